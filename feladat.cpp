@@ -1,0 +1,194 @@
+#include "feladat.h"
+
+#include <algorithm>
+#include <cstring>
+#include <istream>
+#include <ostream>
+
+#include "motor.h"
+
+void VesszoListaBont(std::string_view szoveg, std::vector<std::string>& nevek) {
+  const char* p = szoveg.data();
+  const char* const vege = p + szoveg.size();
+  nevek.reserve(nevek.size() + static_cast<std::size_t>(std::count(p, vege, ',')) + 1);
+  for (;;) {
+    const void* v = std::memchr(p, ',', static_cast<std::size_t>(vege - p));
+    if (v == nullptr) {
+      nevek.emplace_back(p, vege);
+      return;
+    }
+    const char* vesszo = static_cast<const char*>(v);
+    nevek.emplace_back(p, vesszo);
+    p = vesszo + 1;
+  }
+}
+
+void NevekOsszefuz(const std::vector<std::string>& nevek, std::string& ki) {
+  for (std::size_t i = 0; i < nevek.size(); ++i) {
+    if (i > 0) ki.push_back(',');
+    ki.append(nevek[i]);
+  }
+}
+
+Sema::Sema(std::string_view szoveg) { VesszoListaBont(szoveg, attributumok); }
+
+bool Sema::AttributumaE(std::string_view nev) const {
+  for (const std::string& a : attributumok) {
+    if (a == nev) return true;
+  }
+  return false;
+}
+
+namespace {
+
+std::ostream& NevekKiir(std::ostream& ki, const std::vector<std::string>& nevek) {
+  for (std::size_t i = 0; i < nevek.size(); ++i) {
+    if (i > 0) ki.put(',');
+    ki.write(nevek[i].data(), static_cast<std::streamsize>(nevek[i].size()));
+  }
+  return ki;
+}
+
+// Reads lines from a stream in large blocks. A line is returned as a view that
+// stays valid until the next call.
+class SorOlvaso {
+ public:
+  explicit SorOlvaso(std::istream& be) : be_(be) {}
+
+  // Stores the next line in `sor`; false at the end of input (or on a failed
+  // read). A '\r' directly before '\n' is dropped; one anywhere else is data.
+  bool Kovetkezo(std::string_view& sor) {
+    toldalek_.clear();
+    for (;;) {
+      if (poz_ < blokk_.size()) {
+        const char* eleje = blokk_.data() + poz_;
+        const std::size_t n = blokk_.size() - poz_;
+        const void* lf = std::memchr(eleje, '\n', n);
+        if (lf != nullptr) {
+          const std::size_t hossz = static_cast<std::size_t>(static_cast<const char*>(lf) - eleje);
+          poz_ += hossz + 1;
+          if (toldalek_.empty()) {
+            sor = std::string_view(eleje, hossz);
+          } else {
+            toldalek_.append(eleje, hossz);
+            sor = toldalek_;
+          }
+          if (!sor.empty() && sor.back() == '\r') sor.remove_suffix(1);
+          return true;
+        }
+        toldalek_.append(eleje, n);
+        poz_ = blokk_.size();
+      }
+      if (!Tolt()) {
+        if (toldalek_.empty()) return false;
+        sor = toldalek_;  // a last line without a line end keeps any '\r'
+        vegeVolt_ = true;
+        return true;
+      }
+    }
+  }
+
+ private:
+  bool Tolt() {
+    if (vegeVolt_) return false;
+    blokk_.resize(kBlokk);
+    be_.read(blokk_.data(), static_cast<std::streamsize>(kBlokk));
+    blokk_.resize(static_cast<std::size_t>(be_.gcount()));
+    poz_ = 0;
+    if (!be_) vegeVolt_ = true;
+    return !blokk_.empty();
+  }
+
+  static constexpr std::size_t kBlokk = std::size_t{1} << 20;
+  std::istream& be_;
+  std::string blokk_;
+  std::size_t poz_ = 0;
+  std::string toldalek_;  // a line that runs across blocks
+  bool vegeVolt_ = false;
+};
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& ki, const Sema& sema) {
+  return NevekKiir(ki, sema.attributumok);
+}
+
+Fuggoseg::Fuggoseg(std::string_view sor) {
+  const std::size_t kotojel = sor.find('-');
+  const std::size_t nagyobb = sor.find('>');
+  VesszoListaBont(kotojel == std::string_view::npos ? sor : sor.substr(0, kotojel), bal);
+  VesszoListaBont(nagyobb == std::string_view::npos ? sor : sor.substr(nagyobb + 1), jobb);
+}
+
+std::ostream& operator<<(std::ostream& ki, const Fuggoseg& fuggoseg) {
+  NevekKiir(ki, fuggoseg.bal);
+  ki.write("->", 2);
+  return NevekKiir(ki, fuggoseg.jobb);
+}
+
+bool operator<(const SAP& a, const SAP& b) {
+  if (a.sema != b.sema) return std::less<const Sema*>()(a.sema, b.sema);
+  return a.attributum < b.attributum;
+}
+
+Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()) {
+  SorOlvaso olvaso(be);
+  std::string_view sor;
+  while (olvaso.Kovetkezo(sor) && !sor.empty()) semak.push_back(std::make_unique<Sema>(sor));
+  TeljesSemaEpit();
+  while (olvaso.Kovetkezo(sor)) {
+    if (!sor.empty()) fuggosegek.push_back(std::make_unique<Fuggoseg>(sor));
+  }
+}
+
+Feladat::~Feladat() = default;
+
+void Feladat::TeljesSemaEpit() {
+  std::vector<std::string>& teljes = teljesSema->attributumok;
+  // Reserving the count of all names up front avoids moving the list while it
+  // grows; pages past the distinct names are never touched.
+  std::size_t osszes = 0;
+  for (const auto& s : semak) osszes += s->attributumok.size();
+  teljes.reserve(osszes);
+  index_.Kot(&teljes);
+  for (const auto& s : semak) {
+    for (const std::string& nev : s->attributumok) {
+      if (index_.KeresVagyBeszur(nev, static_cast<std::uint32_t>(teljes.size())) < 0) {
+        teljes.push_back(nev);
+      }
+    }
+  }
+}
+
+bool Feladat::VesztesegmentesE() const { return TanuSor().has_value(); }
+
+std::optional<std::size_t> Feladat::TanuSor() const { return MotorTanuSor(*this); }
+
+void Feladat::MegoldastKiir(std::ostream& ki) const {
+  constexpr std::size_t kAdag = std::size_t{1} << 16;
+  std::string puffer;
+  puffer.reserve(kAdag * 2);
+  auto Urit = [&] {
+    ki.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+    puffer.clear();
+  };
+  for (const auto& s : semak) {
+    NevekOsszefuz(s->attributumok, puffer);
+    puffer.push_back('\n');
+    if (puffer.size() >= kAdag) Urit();
+  }
+  puffer.push_back('\n');
+  for (const auto& f : fuggosegek) {
+    NevekOsszefuz(f->bal, puffer);
+    puffer.append("->");
+    NevekOsszefuz(f->jobb, puffer);
+    puffer.push_back('\n');
+    if (puffer.size() >= kAdag) Urit();
+  }
+  puffer.push_back('\n');
+  Urit();
+  ki.flush();
+  if (!ki) return;
+  ki << (VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
+  ki.flush();
+}

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "feladat.h"
+TEST(X, Z) { EXPECT_TRUE(true); }

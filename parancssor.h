@@ -1,0 +1,10 @@
+// The command line of the tool.
+#pragma once
+
+#include <iosfwd>
+
+// Runs the tool on `argv` (argv[0] is the program's name) and returns the exit
+// status. `konzol` is standard output, `hibak` standard error.
+//   vesztesegmentes FELADAT JELENTES  writes the report into JELENTES
+//   vesztesegmentes FELADAT           explains the chase on `konzol`
+int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak);
