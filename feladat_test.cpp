@@ -1,3 +1,228 @@
-#include <gtest/gtest.h>
 #include "feladat.h"
-TEST(X, Y) { EXPECT_TRUE(true); }
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Nevek = std::vector<std::string>;
+using namespace std::string_literals;
+
+std::string Nev(int i) {
+  std::string nev = "n";
+  nev += std::to_string(i);
+  return nev;
+}
+
+std::string Kiirva(const auto& ertek) {
+  std::ostringstream ki;
+  ki << ertek;
+  return ki.str();
+}
+
+TEST(VesszoLista, BontasEsVisszairas) {
+  struct Eset {
+    std::string szoveg;
+    Nevek nevek;
+  };
+  const std::vector<Eset> esetek = {
+      {"A,B", {"A", "B"}},
+      {"A,,B", {"A", "", "B"}},
+      {"A,B,", {"A", "B", ""}},
+      {",", {"", ""}},
+      {"", {""}},
+      {"A, B", {"A", " B"}},
+      {" ", {" "}},
+      {"N\xc3\xa9v,x", {"N\xc3\xa9v", "x"}},
+      {"a\0b,\tc"s, {"a\0b"s, "\tc"}},
+      {"a\r,b", {"a\r", "b"}},
+      {"A,A,B", {"A", "A", "B"}},
+  };
+  for (const Eset& e : esetek) {
+    const Sema s(e.szoveg);
+    EXPECT_EQ(s.attributumok, e.nevek) << "szoveg: '" << e.szoveg << "'";
+    EXPECT_EQ(Kiirva(s), e.szoveg) << "visszairva: '" << e.szoveg << "'";
+  }
+  EXPECT_TRUE(Sema().attributumok.empty());
+  EXPECT_EQ(Kiirva(Sema()), "");
+}
+
+TEST(VesszoLista, MilliomosSor) {
+  std::string sor;
+  for (int i = 0; i < 1000000; ++i) {
+    sor += i ? ",n" : "n";
+    sor += std::to_string(i % 97);
+  }
+  const Sema s(sor);
+  ASSERT_EQ(s.attributumok.size(), 1000000u);
+  EXPECT_EQ(s.attributumok[999999], Nev(999999 % 97));
+  EXPECT_EQ(Kiirva(s), sor);
+}
+
+TEST(Sema, AttributumaE) {
+  struct Eset {
+    std::string sema, nev;
+    bool vart;
+  };
+  const std::vector<Eset> esetek = {
+      {"A", "a", false}, {"A,,B", "", true}, {" A", "A", false}, {"A,B", "B", true},
+      {"A,B", "", false}, {"AB", "A", false}, {"A\0B"s, "A", false}, {"A\0B"s, "A\0B"s, true},
+  };
+  for (const Eset& e : esetek) {
+    EXPECT_EQ(Sema(e.sema).AttributumaE(e.nev), e.vart) << "'" << e.nev << "' in '" << e.sema << "'";
+  }
+}
+
+TEST(Fuggoseg, SorFormaja) {
+  struct Eset {
+    std::string sor;
+    Nevek bal, jobb;
+    std::string kiirva;
+  };
+  const std::vector<Eset> esetek = {
+      {"A,B->C", {"A", "B"}, {"C"}, "A,B->C"},
+      {"A-B>C", {"A"}, {"C"}, "A->C"},
+      {"A->B->C", {"A"}, {"B->C"}, "A->B->C"},
+      {"->C", {""}, {"C"}, "->C"},
+      {"A->", {"A"}, {""}, "A->"},
+      {"A,B", {"A", "B"}, {"A", "B"}, "A,B->A,B"},
+      {"A>B-C", {"A>B"}, {"B-C"}, "A>B->B-C"},   // each search starts at the line's start
+      {"A-B", {"A"}, {"A-B"}, "A->A-B"},         // no '>': the right side is the whole line
+      {"A>B", {"A>B"}, {"B"}, "A>B->B"},         // no '-': the left side is the whole line
+      {"A - > B", {"A "}, {" B"}, "A -> B"},
+      {"->", {""}, {""}, "->"},
+      {"", {""}, {""}, "->"},
+  };
+  for (const Eset& e : esetek) {
+    const Fuggoseg f(e.sor);
+    EXPECT_EQ(f.bal, e.bal) << "bal of '" << e.sor << "'";
+    EXPECT_EQ(f.jobb, e.jobb) << "jobb of '" << e.sor << "'";
+    EXPECT_EQ(Kiirva(f), e.kiirva) << "written '" << e.sor << "'";
+  }
+}
+
+TEST(SAP, Rendezes) {
+  const Sema a, b;
+  const Sema* kisebb = std::less<const Sema*>()(&a, &b) ? &a : &b;
+  const Sema* nagyobb = kisebb == &a ? &b : &a;
+  EXPECT_TRUE((SAP{kisebb, "Z"} < SAP{nagyobb, "A"}));
+  EXPECT_FALSE((SAP{nagyobb, "A"} < SAP{kisebb, "Z"}));
+  EXPECT_TRUE((SAP{kisebb, "A"} < SAP{kisebb, "B"}));
+  EXPECT_TRUE((SAP{kisebb, ""} < SAP{kisebb, "\x01"}));
+  EXPECT_TRUE((SAP{kisebb, "\x7f"} < SAP{kisebb, "\x80"}));  // byte order, unsigned
+  EXPECT_FALSE((SAP{kisebb, "A"} < SAP{kisebb, "A"}));
+}
+
+struct Olvasott {
+  std::vector<Nevek> semak;
+  std::vector<std::string> fuggosegek;  // as written
+  Nevek teljes;
+};
+
+Olvasott Olvas(const std::string& szoveg) {
+  std::istringstream be(szoveg);
+  const Feladat f(be);
+  Olvasott o;
+  for (const auto& s : f.semak) o.semak.push_back(s->attributumok);
+  for (const auto& g : f.fuggosegek) o.fuggosegek.push_back(Kiirva(*g));
+  o.teljes = f.teljesSema->attributumok;
+  return o;
+}
+
+TEST(Feladat, Olvasas) {
+  struct Eset {
+    const char* nev;
+    std::string szoveg;
+    std::vector<Nevek> semak;
+    std::vector<std::string> fuggosegek;
+  };
+  const std::vector<Eset> esetek = {
+      {"plain", "A,B\nB,C\n\nB->C\n", {{"A", "B"}, {"B", "C"}}, {"B->C"}},
+      {"crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n", {{"A", "B"}, {"B", "C"}}, {"B->C"}},
+      {"cr inside a line is data", "A\rB\n\nA->B\n", {{"A\rB"}}, {"A->B"}},
+      {"cr at the very end is data", "A,B\n\nA->B\r", {{"A", "B"}}, {"A->B\r"}},
+      {"lone cr line is data", "\r\n\r\r\n", {}, {"\r->\r"}},
+      {"last line without line end", "A,B\n\nA->B", {{"A", "B"}}, {"A->B"}},
+      {"blank line is a component", "A\n \nB\n\nA->B\n", {{"A"}, {" "}, {"B"}}, {"A->B"}},
+      {"empty lines in the dependency block", "A\n\n\nA->A\n\n\nA->A\n\n", {{"A"}}, {"A->A", "A->A"}},
+      {"empty task", "", {}, {}},
+      {"only an empty line", "\n", {}, {}},
+      {"no components", "\nA->B\n", {}, {"A->B"}},
+      {"no dependencies", "A,B\n", {{"A", "B"}}, {}},
+      {"no arrow", "A\n\nA,B\n", {{"A"}}, {"A,B->A,B"}},
+      {"odd arrows", "A\n\nA-B>C\n->C\nA->\n", {{"A"}}, {"A->C", "->C", "A->"}},
+      {"nul and tab", "a\0b,\tc\n\n\tc->a\0b\n"s, {{"a\0b"s, "\tc"}}, {"\tc->a\0b"s}},
+  };
+  for (const Eset& e : esetek) {
+    const Olvasott o = Olvas(e.szoveg);
+    EXPECT_EQ(o.semak, e.semak) << e.nev;
+    EXPECT_EQ(o.fuggosegek, e.fuggosegek) << e.nev;
+  }
+}
+
+TEST(Feladat, SorokBlokkhatarokon) {
+  // Lines longer than the read block, and a "\r\n" split across blocks.
+  std::string hosszu(3 << 20, 'x');
+  hosszu[1 << 20] = ',';
+  std::string szoveg = hosszu + "\r\n";
+  std::string masik((1 << 20) - 1, 'y');  // its '\r' ends one block, '\n' starts the next
+  szoveg = masik + "\r\n" + szoveg + "\n" + hosszu.substr(0, 10) + "->y\r";
+  const Olvasott o = Olvas(szoveg);
+  ASSERT_EQ(o.semak.size(), 2u);
+  EXPECT_EQ(o.semak[0], Nevek{masik});
+  EXPECT_EQ(o.semak[1].size(), 2u);
+  EXPECT_EQ(o.semak[1][0].size() + o.semak[1][1].size() + 1, hosszu.size());
+  EXPECT_EQ(o.fuggosegek, std::vector<std::string>{hosszu.substr(0, 10) + "->y\r"});
+}
+
+TEST(Feladat, TeljesSema) {
+  struct Eset {
+    std::string szoveg;
+    Nevek teljes;
+  };
+  const std::vector<Eset> esetek = {
+      {"A,B\nB,C\n", {"A", "B", "C"}},
+      {"A,A,B\n", {"A", "B"}},
+      {"C,a\nA,c,a\n\nZ->Y\n", {"C", "a", "A", "c"}},
+      {"A,\n,B\n", {"A", "", "B"}},
+      {"", {}},
+  };
+  for (const Eset& e : esetek) EXPECT_EQ(Olvas(e.szoveg).teljes, e.teljes) << e.szoveg;
+
+  // Many distinct names, in order of first appearance.
+  std::string szoveg;
+  Nevek vart;
+  for (int i = 0; i < 100000; ++i) {
+    vart.push_back(Nev(i));
+    szoveg += vart.back() + ',' + Nev(i / 2) + '\n';
+  }
+  EXPECT_EQ(Olvas(szoveg).teljes, vart);
+}
+
+TEST(Feladat, Jelentes) {
+  struct Eset {
+    const char* nev;
+    std::string feladat, jelentes;
+  };
+  const std::vector<Eset> esetek = {
+      {"lossless", "A,B\nB,C\n\nB->C\n", "A,B\nB,C\n\nB->C\n\nvesztesegmentes\n"},
+      {"lossy", "A,B\nB,C\n\nC->B\n", "A,B\nB,C\n\nC->B\n\nnem vesztesegmentes\n"},
+      {"empty", "", "\n\nnem vesztesegmentes\n"},
+      {"no dependencies", "A,B\nB,C\n", "A,B\nB,C\n\n\nnem vesztesegmentes\n"},
+      {"no components", "\nA->B\n\n", "\nA->B\n\nnem vesztesegmentes\n"},
+      {"normalized dependencies", "A,B,C\n\nA-B>C\n\nA,B\n", "A,B,C\n\nA->C\nA,B->A,B\n\nvesztesegmentes\n"},
+      {"crlf and trailing cr", "A\r\n\r\nA->B\r", "A\n\nA->B\r\n\nvesztesegmentes\n"},
+  };
+  for (const Eset& e : esetek) {
+    std::istringstream be(e.feladat);
+    const Feladat f(be);
+    std::ostringstream ki;
+    f.MegoldastKiir(ki);
+    EXPECT_EQ(ki.str(), e.jelentes) << e.nev;
+  }
+}
+
+}  // namespace
