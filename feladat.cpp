@@ -60,9 +60,9 @@ class SorOlvaso {
   bool Kovetkezo(std::string_view& sor) {
     toldalek_.clear();
     for (;;) {
-      if (poz_ < blokk_.size()) {
-        const char* eleje = blokk_.data() + poz_;
-        const std::size_t n = blokk_.size() - poz_;
+      if (poz_ < hossz_) {
+        const char* eleje = blokk_.get() + poz_;
+        const std::size_t n = hossz_ - poz_;
         const void* lf = std::memchr(eleje, '\n', n);
         if (lf != nullptr) {
           const std::size_t hossz = static_cast<std::size_t>(static_cast<const char*>(lf) - eleje);
@@ -77,7 +77,7 @@ class SorOlvaso {
           return true;
         }
         toldalek_.append(eleje, n);
-        poz_ = blokk_.size();
+        poz_ = hossz_;
       }
       if (!Tolt()) {
         if (toldalek_.empty()) return false;
@@ -91,17 +91,25 @@ class SorOlvaso {
  private:
   bool Tolt() {
     if (vegeVolt_) return false;
-    blokk_.resize(kBlokk);
-    be_.read(blokk_.data(), static_cast<std::streamsize>(kBlokk));
-    blokk_.resize(static_cast<std::size_t>(be_.gcount()));
+    // Blocks start small, so that a small task costs little, and grow while
+    // the input fills them. The previous block is consumed by now.
+    if (!blokk_ || (hossz_ == meret_ && meret_ < kMaxBlokk)) {
+      meret_ = blokk_ ? meret_ * 2 : kMinBlokk;
+      blokk_.reset(new char[meret_]);  // left uninitialized: read() fills it
+    }
+    be_.read(blokk_.get(), static_cast<std::streamsize>(meret_));
+    hossz_ = static_cast<std::size_t>(be_.gcount());
     poz_ = 0;
     if (!be_) vegeVolt_ = true;
-    return !blokk_.empty();
+    return hossz_ > 0;
   }
 
-  static constexpr std::size_t kBlokk = std::size_t{1} << 20;
+  static constexpr std::size_t kMinBlokk = std::size_t{1} << 12;
+  static constexpr std::size_t kMaxBlokk = std::size_t{1} << 20;
   std::istream& be_;
-  std::string blokk_;
+  std::unique_ptr<char[]> blokk_;
+  std::size_t meret_ = 0;
+  std::size_t hossz_ = 0;
   std::size_t poz_ = 0;
   std::string toldalek_;  // a line that runs across blocks
   bool vegeVolt_ = false;

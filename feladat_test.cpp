@@ -164,18 +164,30 @@ TEST(Feladat, Olvasas) {
 }
 
 TEST(Feladat, SorokBlokkhatarokon) {
-  // Lines longer than the read block, and a "\r\n" split across blocks.
-  std::string hosszu(3 << 20, 'x');
-  hosszu[1 << 20] = ',';
-  std::string szoveg = hosszu + "\r\n";
-  std::string masik((1 << 20) - 1, 'y');  // its '\r' ends one block, '\n' starts the next
-  szoveg = masik + "\r\n" + szoveg + "\n" + hosszu.substr(0, 10) + "->y\r";
-  const Olvasott o = Olvas(szoveg);
-  ASSERT_EQ(o.semak.size(), 2u);
-  EXPECT_EQ(o.semak[0], Nevek{masik});
-  EXPECT_EQ(o.semak[1].size(), 2u);
-  EXPECT_EQ(o.semak[1][0].size() + o.semak[1][1].size() + 1, hosszu.size());
-  EXPECT_EQ(o.fuggosegek, std::vector<std::string>{hosszu.substr(0, 10) + "->y\r"});
+  // The reader takes blocks of 4 KiB, 8 KiB, ... up to 1 MiB. Put a "\r\n"
+  // and a lone '\r' on each side of the first block boundaries, and read
+  // lines longer than a block.
+  std::vector<std::size_t> hatarok;
+  for (std::size_t k = 1; k <= 9; ++k) hatarok.push_back(4096 * ((std::size_t{1} << k) - 1));
+  hatarok.push_back(hatarok.back() + (1 << 20));
+  for (const std::size_t h : hatarok) {
+    for (const std::size_t p : {h - 2, h - 1, h, h + 1}) {
+      const std::string hosszu(p - 1, 'a');  // its '\r' stands at offset p - 1
+      const Olvasott o = Olvas(hosszu + "\r\nb\r\n\nc->d\r");
+      EXPECT_EQ(o.semak, (std::vector<Nevek>{{hosszu}, {"b"}})) << "crlf at " << p;
+      EXPECT_EQ(o.fuggosegek, std::vector<std::string>{"c->d\r"}) << "crlf at " << p;
+      const Olvasott vegen = Olvas("\n" + hosszu + "\r");
+      EXPECT_EQ(vegen.fuggosegek, std::vector<std::string>{hosszu + "\r->" + hosszu + "\r"}) << "final cr at " << p + 1;
+    }
+  }
+  std::string nagyon(3 << 20, 'x');
+  nagyon[1 << 20] = ',';
+  const Olvasott o = Olvas(nagyon + "\n\n" + nagyon);
+  ASSERT_EQ(o.semak.size(), 1u);
+  EXPECT_EQ(o.semak[0].size(), 2u);
+  EXPECT_EQ(o.semak[0][0].size() + o.semak[0][1].size() + 1, nagyon.size());
+  ASSERT_EQ(o.fuggosegek.size(), 1u);
+  EXPECT_EQ(o.fuggosegek[0], nagyon + "->" + nagyon);
 }
 
 TEST(Feladat, TeljesSema) {
