@@ -1,0 +1,690 @@
+// End-to-end tests: the built tool is run as a separate process, as a user
+// would run it, with its standard streams redirected to files in a fresh
+// temporary directory. Paths reach it through execv, never through a shell.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr const char* kProgram = VESZT_BINARY;
+constexpr const char* kPeldak = VESZT_PELDAK;
+constexpr const char* kVerzio = VESZT_VERZIO;
+
+const std::string kIgen = "vesztesegmentes";
+const std::string kNem = "nem vesztesegmentes";
+
+struct Eredmeny {
+  int allapot = -1;  // exit status, or 128 + signal number
+  std::string ki;    // bytes written to standard output
+  std::string hiba;  // bytes written to standard error
+};
+
+// What the tool reads on its standard input.
+struct Bemenet {
+  std::optional<std::string> cso;     // fed through a pipe when set
+  std::string fajl = "/dev/null";     // opened otherwise
+
+  static Bemenet Csobol(std::string adat) { return Bemenet{std::move(adat), {}}; }
+  static Bemenet Fajlbol(std::string ut) { return Bemenet{std::nullopt, std::move(ut)}; }
+};
+
+std::string Beolvas(const std::string& ut) {
+  std::ifstream be(ut, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+}
+
+void Kiir(const std::string& ut, const std::string& tartalom) {
+  std::ofstream ki(ut, std::ios::binary | std::ios::trunc);
+  ki << tartalom;
+  ASSERT_TRUE(ki.good()) << "cannot write " << ut;
+}
+
+// Every entry under `konyvtar`, by relative path: file bytes, "<dir>" for a
+// directory, "-> target" for a symbolic link (not followed).
+std::map<std::string, std::string> Tartalom(const std::string& konyvtar) {
+  std::map<std::string, std::string> t;
+  for (const auto& e : fs::recursive_directory_iterator(konyvtar)) {
+    const std::string nev = fs::relative(e.path(), konyvtar).string();
+    if (e.is_symlink()) {
+      t[nev] = "-> " + fs::read_symlink(e.path()).string();
+    } else if (e.is_directory()) {
+      t[nev] = "<dir>";
+    } else {
+      t[nev] = Beolvas(e.path().string());
+    }
+  }
+  return t;
+}
+
+std::string Kiirhato(const std::string& s) {
+  std::string k;
+  for (const unsigned char c : s) {
+    if (c == '\n') {
+      k += "\\n";
+    } else if (c == '\r') {
+      k += "\\r";
+    } else if (c == '\t') {
+      k += "\\t";
+    } else if (c < 0x20) {
+      k += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
+    } else {
+      k += static_cast<char>(c);
+    }
+  }
+  return k;
+}
+
+// The verdict word a report ends with: its last line, which follows an empty line.
+std::string Dontes(const std::string& jelentes) {
+  for (const std::string& d : {kNem, kIgen}) {
+    const std::string veg = "\n\n" + d + "\n";
+    if (jelentes.ends_with(veg)) return d;
+  }
+  return "<no verdict>";
+}
+
+class E2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A write to a pipe the tool has closed must fail, not kill the tests.
+    struct sigaction sa {};
+    sa.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &sa, nullptr);
+    munka_ = UjKonyvtar();
+    naplo_ = UjKonyvtar();
+  }
+
+  void TearDown() override {
+    std::error_code hiba;
+    for (const std::string& k : {munka_, naplo_}) {
+      if (k.empty()) continue;
+      // A test may have taken permissions away; give them back before removing.
+      fs::permissions(k, fs::perms::owner_all, fs::perm_options::add, hiba);
+      for (const auto& e : fs::recursive_directory_iterator(k, hiba)) {
+        if (!e.is_symlink()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, hiba);
+      }
+      fs::remove_all(k, hiba);
+    }
+  }
+
+  static std::string UjKonyvtar() {
+    std::string sablon = (fs::temp_directory_path() / "veszt_e2e_XXXXXX").string();
+    if (::mkdtemp(sablon.data()) == nullptr) {
+      ADD_FAILURE() << "mkdtemp: " << std::strerror(errno);
+      return {};
+    }
+    return sablon;
+  }
+
+  // A path in the working directory of the test, which is also the tool's
+  // current directory.
+  std::string Ut(const std::string& nev) const { return munka_ + "/" + nev; }
+
+  // Writes a task file in the working directory and returns its path.
+  std::string Feladat(const std::string& nev, const std::string& tartalom) {
+    const std::string ut = Ut(nev);
+    Kiir(ut, tartalom);
+    return ut;
+  }
+
+  // Runs the tool with `args` in the working directory.
+  Eredmeny Futtatas(const std::vector<std::string>& args, const Bemenet& bemenet = {}) {
+    Eredmeny e;
+    std::vector<std::string> szavak{kProgram};
+    szavak.insert(szavak.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : szavak) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    const std::string kiUt = naplo_ + "/stdout", hibaUt = naplo_ + "/stderr";
+    const int ki = ::open(kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int hiba = ::open(hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int cso[2] = {-1, -1};
+    int be = -1;
+    if (bemenet.cso) {
+      if (::pipe(cso) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return e;
+      }
+      ::fcntl(cso[0], F_SETFD, FD_CLOEXEC);
+      ::fcntl(cso[1], F_SETFD, FD_CLOEXEC);
+      be = cso[0];
+    } else {
+      be = ::open(bemenet.fajl.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    if (ki < 0 || hiba < 0 || be < 0) {
+      ADD_FAILURE() << "cannot set up the standard streams: " << std::strerror(errno);
+      return e;
+    }
+
+    const char* konyvtar = munka_.c_str();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      // Only async-signal-safe calls from here to execv.
+      if (::dup2(be, 0) < 0 || ::dup2(ki, 1) < 0 || ::dup2(hiba, 2) < 0 || ::chdir(konyvtar) != 0) ::_exit(126);
+      struct sigaction sa {};
+      sa.sa_handler = SIG_DFL;
+      ::sigaction(SIGPIPE, &sa, nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(ki);
+    ::close(hiba);
+    ::close(be);
+    if (pid < 0) {
+      ADD_FAILURE() << "fork: " << std::strerror(errno);
+      if (cso[1] >= 0) ::close(cso[1]);
+      return e;
+    }
+    if (bemenet.cso) {
+      const std::string& adat = *bemenet.cso;
+      std::size_t kesz = 0;
+      while (kesz < adat.size()) {
+        const ssize_t n = ::write(cso[1], adat.data() + kesz, adat.size() - kesz);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the tool stopped reading
+        kesz += static_cast<std::size_t>(n);
+      }
+      ::close(cso[1]);
+    }
+    int st = 0;
+    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    }
+    e.allapot = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    e.ki = Beolvas(kiUt);
+    e.hiba = Beolvas(hibaUt);
+    return e;
+  }
+
+  // The tool's usage line, as it prints it when called without arguments.
+  std::string HasznalatSor() {
+    const Eredmeny e = Futtatas({});
+    return e.hiba;
+  }
+
+  std::string munka_;
+  std::string naplo_;
+};
+
+// Exactly one line of text, ended by '\n'.
+::testing::AssertionResult EgySor(const std::string& s) {
+  if (s.empty() || s.back() != '\n' || std::count(s.begin(), s.end(), '\n') != 1) {
+    return ::testing::AssertionFailure() << "not exactly one line: \"" << Kiirhato(s) << "\"";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// ---------------------------------------------------------------------------
+// Arguments that are not paths.
+
+TEST_F(E2e, ArgumentumNelkulHasznalatotIr) {
+  const Eredmeny e = Futtatas({});
+  EXPECT_EQ(e.allapot, 2);
+  EXPECT_EQ(e.ki, "");
+  EXPECT_TRUE(EgySor(e.hiba));
+  EXPECT_NE(e.hiba.find("vesztesegmentes"), std::string::npos) << e.hiba;
+  EXPECT_TRUE(Tartalom(munka_).empty());
+}
+
+TEST_F(E2e, SugoEsVerzio) {
+  const std::string hasznalat = HasznalatSor();
+  ASSERT_TRUE(EgySor(hasznalat));
+  for (const std::string kapcsolo : {"-h", "--help"}) {
+    SCOPED_TRACE(kapcsolo);
+    const Eredmeny e = Futtatas({kapcsolo});
+    EXPECT_EQ(e.allapot, 0);
+    EXPECT_EQ(e.hiba, "");
+    EXPECT_TRUE(e.ki.starts_with(hasznalat)) << e.ki;
+    EXPECT_GT(std::count(e.ki.begin(), e.ki.end(), '\n'), 1) << "help is more than the usage line";
+  }
+  const Eredmeny v = Futtatas({"--version"});
+  EXPECT_EQ(v.allapot, 0);
+  EXPECT_EQ(v.hiba, "");
+  EXPECT_EQ(v.ki, "vesztesegmentes "s + kVerzio + "\n");
+  EXPECT_TRUE(Tartalom(munka_).empty()) << "no option creates a file";
+}
+
+TEST_F(E2e, IsmeretlenKapcsolo) {
+  const std::string hasznalat = HasznalatSor();
+  for (const std::string kapcsolo : {"-x", "--verzio", "-help", "--"}) {
+    SCOPED_TRACE(kapcsolo);
+    const Eredmeny e = Futtatas({kapcsolo});
+    EXPECT_EQ(e.allapot, 2);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_TRUE(e.hiba.ends_with(hasznalat)) << e.hiba;
+    EXPECT_GT(e.hiba.size(), hasznalat.size()) << "a message precedes the usage";
+    EXPECT_NE(e.hiba.find(kapcsolo), std::string::npos) << "the message names the option: " << e.hiba;
+    EXPECT_TRUE(Tartalom(munka_).empty());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// One path: the explanation. Its text is still changing, so only its effects
+// and its verdict are checked.
+
+TEST_F(E2e, MagyarazatNemHozLetreFajlt) {
+  struct Eset {
+    const char* nev;
+    std::string feladat;
+  };
+  const std::vector<Eset> esetek = {
+      {"lossless", "A,B\nB,C\n\nB->C\n"},
+      {"lossy", "A,B\nB,C\n\nC->B\n"},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    const std::string ut = Feladat("feladat.txt", es.feladat);
+    const Eredmeny jelentes = Futtatas({ut, "/dev/stdout"});
+    ASSERT_EQ(jelentes.allapot, 0);
+    const std::string dontes = Dontes(jelentes.ki);
+
+    const auto elotte = Tartalom(munka_);
+    const Eredmeny e = Futtatas({ut});
+    EXPECT_EQ(e.allapot, 0) << e.hiba;
+    EXPECT_FALSE(e.ki.empty());
+    // "nem vesztesegmentes" contains the other verdict, so a lossy task is
+    // held to the longer phrase.
+    EXPECT_NE(e.ki.find(dontes), std::string::npos) << "verdict " << dontes << " missing from:\n" << e.ki;
+    EXPECT_EQ(Tartalom(munka_), elotte) << "the explanation created or changed a file";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Two paths: the report.
+
+TEST_F(E2e, JelentesCsendbenKeszul) {
+  const std::string feladat = Feladat("feladat.txt", "A,B\nB,C\n\nB->C\n");
+  const std::string vart = "A,B\nB,C\n\nB->C\n\nvesztesegmentes\n";
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+  };
+  const std::vector<Eset> esetek = {
+      {"absolute paths", {feladat, Ut("j1.txt")}},
+      {"relative paths", {"feladat.txt", "j2.txt"}},
+      {"arguments after the second are ignored", {feladat, Ut("j3.txt"), "harmadik.txt", "--help"}},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    const Eredmeny e = Futtatas(es.args);
+    EXPECT_EQ(e.allapot, 0);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_EQ(e.hiba, "");
+    EXPECT_EQ(Beolvas(Ut(fs::path(es.args[1]).filename().string())), vart);
+  }
+  EXPECT_FALSE(fs::exists(Ut("harmadik.txt")));
+  // An existing report is replaced as a whole, not appended to or patched.
+  Kiir(Ut("j1.txt"), std::string(500, 'x'));
+  ASSERT_EQ(Futtatas({feladat, Ut("j1.txt")}).allapot, 0);
+  EXPECT_EQ(Beolvas(Ut("j1.txt")), vart);
+}
+
+// Runs the tool on a task path that cannot be opened, in both modes, and
+// checks that it says so on one line and leaves every report alone.
+class FeladatHiba : public E2e {
+ protected:
+  void Ellenoriz(const std::string& feladat) {
+    const std::string uzenetEleje = "vesztesegmentes: " + feladat + ": ";
+    {
+      SCOPED_TRACE("explanation");
+      const Eredmeny e = Futtatas({feladat});
+      EXPECT_EQ(e.allapot, 1);
+      EXPECT_EQ(e.ki, "");
+      EXPECT_TRUE(EgySor(e.hiba));
+      EXPECT_TRUE(e.hiba.starts_with(uzenetEleje)) << e.hiba;
+    }
+    {
+      SCOPED_TRACE("new report");
+      const std::string jelentes = Ut("uj_jelentes.txt");
+      const Eredmeny e = Futtatas({feladat, jelentes});
+      EXPECT_EQ(e.allapot, 1);
+      EXPECT_EQ(e.ki, "");
+      EXPECT_TRUE(EgySor(e.hiba));
+      EXPECT_TRUE(e.hiba.starts_with(uzenetEleje)) << e.hiba;
+      EXPECT_FALSE(fs::exists(jelentes)) << "the report was created";
+    }
+    {
+      SCOPED_TRACE("existing report");
+      const std::string jelentes = Ut("regi_jelentes.txt");
+      const std::string regi = "A\n\n\nvesztesegmentes\n";
+      Kiir(jelentes, regi);
+      const Eredmeny e = Futtatas({feladat, jelentes});
+      EXPECT_EQ(e.allapot, 1);
+      EXPECT_TRUE(EgySor(e.hiba));
+      EXPECT_TRUE(e.hiba.starts_with(uzenetEleje)) << e.hiba;
+      EXPECT_EQ(Beolvas(jelentes), regi) << "the existing report was changed";
+      fs::remove(jelentes);
+    }
+  }
+};
+
+TEST_F(FeladatHiba, NemNyithatoFeladat) {
+  Kiir(Ut("fajl.txt"), "A\n");
+  fs::create_directory(Ut("konyvtar"));
+  fs::create_symlink(Ut("sehol.txt"), Ut("torott_link"));
+  struct Eset {
+    const char* nev;
+    std::string ut;
+  };
+  const std::vector<Eset> esetek = {
+      {"missing", Ut("nincs.txt")},
+      {"missing, relative", "nincs.txt"},
+      {"directory", Ut("konyvtar")},
+      {"directory, relative with slash", "konyvtar/"},
+      {"under a regular file (ENOTDIR)", Ut("fajl.txt/x")},
+      {"dangling symbolic link", Ut("torott_link")},
+      {"empty path", ""},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    Ellenoriz(es.ut);
+  }
+}
+
+TEST_F(FeladatHiba, OlvasasiJogNelkul) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+  const std::string ut = Feladat("titkos.txt", "A,B\n");
+  fs::permissions(ut, fs::perms::none);
+  Ellenoriz(ut);
+}
+
+TEST_F(E2e, JelentesNemIrhato) {
+  const std::string feladat = Feladat("feladat.txt", "A,B\nB,C\n\nB->C\n");
+  fs::create_directory(Ut("konyvtar"));
+  struct Eset {
+    const char* nev;
+    std::string jelentes;
+  };
+  const std::vector<Eset> esetek = {
+      {"directory missing", Ut("nincs/jelentes.txt")},
+      {"directory missing, relative", "nincs/jelentes.txt"},
+      {"under a regular file", Ut("feladat.txt/jelentes.txt")},
+      {"report is a directory", Ut("konyvtar")},
+      {"device full", "/dev/full"},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    const auto elotte = Tartalom(munka_);
+    const Eredmeny e = Futtatas({feladat, es.jelentes});
+    EXPECT_EQ(e.allapot, 1);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_TRUE(EgySor(e.hiba));
+    EXPECT_NE(e.hiba.find(es.jelentes), std::string::npos) << "names the report: " << e.hiba;
+    EXPECT_EQ(Tartalom(munka_), elotte);
+  }
+}
+
+TEST_F(E2e, JelentesIrasiJogNelkul) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes where permissions forbid it";
+  const std::string feladat = Feladat("feladat.txt", "A,B\n");
+  fs::create_directory(Ut("zart"));
+  fs::permissions(Ut("zart"), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string jelentes = Ut("zart/jelentes.txt");
+  const Eredmeny e = Futtatas({feladat, jelentes});
+  EXPECT_EQ(e.allapot, 1);
+  EXPECT_TRUE(EgySor(e.hiba));
+  EXPECT_NE(e.hiba.find(jelentes), std::string::npos) << e.hiba;
+  EXPECT_FALSE(fs::exists(jelentes));
+}
+
+TEST_F(E2e, FeladatEsJelentesUgyanaz) {
+  const std::string tartalom = "A,B\nB,C\n\nB->C\n";
+  const std::string feladat = Feladat("feladat.txt", tartalom);
+  fs::create_symlink(feladat, Ut("link.txt"));
+  fs::create_symlink("feladat.txt", Ut("relativ_link.txt"));
+  fs::create_hard_link(feladat, Ut("kemeny.txt"));
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+    Bemenet bemenet;
+  };
+  const std::vector<Eset> esetek = {
+      {"same name", {feladat, feladat}, {}},
+      {"same relative name", {"feladat.txt", "feladat.txt"}, {}},
+      {"relative and absolute name", {"./feladat.txt", feladat}, {}},
+      {"report through a symbolic link", {feladat, Ut("link.txt")}, {}},
+      {"task through a relative symbolic link", {"relativ_link.txt", "feladat.txt"}, {}},
+      {"hard link", {Ut("kemeny.txt"), feladat}, {}},
+      {"task read from /dev/stdin redirected from the report", {"/dev/stdin", feladat}, Bemenet::Fajlbol(feladat)},
+  };
+  const auto elotte = Tartalom(munka_);
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    const Eredmeny e = Futtatas(es.args, es.bemenet);
+    EXPECT_EQ(e.allapot, 1);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_TRUE(EgySor(e.hiba));
+    EXPECT_EQ(Beolvas(feladat), tartalom) << "the task was changed";
+    EXPECT_EQ(Tartalom(munka_), elotte);
+  }
+}
+
+TEST_F(E2e, NemRendesFajlok) {
+  const std::string feladat = "A,B\nB,C\n\nB->C\n";
+  const std::string vart = feladat + "\nvesztesegmentes\n";
+  const std::string ut = Feladat("feladat.txt", feladat);
+  {
+    SCOPED_TRACE("task from /dev/stdin, fed by a pipe");
+    const Eredmeny e = Futtatas({"/dev/stdin", Ut("jelentes.txt")}, Bemenet::Csobol(feladat));
+    EXPECT_EQ(e.allapot, 0) << e.hiba;
+    EXPECT_EQ(e.ki + e.hiba, "");
+    EXPECT_EQ(Beolvas(Ut("jelentes.txt")), vart);
+  }
+  {
+    SCOPED_TRACE("report to /dev/stdout");
+    const Eredmeny e = Futtatas({ut, "/dev/stdout"});
+    EXPECT_EQ(e.allapot, 0) << e.hiba;
+    EXPECT_EQ(e.ki, vart);
+    EXPECT_EQ(e.hiba, "");
+  }
+  {
+    SCOPED_TRACE("pipe in, /dev/stdout out");
+    const Eredmeny e = Futtatas({"/dev/stdin", "/dev/stdout"}, Bemenet::Csobol("A\r\n\r\nA->A\r\n"));
+    EXPECT_EQ(e.allapot, 0) << e.hiba;
+    EXPECT_EQ(e.ki, "A\n\nA->A\n\nvesztesegmentes\n");
+    EXPECT_EQ(e.hiba, "");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Report bytes for the text rules of the task file.
+
+TEST_F(E2e, JelentesBajtjai) {
+  struct Eset {
+    const char* nev;
+    std::string feladat;
+    std::string jelentes;
+  };
+  const std::vector<Eset> esetek = {
+      {"plain", "A,B\nB,C\n\nB->C\n", "A,B\nB,C\n\nB->C\n\nvesztesegmentes\n"},
+      {"CRLF line ends", "A,B\r\nB,C\r\n\r\nB->C\r\n", "A,B\nB,C\n\nB->C\n\nvesztesegmentes\n"},
+      // Read as one line, C->A\rB gives row 2 the name A\rB.
+      {"lone CR inside a line", "A\rB,C\nC,D\n\nC->A\rB\n", "A\rB,C\nC,D\n\nC->A\rB\n\nvesztesegmentes\n"},
+      {"CR CR LF keeps one CR", "A,B\r\r\n\r\nA->B\r\r\n", "A,B\r\n\nA->B\r\n\nvesztesegmentes\n"},
+      // C\r is in no component, so the dependency does nothing.
+      {"CR at the very end of a dependency", "A,B\nB,C\n\nB->C\r", "A,B\nB,C\n\nB->C\r\n\nnem vesztesegmentes\n"},
+      {"CR at the very end of a component", "A,B\r", "A,B\r\n\n\nvesztesegmentes\n"},
+      // " " is a component of its own name, which no row can fill in.
+      {"line of blanks is a component", "A,B\n \nB,C\n\nB->C\n", "A,B\n \nB,C\n\nB->C\n\nnem vesztesegmentes\n"},
+      {"line of blanks is a dependency", "A\n\n \n", "A\n\n -> \n\nvesztesegmentes\n"},
+      {"last dependency without line end", "A,B\nB,C\n\nB->C", "A,B\nB,C\n\nB->C\n\nvesztesegmentes\n"},
+      {"last component without line end", "A,B\nB,C", "A,B\nB,C\n\n\nnem vesztesegmentes\n"},
+      {"empty lines among the dependencies", "A,B\nB,C\n\n\n\nC->B\n\nB->C\n\n\n",
+       "A,B\nB,C\n\nC->B\nB->C\n\nvesztesegmentes\n"},
+      {"empty task", "", "\n\nnem vesztesegmentes\n"},
+      {"only an empty line", "\n", "\n\nnem vesztesegmentes\n"},
+      {"no components, dependencies", "\nA->B\n", "\nA->B\n\nnem vesztesegmentes\n"},
+      {"no dependencies, lossy", "A,B\nB,C\n", "A,B\nB,C\n\n\nnem vesztesegmentes\n"},
+      {"no dependencies, one component holds all", "A,B,C\nA\n", "A,B,C\nA\n\n\nvesztesegmentes\n"},
+      {"UTF-8 names", "N\xc3\xa9v,Kor\nN\xc3\xa9v,C\xc3\xadm\n\nN\xc3\xa9v->Kor\n",
+       "N\xc3\xa9v,Kor\nN\xc3\xa9v,C\xc3\xadm\n\nN\xc3\xa9v->Kor\n\nvesztesegmentes\n"},
+      // X\0Y is not X: row 1 has no X, so X->Z does not fire.
+      {"NUL inside a name", "X\0Y,Z\nX,W\n\nX->Z\n"s, "X\0Y,Z\nX,W\n\nX->Z\n\nnem vesztesegmentes\n"s},
+      {"tab inside a name", "C\tD,E\nC\tD,F\n\nC\tD->E\n", "C\tD,E\nC\tD,F\n\nC\tD->E\n\nvesztesegmentes\n"},
+      {"A-B>C", "A,C\nB,C\n\nA-B>C\n", "A,C\nB,C\n\nA->C\n\nnem vesztesegmentes\n"},
+      // The right side is the one name "B->C", in no component.
+      {"A->B->C", "A,B\nA,C\n\nA->B->C\n", "A,B\nA,C\n\nA->B->C\n\nnem vesztesegmentes\n"},
+      {"->C", "A,B,C\n\n->C\n", "A,B,C\n\n->C\n\nvesztesegmentes\n"},
+      {"A->", "A,B\nA,C\n\nA->\n", "A,B\nA,C\n\nA->\n\nnem vesztesegmentes\n"},
+      {"line without arrow", "A,B\n\nA,B\n", "A,B\n\nA,B->A,B\n\nvesztesegmentes\n"},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    const std::string feladat = Feladat("feladat.txt", es.feladat);
+    const Eredmeny e = Futtatas({feladat, Ut("jelentes.txt")});
+    EXPECT_EQ(e.allapot, 0) << e.hiba;
+    EXPECT_EQ(e.ki + e.hiba, "");
+    const std::string jelentes = Beolvas(Ut("jelentes.txt"));
+    EXPECT_EQ(jelentes, es.jelentes) << "got \"" << Kiirhato(jelentes) << "\"\nwant \"" << Kiirhato(es.jelentes)
+                                     << "\"";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Verdicts derived by hand. The tasks are written the way the report writes
+// them, so the report is the task, an empty line and the verdict.
+
+std::string Lanc(int hossz, int hiany) {
+  // Components A0,A1 / A1,A2 / ...; dependencies A(i)->A(i+1) listed last
+  // first, so each pass moves the distinguished symbols one step; dependency
+  // `hiany` is left out.
+  std::string s;
+  for (int i = 0; i < hossz; ++i) s.append("A").append(std::to_string(i)).append(",A").append(std::to_string(i + 1)).append("\n");
+  s += "\n";
+  for (int i = hossz - 1; i >= 0; --i) {
+    if (i != hiany) s.append("A").append(std::to_string(i)).append("->A").append(std::to_string(i + 1)).append("\n");
+  }
+  return s;
+}
+
+TEST_F(E2e, IsmertDontesek) {
+  struct Eset {
+    const char* nev;
+    std::string feladat;
+    std::string dontes;
+  };
+  const std::vector<Eset> esetek = {
+      {"B->C: row 1 gets C", "A,B\nB,C\n\nB->C\n", kIgen},
+      {"B->A: row 2 gets A", "A,B\nB,C\n\nB->A\n", kIgen},
+      {"C->B: only row 2 holds C", "A,B\nB,C\n\nC->B\n", kNem},
+      {"A->B: only row 1 holds A", "A,B\nB,C\n\nA->B\n", kNem},
+      // Passes: row 3 gets E, row 2 D, row 1 C; then row 2 E, row 1 D; then row 1 E.
+      {"chain needing three passes", "A,B\nB,C\nC,D\nD,E\n\nD->E\nC->D\nB->C\nA->B\n", kIgen},
+      {"chain without its middle link", "A,B\nB,C\nC,D\nD,E\n\nD->E\nB->C\nA->B\n", kNem},
+      {"two-name left side, both rows hold it", "A,B,C\nA,B,D\n\nA,B->D\n", kIgen},
+      {"two-name left side, one row lacks B", "A,B,C\nA,D\n\nA,B->D\n", kNem},
+      {"two-name right side gives both", "A,B\nA,C,D\n\nA->C,D\n", kIgen},
+      // E->B joins the B symbols of rows 2 and 4, neither distinguished; B->D then
+      // gives row 4 the D of row 2, and D,A->E gives row 3 the E of row 4.
+      {"agreement on a non-distinguished symbol", "B\nD,E\nA,B,D\nA,E\n\nE->B\nB->D\nD,A->E\n", kIgen},
+      {"a name in no component on the right is ignored", "A,B\nB,C\n\nB->C,X\n", kIgen},
+      {"a right side only outside the components does nothing", "A,B\nB,C\n\nB->X\n", kNem},
+      // X is in no component, so each row holds its own X; A->X joins the X of
+      // rows 1 and 2, then X->C gives row 1 C: A->C follows from A->X, X->C.
+      {"a name in no component links two dependencies", "A,B\nA,C\n\nA->X\nX->C\n", kIgen},
+      {"long chain", Lanc(300, -1), kIgen},
+      {"long chain without its middle link", Lanc(300, 150), kNem},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    const std::string feladat = Feladat("feladat.txt", es.feladat);
+    const Eredmeny e = Futtatas({feladat, Ut("jelentes.txt")});
+    EXPECT_EQ(e.allapot, 0) << e.hiba;
+    EXPECT_EQ(e.ki + e.hiba, "");
+    const std::string jelentes = Beolvas(Ut("jelentes.txt"));
+    EXPECT_EQ(Dontes(jelentes), es.dontes);
+    EXPECT_EQ(jelentes, es.feladat + "\n" + es.dontes + "\n");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The shipped examples in peldak/, with verdicts derived by hand.
+
+struct Pelda {
+  const char* fajl;
+  const char* dontes;
+};
+
+const Pelda kPeldaTabla[] = {
+    // Row 1 (A,B) and row 2 (B,C) agree on B, so row 1 gets C.
+    {"alap.txt", "vesztesegmentes"},
+    // Rows AD, AB, BE, CDE, AE; dependencies listed CE->A, DE->C, C->D, B->C, A->C.
+    // Pass 1: B->C joins C of rows 2,3; A->C joins C of rows 1,2,3,5.
+    // Pass 2: CE->A gives row 3 A (rows 3,5); C->D gives rows 1,2,3,5 D.
+    // Pass 3: DE->C gives rows 3,5 C (row 4). Pass 4: CE->A gives row 4 A.
+    // Row 3 (B,E) is then all distinguished.
+    {"tobb_menet.txt", "vesztesegmentes"},
+    // Oktato is shared, but Kurzus->Oktato fires for no pair: only row 1 holds Kurzus.
+    {"veszteseges.txt", "nem vesztesegmentes"},
+    // Neptun stands in no component, so every row holds its own symbol for it and
+    // no two rows agree on it: Neptun->Kar never fires, and with no other
+    // dependency the rows (Hallgato,Szak) and (Szak,Kar) stay as they are.
+    // A relation of two tuples (h1,s,k1), (h2,s,k2) with distinct Neptun values
+    // satisfies Neptun->Kar yet the join of its projections has four tuples.
+    // KNOWN PRODUCT BUG: the tool drops names that stand in no component from a
+    // dependency, which turns Neptun->Kar into "every row agrees, so Kar is
+    // constant" and answers "vesztesegmentes". This case fails until it is fixed.
+    {"semakon_kivuli_nev.txt", "nem vesztesegmentes"},
+    // Both rows hold Nev, so Nev->Lakcim gives row 1 Lakcim.
+    {"ekezetes_nevek.txt", "vesztesegmentes"},
+    // Rendeles->Vevo gives row 3 Vevo; Vevo->Cim then gives row 3 Cim: row 3,
+    // the one holding the key Rendeles,Termek, is all distinguished.
+    {"harmadik_normalforma.txt", "vesztesegmentes"},
+};
+
+TEST(Peldak, MindenFajlnakVanVartDontese) {
+  std::set<std::string> fajlok, tablaban;
+  for (const auto& e : fs::directory_iterator(kPeldak)) fajlok.insert(e.path().filename().string());
+  for (const Pelda& p : kPeldaTabla) tablaban.insert(p.fajl);
+  EXPECT_EQ(fajlok, tablaban) << "every example in " << kPeldak << " needs a verdict in the table";
+  EXPECT_GE(fajlok.size(), 4u);
+}
+
+void PrintTo(const Pelda& p, std::ostream* os) { *os << p.fajl; }
+
+class PeldaTeszt : public E2e, public ::testing::WithParamInterface<Pelda> {};
+
+TEST_P(PeldaTeszt, Dontes) {
+  const std::string ut = std::string(kPeldak) + "/" + GetParam().fajl;
+  const std::string tartalom = Beolvas(ut);
+  ASSERT_FALSE(tartalom.empty()) << ut;
+  EXPECT_TRUE(tartalom.ends_with('\n')) << ut << " ends with a line end";
+  const Eredmeny e = Futtatas({ut, Ut("jelentes.txt")});
+  EXPECT_EQ(e.allapot, 0) << e.hiba;
+  EXPECT_EQ(e.ki + e.hiba, "");
+  EXPECT_EQ(Dontes(Beolvas(Ut("jelentes.txt"))), GetParam().dontes) << ut;
+}
+
+std::string PeldaNev(const ::testing::TestParamInfo<Pelda>& info) {
+  std::string nev = info.param.fajl;
+  for (char& c : nev) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return nev;
+}
+
+INSTANTIATE_TEST_SUITE_P(Peldak, PeldaTeszt, ::testing::ValuesIn(kPeldaTabla), PeldaNev);
+
+}  // namespace
