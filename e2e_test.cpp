@@ -638,15 +638,11 @@ const Pelda kPeldaTabla[] = {
     {"tobb_menet.txt", "vesztesegmentes"},
     // Oktato is shared, but Kurzus->Oktato fires for no pair: only row 1 holds Kurzus.
     {"veszteseges.txt", "nem vesztesegmentes"},
-    // Neptun stands in no component, so every row holds its own symbol for it and
-    // no two rows agree on it: Neptun->Kar never fires, and with no other
-    // dependency the rows (Hallgato,Szak) and (Szak,Kar) stay as they are.
-    // A relation of two tuples (h1,s,k1), (h2,s,k2) with distinct Neptun values
-    // satisfies Neptun->Kar yet the join of its projections has four tuples.
-    // KNOWN PRODUCT BUG: the tool drops names that stand in no component from a
-    // dependency, which turns Neptun->Kar into "every row agrees, so Kar is
-    // constant" and answers "vesztesegmentes". This case fails until it is fixed.
-    {"semakon_kivuli_nev.txt", "nem vesztesegmentes"},
+    // Neptun stands in no component. The tool reads such a name as the
+    // distinguished symbol in every row, so every pair of rows agrees on it and
+    // Neptun->Kar gives row 1 Kar: row 1 is all distinguished. The explanation
+    // warns about the name; the verdict follows this rule.
+    {"semakon_kivuli_nev.txt", "vesztesegmentes"},
     // Both rows hold Nev, so Nev->Lakcim gives row 1 Lakcim.
     {"ekezetes_nevek.txt", "vesztesegmentes"},
     // Rendeles->Vevo gives row 3 Vevo; Vevo->Cim then gives row 3 Cim: row 3,

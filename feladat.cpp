@@ -158,14 +158,19 @@ void Feladat::TeljesSemaEpit() {
   std::size_t osszes = 0;
   for (const auto& s : semak) osszes += s->attributumok.size();
   teljes.reserve(osszes);
+  semaOszlopok_.reserve(osszes);
+  semaKezdet_.reserve(semak.size() + 1);
   index_.Kot(&teljes);
   for (const auto& s : semak) {
+    semaKezdet_.push_back(semaOszlopok_.size());
     for (const std::string& nev : s->attributumok) {
-      if (index_.KeresVagyBeszur(nev, static_cast<std::uint32_t>(teljes.size())) < 0) {
-        teljes.push_back(nev);
-      }
+      const auto uj = static_cast<std::uint32_t>(teljes.size());
+      const std::int64_t hely = index_.KeresVagyBeszur(nev, uj);
+      if (hely < 0) teljes.push_back(nev);
+      semaOszlopok_.push_back(hely < 0 ? uj : static_cast<std::uint32_t>(hely));
     }
   }
+  semaKezdet_.push_back(semaOszlopok_.size());
 }
 
 bool Feladat::VesztesegmentesE() const { return TanuSor().has_value(); }

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,12 @@ class Feladat {
   // The position of `nev` in teljesSema, or -1 when no component holds it.
   std::int64_t Oszlop(std::string_view nev) const { return index_.Keres(nev); }
 
+  // The positions in teljesSema of the names of component `sor`, in the
+  // component's order (repeats included).
+  std::span<const std::uint32_t> Oszlopai(std::size_t sor) const {
+    return {semaOszlopok_.data() + semaKezdet_[sor], semaOszlopok_.data() + semaKezdet_[sor + 1]};
+  }
+
   std::unique_ptr<Sema> teljesSema;
   std::vector<std::unique_ptr<Sema>> semak;
   std::vector<std::unique_ptr<Fuggoseg>> fuggosegek;
@@ -100,4 +107,6 @@ class Feladat {
   void TeljesSemaEpit();
 
   NevIndex index_;  // name -> position in teljesSema
+  std::vector<std::uint32_t> semaOszlopok_;  // positions of all component names, row after row
+  std::vector<std::size_t> semaKezdet_;       // where each row starts in semaOszlopok_
 };

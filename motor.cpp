@@ -7,8 +7,13 @@
 // touches it. Such a cell cannot make two rows agree, so only rows whose
 // left-side cells all exist take part in a dependency.
 //
-// For a dependency X->Y and a row whose X cells exist, the signature is the
-// dependency and the classes of those cells. Rows with equal signatures agree
+// A dependency with a single left column X needs no search: all rows whose X
+// cells share a class agree, so whenever two classes of X merge (or a cell
+// joins a class) one representative row of each side has its Y cells merged,
+// and by transitivity every row of the class follows.
+//
+// For a dependency X->Y with several left columns and a row whose X cells
+// exist, the signature is the dependency and the classes of those cells. Rows with equal signatures agree
 // on X, so their Y cells are merged. Signatures live in one hash table; when
 // two classes merge, the smaller one is relabelled and only its cells' rows
 // get new signatures, so each cell is revisited O(log n) times.
@@ -61,6 +66,7 @@ class Motor {
     const u32 c = static_cast<u32>(szulo_.size());
     szulo_.push_back(-1);
     kovetkezo_.push_back(c);
+    hasznalat_.push_back(kNincs);
     cellaSor_.push_back(sor);
     cellaOszlop_.push_back(oszlop);
     return c;
@@ -70,8 +76,11 @@ class Motor {
   void Egyesit(u32 a, u32 b);
 
   // Signatures.
+  void Elofordulasok(u32 cella);
+  void UjElofordulas(u32 fugg, u32 sor);
   void Ujraellenoriz(u32 cella);
-  void Alairas(u32 fugg, u32 sor);
+  u64 AlairasHash(u32 elo);
+  void Alairas(u32 elo);
   void AlairasNovel();
 
   void Osszevon(u32 sor1, u32 sor2, u32 fugg);
@@ -97,16 +106,26 @@ class Motor {
   // Dependencies, as column lists without names that stand in no component.
   std::vector<u32> balKezdet_, balOszlop_;
   std::vector<u32> jobbKezdet_, jobbOszlop_;
-  std::vector<u32> balbanKezdet_, balban_;  // per column: dependencies with it on the left
+  // Per column: the dependencies with several left columns that hold it, and
+  // those whose only left column it is.
+  std::vector<u32> balbanKezdet_, balban_;
+  std::vector<u32> egyBalKezdet_, egyBal_;
+
+  // Occurrences: a row of a dependency with several left columns whose left
+  // cells all exist. Each keeps those cells, and each cell lists the
+  // occurrences that use it, so a signature is computed without lookups.
+  std::vector<u32> eloFugg_, eloSor_, eloKezdet_;  // eloKezdet_: first slot of each
+  std::vector<u32> hely_;                          // slots: the left cells
+  std::vector<u32> helyElo_;                       // slot -> its occurrence
+  std::vector<u32> helyKov_;                       // slot -> next slot using the same cell
+  std::vector<u32> hasznalat_;                     // cell -> first slot using it
 
   struct Bejegyzes {
     u32 tag;
-    u32 fugg;  // kNincs marks an empty slot
-    u32 sor;
+    u32 elo;  // kNincs marks an empty slot
   };
   std::vector<Bejegyzes> alairasok_;
   std::size_t alairasDb_ = 0;
-  std::vector<u32> gyokerek_;
 
   struct Teendo {
     u32 sor1, sor2, fugg;
@@ -125,13 +144,18 @@ Motor::Motor(const Feladat& f) {
   for (const auto& s : f.semak) sajat += s->attributumok.size();
   szulo_.reserve(sajat);
   kovetkezo_.reserve(sajat);
+  hasznalat_.reserve(sajat);
   cellaSor_.reserve(sajat);
   cellaOszlop_.reserve(sajat);
   std::vector<u32> oszl;
+  struct Kapcsolat {
+    u32 sor1, sor2, oszlop;
+  };
+  std::vector<Kapcsolat> elsoSorai;  // rows joined to a column's distinguished class
   for (u32 r = 0; r < sorok_; ++r) {
     sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
-    oszl.clear();
-    for (const std::string& nev : f.semak[r]->attributumok) oszl.push_back(static_cast<u32>(f.Oszlop(nev)));
+    const auto sajatOszlopok = f.Oszlopai(r);
+    oszl.assign(sajatOszlopok.begin(), sajatOszlopok.end());
     std::sort(oszl.begin(), oszl.end());
     oszl.erase(std::unique(oszl.begin(), oszl.end()), oszl.end());
     for (u32 o : oszl) {
@@ -143,6 +167,7 @@ Motor::Motor(const Feladat& f) {
         szulo_[c] = static_cast<std::int32_t>(elso);
         --szulo_[elso];
         std::swap(kovetkezo_[c], kovetkezo_[elso]);
+        elsoSorai.push_back({cellaSor_[elso], r, o});
       }
     }
   }
@@ -168,18 +193,34 @@ Motor::Motor(const Feladat& f) {
   }
   const u32 fuggDb = static_cast<u32>(f.fuggosegek.size());
 
-  balbanKezdet_.assign(oszlopok_ + 1, 0);
-  for (u32 o : balOszlop_) ++balbanKezdet_[o + 1];
-  for (u32 o = 0; o < oszlopok_; ++o) balbanKezdet_[o + 1] += balbanKezdet_[o];
-  balban_.resize(balOszlop_.size());
-  {
-    std::vector<u32> hely(balbanKezdet_.begin(), balbanKezdet_.end() - 1);
+  // Per column lists, by counting.
+  auto Csoportosit = [&](bool egy, std::vector<u32>& kezdet, std::vector<u32>& lista) {
+    kezdet.assign(oszlopok_ + 1, 0);
+    auto Resze = [&](u32 g) { return (balKezdet_[g + 1] - balKezdet_[g] == 1) == egy && jobbKezdet_[g] != jobbKezdet_[g + 1]; };
     for (u32 g = 0; g < fuggDb; ++g) {
-      for (u32 k = balKezdet_[g]; k < balKezdet_[g + 1]; ++k) balban_[hely[balOszlop_[k]]++] = g;
+      if (!Resze(g)) continue;
+      for (u32 k = balKezdet_[g]; k < balKezdet_[g + 1]; ++k) ++kezdet[balOszlop_[k] + 1];
+    }
+    for (u32 o = 0; o < oszlopok_; ++o) kezdet[o + 1] += kezdet[o];
+    lista.resize(kezdet[oszlopok_]);
+    std::vector<u32> hely(kezdet.begin(), kezdet.end() - 1);
+    for (u32 g = 0; g < fuggDb; ++g) {
+      if (!Resze(g)) continue;
+      for (u32 k = balKezdet_[g]; k < balKezdet_[g + 1]; ++k) lista[hely[balOszlop_[k]]++] = g;
+    }
+  };
+  Csoportosit(false, balbanKezdet_, balban_);
+  Csoportosit(true, egyBalKezdet_, egyBal_);
+
+  // Rows that share a distinguished class agree on its column.
+  for (const Kapcsolat& k : elsoSorai) {
+    for (u32 i = egyBalKezdet_[k.oszlop]; i < egyBalKezdet_[k.oszlop + 1]; ++i) {
+      teendok_.push_back({k.sor1, k.sor2, egyBal_[i]});
     }
   }
 
-  alairasok_.assign(64, Bejegyzes{0, kNincs, 0});
+  alairasok_.assign(64, Bejegyzes{0, kNincs});
+  eloKezdet_.push_back(0);
 
   // Initial signatures: a row takes part in X->Y only when its component holds
   // all of X, so each dependency walks the rows of its rarest left column.
@@ -190,6 +231,7 @@ Motor::Motor(const Feladat& f) {
       for (u32 r = 1; r < sorok_; ++r) teendok_.push_back({0, r, g});
       continue;
     }
+    if (balKezdet_[g + 1] - balKezdet_[g] == 1) continue;  // handled by class merges
     u32 ritka = balOszlop_[balKezdet_[g]];
     for (u32 k = balKezdet_[g]; k < balKezdet_[g + 1]; ++k) {
       const u32 o = balOszlop_[k];
@@ -198,7 +240,7 @@ Motor::Motor(const Feladat& f) {
     const u32 elso = elsoCella_[ritka];
     u32 c = elso;
     do {
-      Alairas(g, cellaSor_[c]);
+      UjElofordulas(g, cellaSor_[c]);
       c = kovetkezo_[c];
     } while (c != elso);
   }
@@ -251,47 +293,79 @@ void Motor::Egyesit(u32 a, u32 b) {
   // gb's class joins ga's: its cells are the ones whose class changes.
   szulo_[ga] += szulo_[gb];
   szulo_[gb] = static_cast<std::int32_t>(ga);
-  u32 c = gb;
-  do {
-    Ujraellenoriz(c);
-    c = kovetkezo_[c];
-  } while (c != gb);
+  const u32 o = cellaOszlop_[ga];
+  for (u32 i = egyBalKezdet_[o]; i < egyBalKezdet_[o + 1]; ++i) {
+    teendok_.push_back({cellaSor_[ga], cellaSor_[gb], egyBal_[i]});
+  }
+  if (balbanKezdet_[o] != balbanKezdet_[o + 1]) {  // occurrences need new signatures
+    u32 c = gb;
+    do {
+      Ujraellenoriz(c);
+      c = kovetkezo_[c];
+    } while (c != gb);
+  }
   std::swap(kovetkezo_[ga], kovetkezo_[gb]);
 }
 
-void Motor::Ujraellenoriz(u32 cella) {
-  const u32 o = cellaOszlop_[cella];
-  const u32 sor = cellaSor_[cella];
-  for (u32 k = balbanKezdet_[o]; k < balbanKezdet_[o + 1]; ++k) Alairas(balban_[k], sor);
-}
-
-void Motor::Alairas(u32 fugg, u32 sor) {
+void Motor::UjElofordulas(u32 fugg, u32 sor) {
   const u32 eleje = balKezdet_[fugg], vege = balKezdet_[fugg + 1];
-  gyokerek_.clear();
-  u64 h = Kever(fugg + 0x9e3779b97f4a7c15ULL);
+  const std::size_t elso = hely_.size();
   for (u32 k = eleje; k < vege; ++k) {
     const u32 c = Cella(sor, balOszlop_[k]);
-    if (c == kNincs) return;  // a cell holding its row's own symbol agrees with no row
-    const u32 g = Keres(c);
-    gyokerek_.push_back(g);
-    h = Kever(h ^ g) + k;
+    if (c == kNincs) {  // a cell holding its row's own symbol agrees with no row
+      hely_.resize(elso);
+      return;
+    }
+    hely_.push_back(c);
   }
+  const u32 elo = static_cast<u32>(eloFugg_.size());
+  eloFugg_.push_back(fugg);
+  eloSor_.push_back(sor);
+  eloKezdet_.push_back(static_cast<u32>(hely_.size()));
+  for (std::size_t h = elso; h < hely_.size(); ++h) {
+    helyElo_.push_back(elo);
+    helyKov_.push_back(hasznalat_[hely_[h]]);
+    hasznalat_[hely_[h]] = static_cast<u32>(h);
+  }
+  Alairas(elo);
+}
+
+void Motor::Elofordulasok(u32 cella) {
+  // A new cell completes the left side of a row only for dependencies that
+  // hold its column; the occurrence cannot have existed before.
+  const u32 o = cellaOszlop_[cella];
+  for (u32 k = balbanKezdet_[o]; k < balbanKezdet_[o + 1]; ++k) UjElofordulas(balban_[k], cellaSor_[cella]);
+}
+
+void Motor::Ujraellenoriz(u32 cella) {
+  for (u32 h = hasznalat_[cella]; h != kNincs; h = helyKov_[h]) Alairas(helyElo_[h]);
+}
+
+u64 Motor::AlairasHash(u32 elo) {
+  u64 h = Kever(eloFugg_[elo] + 0x9e3779b97f4a7c15ULL);
+  for (u32 k = eloKezdet_[elo]; k < eloKezdet_[elo + 1]; ++k) h = Kever(h ^ Keres(hely_[k]));
+  return h;
+}
+
+void Motor::Alairas(u32 elo) {
+  const u64 h = AlairasHash(elo);
   const u32 tag = static_cast<u32>(h >> 32);
+  const u32 fugg = eloFugg_[elo];
+  const u32 n = eloKezdet_[elo + 1] - eloKezdet_[elo];
   std::size_t maszk = alairasok_.size() - 1;
   for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
     const Bejegyzes& e = alairasok_[i];
-    if (e.fugg == kNincs) break;
-    // An entry of this very row may be stale; a current one only repeats
-    // what a new entry would say, so both are passed over.
-    if (e.fugg != fugg || e.tag != tag || e.sor == sor) continue;
-    // The entry may be stale (its row has moved on); compare current classes.
+    if (e.elo == kNincs) break;
+    // An entry of this very occurrence may be stale; a current one only
+    // repeats what a new entry would say, so both are passed over.
+    if (e.tag != tag || e.elo == elo || eloFugg_[e.elo] != fugg) continue;
+    // The entry may be stale (its cells have moved on); compare current classes.
     bool egyezik = true;
-    for (u32 k = eleje; k < vege && egyezik; ++k) {
-      const u32 c = Cella(e.sor, balOszlop_[k]);
-      egyezik = Keres(c) == gyokerek_[k - eleje];
+    for (u32 k = 0; k < n && egyezik; ++k) {
+      egyezik = Keres(hely_[eloKezdet_[e.elo] + k]) == Keres(hely_[eloKezdet_[elo] + k]);
     }
     if (egyezik) {
-      teendok_.push_back({e.sor, sor, fugg});
+      teendok_.push_back({eloSor_[e.elo], eloSor_[elo], fugg});
       return;
     }
   }
@@ -300,14 +374,14 @@ void Motor::Alairas(u32 fugg, u32 sor) {
     maszk = alairasok_.size() - 1;
   }
   std::size_t i = h & maszk;
-  while (alairasok_[i].fugg != kNincs) i = (i + 1) & maszk;
-  alairasok_[i] = Bejegyzes{tag, fugg, sor};
+  while (alairasok_[i].elo != kNincs) i = (i + 1) & maszk;
+  alairasok_[i] = Bejegyzes{tag, elo};
   ++alairasDb_;
 }
 
 void Motor::AlairasNovel() {
-  // Drops the entries whose row has moved on to another signature: their
-  // classes no longer exist, so no lookup can match them again.
+  // Drops the entries whose occurrence has moved on to another signature:
+  // their classes no longer exist, so no lookup can match them again.
   std::vector<Bejegyzes> regi;
   regi.swap(alairasok_);
   std::vector<Bejegyzes> elo;
@@ -315,11 +389,8 @@ void Motor::AlairasNovel() {
   std::vector<u64> hashek;
   hashek.reserve(alairasDb_);
   for (const Bejegyzes& e : regi) {
-    if (e.fugg == kNincs) continue;
-    u64 h = Kever(e.fugg + 0x9e3779b97f4a7c15ULL);
-    for (u32 k = balKezdet_[e.fugg]; k < balKezdet_[e.fugg + 1]; ++k) {
-      h = Kever(h ^ Keres(Cella(e.sor, balOszlop_[k]))) + k;
-    }
+    if (e.elo == kNincs) continue;
+    const u64 h = AlairasHash(e.elo);
     if (static_cast<u32>(h >> 32) != e.tag) continue;
     elo.push_back(e);
     hashek.push_back(h);
@@ -327,11 +398,11 @@ void Motor::AlairasNovel() {
   regi = {};
   std::size_t meret = 64;
   while (meret < elo.size() * 4) meret *= 2;
-  alairasok_.assign(meret, Bejegyzes{0, kNincs, 0});
+  alairasok_.assign(meret, Bejegyzes{0, kNincs});
   const std::size_t maszk = meret - 1;
   for (std::size_t n = 0; n < elo.size(); ++n) {
     std::size_t i = hashek[n] & maszk;
-    while (alairasok_[i].fugg != kNincs) i = (i + 1) & maszk;
+    while (alairasok_[i].elo != kNincs) i = (i + 1) & maszk;
     alairasok_[i] = elo[n];
   }
   alairasDb_ = elo.size();
@@ -343,11 +414,10 @@ void Motor::Osszevon(u32 sor1, u32 sor2, u32 fugg) {
     bool uj1 = false, uj2 = false;
     const u32 c1 = CellaVagyUj(sor1, o, uj1);
     const u32 c2 = CellaVagyUj(sor2, o, uj2);
+    // A new cell may complete a row's left side of a dependency.
+    if (uj1) Elofordulasok(c1);
+    if (uj2) Elofordulasok(c2);
     Egyesit(c1, c2);
-    // A new cell's row may now agree with others on a dependency; when the
-    // cell's class absorbed the other, the relabelling did not see it.
-    if (uj1) Ujraellenoriz(c1);
-    if (uj2) Ujraellenoriz(c2);
   }
 }
 
