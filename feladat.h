@@ -99,14 +99,28 @@ class Feladat {
     return {semaOszlopok_.data() + semaKezdet_[sor], semaOszlopok_.data() + semaKezdet_[sor + 1]};
   }
 
+  // The positions in teljesSema of the names of dependency `i`, left side then
+  // right side, in text order; kNincsOszlop for a name that stands in no
+  // component.
+  static constexpr std::uint32_t kNincsOszlop = 0xffffffffu;
+  std::span<const std::uint32_t> BalOszlopai(std::size_t i) const {
+    return {fuggOszlopok_.data() + fuggKezdet_[2 * i], fuggOszlopok_.data() + fuggKezdet_[2 * i + 1]};
+  }
+  std::span<const std::uint32_t> JobbOszlopai(std::size_t i) const {
+    return {fuggOszlopok_.data() + fuggKezdet_[2 * i + 1], fuggOszlopok_.data() + fuggKezdet_[2 * i + 2]};
+  }
+
   std::unique_ptr<Sema> teljesSema;
   std::vector<std::unique_ptr<Sema>> semak;
   std::vector<std::unique_ptr<Fuggoseg>> fuggosegek;
 
  private:
   void TeljesSemaEpit();
+  void FuggosegOszlopok();
 
   NevIndex index_;  // name -> position in teljesSema
   std::vector<std::uint32_t> semaOszlopok_;  // positions of all component names, row after row
   std::vector<std::size_t> semaKezdet_;       // where each row starts in semaOszlopok_
+  std::vector<std::uint32_t> fuggOszlopok_;  // positions of all dependency names
+  std::vector<std::size_t> fuggKezdet_;      // where each side of each dependency starts
 };

@@ -26,6 +26,7 @@
 #include "motor.h"
 
 #include <algorithm>
+#include <span>
 #include <cstdint>
 #include <vector>
 
@@ -176,18 +177,17 @@ Motor::Motor(const Feladat& f) {
   // Dependencies as column lists.
   balKezdet_.push_back(0);
   jobbKezdet_.push_back(0);
-  auto Oszlopok = [&](const std::vector<std::string>& nevek, std::vector<u32>& ide) {
+  auto Oszlopok = [&](std::span<const u32> oszlopok, std::vector<u32>& ide) {
     const std::size_t eleje = ide.size();
-    for (const std::string& nev : nevek) {
-      const std::int64_t o = f.Oszlop(nev);
-      if (o >= 0) ide.push_back(static_cast<u32>(o));
+    for (const u32 o : oszlopok) {
+      if (o != Feladat::kNincsOszlop) ide.push_back(o);
     }
     std::sort(ide.begin() + static_cast<std::ptrdiff_t>(eleje), ide.end());
     ide.erase(std::unique(ide.begin() + static_cast<std::ptrdiff_t>(eleje), ide.end()), ide.end());
   };
-  for (const auto& fg : f.fuggosegek) {
-    Oszlopok(fg->bal, balOszlop_);
-    Oszlopok(fg->jobb, jobbOszlop_);
+  for (std::size_t g = 0; g < f.fuggosegek.size(); ++g) {
+    Oszlopok(f.BalOszlopai(g), balOszlop_);
+    Oszlopok(f.JobbOszlopai(g), jobbOszlop_);
     balKezdet_.push_back(static_cast<u32>(balOszlop_.size()));
     jobbKezdet_.push_back(static_cast<u32>(jobbOszlop_.size()));
   }
@@ -443,9 +443,61 @@ std::optional<std::size_t> Motor::Dont() {
   return std::nullopt;
 }
 
+// True when the columns fall into more than one part, two columns being in
+// one part when a component or a dependency holds both. Then no row can end
+// all distinguished: a row's cells outside its own part hold its own symbol,
+// and they could change only if the row agreed with another row on some
+// left side in that part, which takes a cell there that has already changed.
+// A dependency whose left side names no column at all makes every pair of
+// rows agree, so it rules the shortcut out.
+bool TobbResz(const Feladat& f) {
+  const u32 oszlopok = static_cast<u32>(f.teljesSema->attributumok.size());
+  std::vector<u32> szulo(oszlopok);
+  for (u32 o = 0; o < oszlopok; ++o) szulo[o] = o;
+  auto Gyoker = [&](u32 o) {
+    while (szulo[o] != o) {
+      szulo[o] = szulo[szulo[o]];
+      o = szulo[o];
+    }
+    return o;
+  };
+  u32 reszek = oszlopok;
+  auto Egyesit = [&](u32 a, u32 b) {
+    a = Gyoker(a);
+    b = Gyoker(b);
+    if (a == b) return;
+    szulo[std::max(a, b)] = std::min(a, b);
+    --reszek;
+  };
+  for (std::size_t r = 0; r < f.semak.size(); ++r) {
+    const auto oszl = f.Oszlopai(r);
+    for (const u32 o : oszl) Egyesit(oszl[0], o);
+  }
+  for (std::size_t g = 0; g < f.fuggosegek.size(); ++g) {
+    u32 elso = kNincs;
+    bool jobbra = false;
+    for (const u32 o : f.JobbOszlopai(g)) {
+      if (o == Feladat::kNincsOszlop) continue;
+      jobbra = true;
+      if (elso == kNincs) elso = o;
+      Egyesit(elso, o);
+    }
+    if (!jobbra) continue;  // changes nothing
+    bool balra = false;
+    for (const u32 o : f.BalOszlopai(g)) {
+      if (o == Feladat::kNincsOszlop) continue;
+      balra = true;
+      Egyesit(elso, o);
+    }
+    if (!balra) return false;
+  }
+  return reszek > 1;
+}
+
 }  // namespace
 
 std::optional<std::size_t> MotorTanuSor(const Feladat& feladat) {
+  if (TobbResz(feladat)) return std::nullopt;
   Motor motor(feladat);
   return motor.Dont();
 }

@@ -62,6 +62,11 @@ const std::vector<Eset>& Ismertek() {
       {"repeated name", "A,A,B\nB,C\n\nB->C\n", true},
       {"duplicate rows", "A,B\nA,B\nB,C\n\nC->A\n", false},
       {"duplicate rows lossless", "A,B\nA,B\n", true},
+      // Parts that share no name never join, whatever each does alone.
+      {"disconnected parts", "A,B\nB,C\nD,E\n\nB->C\nD->E\n", false},
+      {"a dependency across parts, rows never agree", "A,B\nC,D\n\nB->C\nC->D\nA->C\n", false},
+      {"parts joined by an empty left side", "A,B\nC\n\n->C\n", true},
+      {"parts joined by a name in no component", "A,B\nC\n\nZ->C\n", true},
       // Names are bytes.
       {"case matters", "A,B\nb,C\n\nB->C\n", false},
       {"blank matters", "A,B\n B,C\n\nB->C\n", false},

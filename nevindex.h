@@ -20,6 +20,12 @@ class NevIndex {
   // The position of `nev`, or -1 when it is not in the list.
   std::int64_t Keres(std::string_view nev) const;
 
+  // Asks the processor to fetch the slot where `nev` is looked for. A hint
+  // only: calling it some names ahead of the lookups hides memory latency.
+  void Elohoz(std::string_view nev) const {
+    if (!rekeszek_.empty()) __builtin_prefetch(&rekeszek_[NevHash(nev) & (rekeszek_.size() - 1)]);
+  }
+
   // Looks `nev` up; when it is missing, records that it now stands at
   // position `uj` of the list and returns -1. Otherwise returns its position.
   std::int64_t KeresVagyBeszur(std::string_view nev, std::uint32_t uj);
