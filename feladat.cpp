@@ -150,44 +150,6 @@ Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()) {
   FuggosegOszlopok();
 }
 
-void Feladat::FuggosegOszlopok() {
-  std::size_t osszes = 0;
-  for (const auto& f : fuggosegek) osszes += f->bal.size() + f->jobb.size();
-  fuggOszlopok_.reserve(osszes);
-  fuggKezdet_.reserve(2 * fuggosegek.size() + 1);
-  // As in TeljesSemaEpit: fetch the slots a few names ahead.
-  constexpr std::size_t kElore = 16;
-  std::size_t eloFugg = 0, eloNev = 0;
-  auto Elore = [&] {
-    while (eloFugg < fuggosegek.size()) {
-      const Fuggoseg& f = *fuggosegek[eloFugg];
-      if (eloNev < f.bal.size()) {
-        index_.Elohoz(f.bal[eloNev++]);
-        return;
-      }
-      if (eloNev < f.bal.size() + f.jobb.size()) {
-        index_.Elohoz(f.jobb[eloNev++ - f.bal.size()]);
-        return;
-      }
-      ++eloFugg;
-      eloNev = 0;
-    }
-  };
-  for (std::size_t i = 0; i < kElore; ++i) Elore();
-  auto Oldal = [&](const std::vector<std::string>& nevek) {
-    fuggKezdet_.push_back(fuggOszlopok_.size());
-    for (const std::string& nev : nevek) {
-      Elore();
-      const std::int64_t o = index_.Keres(nev);
-      fuggOszlopok_.push_back(o < 0 ? kNincsOszlop : static_cast<std::uint32_t>(o));
-    }
-  };
-  for (const auto& f : fuggosegek) {
-    Oldal(f->bal);
-    Oldal(f->jobb);
-  }
-  fuggKezdet_.push_back(fuggOszlopok_.size());
-}
 
 Feladat::~Feladat() = default;
 
@@ -201,29 +163,47 @@ void Feladat::TeljesSemaEpit() {
   semaOszlopok_.reserve(osszes);
   semaKezdet_.reserve(semak.size() + 1);
   index_.Kot(&teljes);
-  // The lookups are independent of each other: fetch the slots a few names
-  // ahead so that their cache misses overlap.
-  constexpr std::size_t kElore = 16;
-  std::size_t eloSor = 0, eloNev = 0;
-  auto Elore = [&] {
-    while (eloSor < semak.size() && eloNev == semak[eloSor]->attributumok.size()) {
-      ++eloSor;
-      eloNev = 0;
-    }
-    if (eloSor < semak.size()) index_.Elohoz(semak[eloSor]->attributumok[eloNev++]);
-  };
-  for (std::size_t i = 0; i < kElore; ++i) Elore();
+  // Names go to the index in runs that cross rows, so that the lookups of
+  // neighbouring names overlap.
+  std::vector<std::string_view> koteg;
+  koteg.reserve(4 * NevIndex::kKoteg);
   for (const auto& s : semak) {
-    semaKezdet_.push_back(semaOszlopok_.size());
+    semaKezdet_.push_back(semaOszlopok_.size() + koteg.size());
     for (const std::string& nev : s->attributumok) {
-      Elore();
-      const auto uj = static_cast<std::uint32_t>(teljes.size());
-      const std::int64_t hely = index_.KeresVagyBeszur(nev, uj);
-      if (hely < 0) teljes.push_back(nev);
-      semaOszlopok_.push_back(hely < 0 ? uj : static_cast<std::uint32_t>(hely));
+      koteg.push_back(nev);
+      if (koteg.size() == 4 * NevIndex::kKoteg) {
+        index_.Felvesz(koteg, semaOszlopok_);
+        koteg.clear();
+      }
     }
   }
+  index_.Felvesz(koteg, semaOszlopok_);
   semaKezdet_.push_back(semaOszlopok_.size());
+}
+
+void Feladat::FuggosegOszlopok() {
+  std::size_t osszes = 0;
+  for (const auto& f : fuggosegek) osszes += f->bal.size() + f->jobb.size();
+  fuggOszlopok_.reserve(osszes);
+  fuggKezdet_.reserve(2 * fuggosegek.size() + 1);
+  std::vector<std::string_view> koteg;
+  koteg.reserve(4 * NevIndex::kKoteg);
+  auto Oldal = [&](const std::vector<std::string>& nevek) {
+    fuggKezdet_.push_back(fuggOszlopok_.size() + koteg.size());
+    for (const std::string& nev : nevek) {
+      koteg.push_back(nev);
+      if (koteg.size() == 4 * NevIndex::kKoteg) {
+        index_.KeresSok(koteg, fuggOszlopok_);
+        koteg.clear();
+      }
+    }
+  };
+  for (const auto& f : fuggosegek) {
+    Oldal(f->bal);
+    Oldal(f->jobb);
+  }
+  index_.KeresSok(koteg, fuggOszlopok_);
+  fuggKezdet_.push_back(fuggOszlopok_.size());
 }
 
 bool Feladat::VesztesegmentesE() const { return TanuSor().has_value(); }

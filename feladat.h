@@ -102,7 +102,7 @@ class Feladat {
   // The positions in teljesSema of the names of dependency `i`, left side then
   // right side, in text order; kNincsOszlop for a name that stands in no
   // component.
-  static constexpr std::uint32_t kNincsOszlop = 0xffffffffu;
+  static constexpr std::uint32_t kNincsOszlop = NevIndex::kNincs;
   std::span<const std::uint32_t> BalOszlopai(std::size_t i) const {
     return {fuggOszlopok_.data() + fuggKezdet_[2 * i], fuggOszlopok_.data() + fuggKezdet_[2 * i + 1]};
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,35 +10,39 @@
 // 64-bit hash of a byte string.
 std::uint64_t NevHash(std::string_view nev);
 
-// Maps names to their positions in an outside list of distinct names. The
-// index stores positions only and compares against the list it is given, so
-// the list may grow (and move) between calls.
+// Maps names to their positions in a list of distinct names. The index stores
+// positions only and compares against the list, which it appends to itself.
 class NevIndex {
  public:
-  // Binds the index to `nevek`, the list whose positions it stores.
-  void Kot(const std::vector<std::string>* nevek) { nevek_ = nevek; }
+  static constexpr std::uint32_t kNincs = 0xffffffffu;
+
+  // Binds the index to `lista`, the list whose positions it stores.
+  void Kot(std::vector<std::string>* lista) { lista_ = lista; }
 
   // The position of `nev`, or -1 when it is not in the list.
   std::int64_t Keres(std::string_view nev) const;
 
-  // Asks the processor to fetch the slot where `nev` is looked for. A hint
-  // only: calling it some names ahead of the lookups hides memory latency.
-  void Elohoz(std::string_view nev) const {
-    if (!rekeszek_.empty()) __builtin_prefetch(&rekeszek_[NevHash(nev) & (rekeszek_.size() - 1)]);
-  }
+  // For each name of `nevek` in order: appends it to the list when it is not
+  // there yet, then appends its position to `helyek`.
+  void Felvesz(std::span<const std::string_view> nevek, std::vector<std::uint32_t>& helyek);
 
-  // Looks `nev` up; when it is missing, records that it now stands at
-  // position `uj` of the list and returns -1. Otherwise returns its position.
-  std::int64_t KeresVagyBeszur(std::string_view nev, std::uint32_t uj);
+  // Appends the position of each name of `nevek`, or kNincs, to `helyek`.
+  void KeresSok(std::span<const std::string_view> nevek, std::vector<std::uint32_t>& helyek) const;
+
+  // The batch calls overlap the memory accesses of this many names; callers
+  // gain most by passing runs of at least this length.
+  static constexpr std::size_t kKoteg = 32;
 
  private:
   struct Rekesz {
-    std::uint32_t tag;     // upper hash bits, to skip most string compares
+    std::uint32_t tag;     // upper hash bits: the home slot and a filter before string compares
     std::uint32_t helyP1;  // position + 1; 0 marks an empty slot
   };
+  std::int64_t KeresHash(std::string_view nev, std::uint32_t tag) const;
+  void Elokeszit(std::span<const std::string_view> nevek, std::uint32_t* tagek) const;
   void Novel();
 
-  const std::vector<std::string>* nevek_ = nullptr;
+  std::vector<std::string>* lista_ = nullptr;
   std::vector<Rekesz> rekeszek_;
   std::size_t db_ = 0;
 };
