@@ -63,21 +63,22 @@ class Motor {
     }
     return cella;
   }
-  u32 UjCella(u32 sor, u32 oszlop) {
+  // A new cell in a class of its own. Only the cells of a row's own
+  // component record their column; the others are found by the hash.
+  u32 UjCella(u32 sor) {
     const u32 c = static_cast<u32>(szulo_.size());
     szulo_.push_back(-1);
     kovetkezo_.push_back(c);
-    hasznalat_.push_back(kNincs);
+    if (vanTobbBal_) hasznalat_.push_back(kNincs);
     cellaSor_.push_back(sor);
-    cellaOszlop_.push_back(oszlop);
     return c;
   }
   u32 Cella(u32 sor, u32 oszlop) const;
   u32 CellaVagyUj(u32 sor, u32 oszlop, bool& uj);
-  void Egyesit(u32 a, u32 b);
+  void Egyesit(u32 a, u32 b, u32 oszlop);
 
   // Signatures.
-  void Elofordulasok(u32 cella);
+  void Elofordulasok(u32 cella, u32 oszlop);
   void UjElofordulas(u32 fugg, u32 sor);
   void Ujraellenoriz(u32 cella);
   u64 AlairasHash(u32 elo);
@@ -92,13 +93,15 @@ class Motor {
   std::vector<std::int32_t> szulo_;  // parent, or -size at a root
   std::vector<u32> kovetkezo_;       // circular list of each class
   std::vector<u32> cellaSor_;
-  std::vector<u32> cellaOszlop_;
+  std::vector<u32> cellaOszlop_;    // own cells only
   std::vector<u32> sorKezdet_;      // own cells of row r: [sorKezdet_[r], sorKezdet_[r+1]), by column
   std::vector<u32> elsoCella_;      // a cell of each column's distinguished class
 
   // Cells outside their row's component, keyed by (row << 32 | column) + 1.
+  static u64 Kulcs(u32 sor, u32 oszlop) { return ((static_cast<u64>(sor) << 32) | oszlop) + 1; }
   struct Extra {
-    u64 kulcs;
+    u32 sorP1;  // row + 1; 0 marks an empty slot
+    u32 oszlop;
     u32 cella;
   };
   std::vector<Extra> extra_;
@@ -111,6 +114,7 @@ class Motor {
   // those whose only left column it is.
   std::vector<u32> balbanKezdet_, balban_;
   std::vector<u32> egyBalKezdet_, egyBal_;
+  bool vanTobbBal_ = false;  // any dependency with several left columns
 
   // Occurrences: a row of a dependency with several left columns whose left
   // cells all exist. Each keeps those cells, and each cell lists the
@@ -145,7 +149,6 @@ Motor::Motor(const Feladat& f) {
   for (const auto& s : f.semak) sajat += s->attributumok.size();
   szulo_.reserve(sajat);
   kovetkezo_.reserve(sajat);
-  hasznalat_.reserve(sajat);
   cellaSor_.reserve(sajat);
   cellaOszlop_.reserve(sajat);
   std::vector<u32> oszl;
@@ -160,7 +163,8 @@ Motor::Motor(const Feladat& f) {
     std::sort(oszl.begin(), oszl.end());
     oszl.erase(std::unique(oszl.begin(), oszl.end()), oszl.end());
     for (u32 o : oszl) {
-      const u32 c = UjCella(r, o);
+      const u32 c = UjCella(r);
+      cellaOszlop_.push_back(o);
       const u32 elso = elsoCella_[o];
       if (elso == kNincs) {
         elsoCella_[o] = c;
@@ -211,6 +215,8 @@ Motor::Motor(const Feladat& f) {
   };
   Csoportosit(false, balbanKezdet_, balban_);
   Csoportosit(true, egyBalKezdet_, egyBal_);
+  vanTobbBal_ = !balban_.empty();
+  if (vanTobbBal_) hasznalat_.assign(szulo_.size(), kNincs);
 
   // Rows that share a distinguished class agree on its column.
   for (const Kapcsolat& k : elsoSorai) {
@@ -252,11 +258,11 @@ u32 Motor::Cella(u32 sor, u32 oszlop) const {
   const auto it = std::lower_bound(eleje, vege, oszlop);
   if (it != vege && *it == oszlop) return static_cast<u32>(it - cellaOszlop_.begin());
   if (extraDb_ == 0) return kNincs;
-  const u64 kulcs = ((static_cast<u64>(sor) << 32) | oszlop) + 1;
   const std::size_t maszk = extra_.size() - 1;
-  for (std::size_t i = Kever(kulcs) & maszk;; i = (i + 1) & maszk) {
-    if (extra_[i].kulcs == kulcs) return extra_[i].cella;
-    if (extra_[i].kulcs == 0) return kNincs;
+  for (std::size_t i = Kever(Kulcs(sor, oszlop)) & maszk;; i = (i + 1) & maszk) {
+    const Extra& e = extra_[i];
+    if (e.sorP1 == 0) return kNincs;
+    if (e.sorP1 == sor + 1 && e.oszlop == oszlop) return e.cella;
   }
 }
 
@@ -264,36 +270,34 @@ u32 Motor::CellaVagyUj(u32 sor, u32 oszlop, bool& uj) {
   const u32 c = Cella(sor, oszlop);
   uj = c == kNincs;
   if (!uj) return c;
-  if ((extraDb_ + 1) * 2 > extra_.size()) {
+  if ((extraDb_ + 1) * 10 > extra_.size() * 7) {
     std::vector<Extra> regi;
     regi.swap(extra_);
-    extra_.assign(regi.empty() ? 64 : regi.size() * 2, Extra{0, 0});
+    extra_.assign(regi.empty() ? 64 : regi.size() * 2, Extra{0, 0, 0});
     const std::size_t maszk = extra_.size() - 1;
     for (const Extra& e : regi) {
-      if (e.kulcs == 0) continue;
-      std::size_t i = Kever(e.kulcs) & maszk;
-      while (extra_[i].kulcs != 0) i = (i + 1) & maszk;
+      if (e.sorP1 == 0) continue;
+      std::size_t i = Kever(Kulcs(e.sorP1 - 1, e.oszlop)) & maszk;
+      while (extra_[i].sorP1 != 0) i = (i + 1) & maszk;
       extra_[i] = e;
     }
   }
-  const u32 cella = UjCella(sor, oszlop);
-  const u64 kulcs = ((static_cast<u64>(sor) << 32) | oszlop) + 1;
+  const u32 cella = UjCella(sor);
   const std::size_t maszk = extra_.size() - 1;
-  std::size_t i = Kever(kulcs) & maszk;
-  while (extra_[i].kulcs != 0) i = (i + 1) & maszk;
-  extra_[i] = Extra{kulcs, cella};
+  std::size_t i = Kever(Kulcs(sor, oszlop)) & maszk;
+  while (extra_[i].sorP1 != 0) i = (i + 1) & maszk;
+  extra_[i] = Extra{sor + 1, oszlop, cella};
   ++extraDb_;
   return cella;
 }
 
-void Motor::Egyesit(u32 a, u32 b) {
+void Motor::Egyesit(u32 a, u32 b, u32 o) {
   u32 ga = Keres(a), gb = Keres(b);
   if (ga == gb) return;
   if (-szulo_[ga] < -szulo_[gb]) std::swap(ga, gb);
   // gb's class joins ga's: its cells are the ones whose class changes.
   szulo_[ga] += szulo_[gb];
   szulo_[gb] = static_cast<std::int32_t>(ga);
-  const u32 o = cellaOszlop_[ga];
   for (u32 i = egyBalKezdet_[o]; i < egyBalKezdet_[o + 1]; ++i) {
     teendok_.push_back({cellaSor_[ga], cellaSor_[gb], egyBal_[i]});
   }
@@ -330,10 +334,9 @@ void Motor::UjElofordulas(u32 fugg, u32 sor) {
   Alairas(elo);
 }
 
-void Motor::Elofordulasok(u32 cella) {
+void Motor::Elofordulasok(u32 cella, u32 o) {
   // A new cell completes the left side of a row only for dependencies that
   // hold its column; the occurrence cannot have existed before.
-  const u32 o = cellaOszlop_[cella];
   for (u32 k = balbanKezdet_[o]; k < balbanKezdet_[o + 1]; ++k) UjElofordulas(balban_[k], cellaSor_[cella]);
 }
 
@@ -415,17 +418,34 @@ void Motor::Osszevon(u32 sor1, u32 sor2, u32 fugg) {
     const u32 c1 = CellaVagyUj(sor1, o, uj1);
     const u32 c2 = CellaVagyUj(sor2, o, uj2);
     // A new cell may complete a row's left side of a dependency.
-    if (uj1) Elofordulasok(c1);
-    if (uj2) Elofordulasok(c2);
-    Egyesit(c1, c2);
+    if (uj1) Elofordulasok(c1, o);
+    if (uj2) Elofordulasok(c2, o);
+    Egyesit(c1, c2, o);
   }
 }
 
 std::optional<std::size_t> Motor::Dont() {
+  // Merges are independent of their order; take them in small batches and
+  // fetch the cells they will look up first, so that the misses overlap.
+  constexpr std::size_t kKoteg = 16;
+  Teendo koteg[kKoteg];
   while (!teendok_.empty()) {
-    const Teendo t = teendok_.back();
-    teendok_.pop_back();
-    Osszevon(t.sor1, t.sor2, t.fugg);
+    const std::size_t n = std::min(kKoteg, teendok_.size());
+    std::copy(teendok_.end() - static_cast<std::ptrdiff_t>(n), teendok_.end(), koteg);
+    teendok_.resize(teendok_.size() - n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const Teendo& t = koteg[i];
+      __builtin_prefetch(&sorKezdet_[t.sor1]);
+      __builtin_prefetch(&sorKezdet_[t.sor2]);
+      if (extra_.empty()) continue;
+      const std::size_t maszk = extra_.size() - 1;
+      const u32 vege = std::min(jobbKezdet_[t.fugg + 1], jobbKezdet_[t.fugg] + 2);
+      for (u32 k = jobbKezdet_[t.fugg]; k < vege; ++k) {
+        __builtin_prefetch(&extra_[Kever(Kulcs(t.sor1, jobbOszlop_[k])) & maszk]);
+        __builtin_prefetch(&extra_[Kever(Kulcs(t.sor2, jobbOszlop_[k])) & maszk]);
+      }
+    }
+    for (std::size_t i = 0; i < n; ++i) Osszevon(koteg[i].sor1, koteg[i].sor2, koteg[i].fugg);
   }
   if (sorok_ == 0) return std::nullopt;
   std::vector<u32> megkulonboztetett(sorok_, 0);
