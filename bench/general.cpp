@@ -15,7 +15,7 @@ namespace {
 void Hasznalat() {
   std::fputs(
       "hasznalat: general CSALAD MERET [MAG] [KIMENET]\n"
-      "  CSALAD: lanc | lanc_lyukas | szintezis | szigetek | suru | tankonyv\n"
+      "  CSALAD: lanc | lanc_lyukas | szintezis | szigetek | szigetek_hid | suru | tankonyv\n"
       "  MERET:  number of components (tankonyv: 3..6)\n"
       "  MAG:    seed of the random families, default 1\n"
       "  KIMENET: output file, default standard output\n",

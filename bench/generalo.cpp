@@ -220,7 +220,7 @@ bool Sziget(std::size_t sorszam, std::size_t k, Veletlen& v,
 // Islands of 3..5 components until `meret` components are made; a short
 // remainder joins the last island so that every island has 3..5 components
 // (fewer only when `meret` itself is below 3).
-Feladvany Szigetek(std::size_t meret, Veletlen& v) {
+Feladvany Szigetek(std::size_t meret, Veletlen& v, bool hid) {
   std::vector<std::string> semak;
   std::vector<std::string> fuggosegek;
   semak.reserve(meret);
@@ -239,9 +239,21 @@ Feladvany Szigetek(std::size_t meret, Veletlen& v) {
     ++szigetDb;
     maradek -= k;
   }
+  if (hid) {
+    // One more component joins every island through its name "_a", so that
+    // the columns form a single part and the whole chase has to run.
+    std::string s;
+    for (std::size_t j = 0; j < szigetDb; ++j) {
+      if (j > 0) s += ',';
+      Szam36Hozzafuz(s, j);
+      s += "_a";
+    }
+    semak.push_back(std::move(s));
+  }
   v.Kever(semak);
   v.Kever(fuggosegek);
   Feladvany f = Osszerak(semak, fuggosegek);
+  if (hid) return f;  // the verdict is left to the reference
   // Islands share no names, so a row of one island keeps its own symbols in
   // every other island's columns: with two islands no row can complete.
   f.vart = szigetDb == 1 && utolso;
@@ -333,7 +345,8 @@ Feladvany Tankonyv(std::size_t meret) {
 const std::vector<Csalad>& OsszesCsalad() {
   static const std::vector<Csalad> kCsaladok = {Csalad::lanc,     Csalad::lanc_lyukas,
                                                 Csalad::szintezis, Csalad::szigetek,
-                                                Csalad::suru,     Csalad::tankonyv};
+                                                Csalad::szigetek_hid, Csalad::suru,
+                                                Csalad::tankonyv};
   return kCsaladok;
 }
 
@@ -343,6 +356,7 @@ std::string_view CsaladNev(Csalad csalad) {
     case Csalad::lanc_lyukas: return "lanc_lyukas";
     case Csalad::szintezis: return "szintezis";
     case Csalad::szigetek: return "szigetek";
+    case Csalad::szigetek_hid: return "szigetek_hid";
     case Csalad::suru: return "suru";
     case Csalad::tankonyv: return "tankonyv";
   }
@@ -390,7 +404,8 @@ Feladvany General(Csalad csalad, std::size_t meret, std::uint64_t mag) {
       return f;
     }
     case Csalad::szintezis: return Szintezis(meret, v);
-    case Csalad::szigetek: return Szigetek(meret, v);
+    case Csalad::szigetek: return Szigetek(meret, v, false);
+    case Csalad::szigetek_hid: return Szigetek(meret, v, true);
     case Csalad::suru: return Suru(meret, v);
     case Csalad::tankonyv: return Tankonyv(meret);
   }

@@ -15,6 +15,7 @@ enum class Csalad {
   lanc_lyukas,  // the same chain without its middle dependency
   szintezis,    // 3NF-synthesis shape: a dependency tree rooted at a key
   szigetek,     // many independent small sub-schemas shuffled together
+  szigetek_hid, // the same islands, bridged by one component holding a name of each
   suru,         // dense random components and dependencies
   tankonyv,     // hand-written textbook-size tasks of 3..6 components
 };

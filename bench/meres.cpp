@@ -63,15 +63,17 @@ std::vector<Tetel> AlapTetelek(bool gyors) {
     return {{C::tankonyv, 5},       {C::lanc, 30},          {C::lanc, 1000},
             {C::lanc_lyukas, 30},   {C::lanc_lyukas, 1000}, {C::szintezis, 100},
             {C::szintezis, 10000},  {C::szigetek, 100},     {C::szigetek, 100000},
-            {C::suru, 40},          {C::suru, 100}};
+            {C::szigetek_hid, 100}, {C::szigetek_hid, 100000}, {C::suru, 40},
+            {C::suru, 100}};
   }
   return {{C::tankonyv, 5},        {C::lanc, 100},           {C::lanc, 1000},
           {C::lanc, 2000},         {C::lanc, 5000},          {C::lanc, 10000},
           {C::lanc, 20000},        {C::lanc_lyukas, 1000},   {C::lanc_lyukas, 10000},
           {C::szintezis, 1000},    {C::szintezis, 10000},    {C::szintezis, 100000},
           {C::szintezis, 1000000}, {C::szigetek, 10000},     {C::szigetek, 100000},
-          {C::szigetek, 1000000},  {C::suru, 100},           {C::suru, 200},
-          {C::suru, 400}};
+          {C::szigetek, 1000000},  {C::szigetek_hid, 100},   {C::szigetek_hid, 10000},
+          {C::szigetek_hid, 100000}, {C::szigetek_hid, 1000000}, {C::suru, 100},
+          {C::suru, 200},          {C::suru, 400}};
 }
 
 void Hasznalat() {
@@ -79,7 +81,7 @@ void Hasznalat() {
       "hasznalat: meres [--csalad X[,Y...]] [--meretek a,b,c] [--ismetles N]\n"
       "                 [--eszkoz PATH] [--konyvtar DIR] [--gyors] [--idokorlat S]\n"
       "                 [--lassu S] [--mag SEED] [--tmp DIR] [--megtart]\n"
-      "  --csalad    families: lanc lanc_lyukas szintezis szigetek suru tankonyv\n"
+      "  --csalad    families: lanc lanc_lyukas szintezis szigetek szigetek_hid suru tankonyv\n"
       "  --meretek   sizes (number of components) for the chosen families\n"
       "  --ismetles  runs of each program per task (default 5; --gyors: 3)\n"
       "  --eszkoz    the tool (default: ../vesztesegmentes beside meres)\n"
