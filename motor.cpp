@@ -13,10 +13,15 @@
 // and by transitivity every row of the class follows.
 //
 // For a dependency X->Y with several left columns and a row whose X cells
-// exist, the signature is the dependency and the classes of those cells. Rows with equal signatures agree
-// on X, so their Y cells are merged. Signatures live in one hash table; when
+// exist, the signature is the dependency and the classes of those cells. Rows
+// with equal signatures agree on X, so their Y cells are merged. Signatures live in one hash table; when
 // two classes merge, the smaller one is relabelled and only its cells' rows
 // get new signatures, so each cell is revisited O(log n) times.
+//
+// A cell that first appears in a merge with an existing cell needs no node of
+// its own: the hash maps it straight to that cell, whose class it shares from
+// then on. Only a merge of two new cells creates a node. So the cells that a
+// long chase adds to big classes cost one hash slot each.
 //
 // The chase's result does not depend on the order of its merges: the final
 // partition is the finest one that holds the initial equalities and is closed
@@ -63,22 +68,26 @@ class Motor {
     }
     return cella;
   }
-  // A new cell in a class of its own. Only the cells of a row's own
-  // component record their column; the others are found by the hash.
+  // A new node in a class of its own. Only the cells of a row's own
+  // component record their column; the others are found by the hash. The
+  // class lists and use lists serve dependencies with several left columns.
   u32 UjCella(u32 sor) {
     const u32 c = static_cast<u32>(szulo_.size());
     szulo_.push_back(-1);
-    kovetkezo_.push_back(c);
-    if (vanTobbBal_) hasznalat_.push_back(kNincs);
+    if (vanTobbBal_) {
+      kovetkezo_.push_back(c);
+      hasznalat_.push_back(kNincs);
+    }
     cellaSor_.push_back(sor);
     return c;
   }
   u32 Cella(u32 sor, u32 oszlop) const;
-  u32 CellaVagyUj(u32 sor, u32 oszlop, bool& uj);
+  void ExtraBeszur(u32 sor, u32 oszlop, u32 cella);
+  void Csatol(u32 sor, u32 oszlop, u32 cella);
   void Egyesit(u32 a, u32 b, u32 oszlop);
 
   // Signatures.
-  void Elofordulasok(u32 cella, u32 oszlop);
+  void Elofordulasok(u32 sor, u32 oszlop);
   void UjElofordulas(u32 fugg, u32 sor);
   void Ujraellenoriz(u32 cella);
   u64 AlairasHash(u32 elo);
@@ -91,13 +100,13 @@ class Motor {
   u32 oszlopok_ = 0;
 
   std::vector<std::int32_t> szulo_;  // parent, or -size at a root
-  std::vector<u32> kovetkezo_;       // circular list of each class
+  std::vector<u32> kovetkezo_;       // circular list of each class (several-column left sides only)
   std::vector<u32> cellaSor_;
   std::vector<u32> cellaOszlop_;    // own cells only
   std::vector<u32> sorKezdet_;      // own cells of row r: [sorKezdet_[r], sorKezdet_[r+1]), by column
   std::vector<u32> elsoCella_;      // a cell of each column's distinguished class
 
-  // Cells outside their row's component, keyed by (row << 32 | column) + 1.
+  // Cells outside their row's component: (row, column) -> a node of its class.
   static u64 Kulcs(u32 sor, u32 oszlop) { return ((static_cast<u64>(sor) << 32) | oszlop) + 1; }
   struct Extra {
     u32 sorP1;  // row + 1; 0 marks an empty slot
@@ -142,42 +151,6 @@ Motor::Motor(const Feladat& f) {
   sorok_ = static_cast<u32>(f.semak.size());
   oszlopok_ = static_cast<u32>(f.teljesSema->attributumok.size());
 
-  // Own cells, each column's cells linked into one distinguished class.
-  elsoCella_.assign(oszlopok_, kNincs);
-  sorKezdet_.reserve(sorok_ + 1);
-  std::size_t sajat = 0;
-  for (const auto& s : f.semak) sajat += s->attributumok.size();
-  szulo_.reserve(sajat);
-  kovetkezo_.reserve(sajat);
-  cellaSor_.reserve(sajat);
-  cellaOszlop_.reserve(sajat);
-  std::vector<u32> oszl;
-  struct Kapcsolat {
-    u32 sor1, sor2, oszlop;
-  };
-  std::vector<Kapcsolat> elsoSorai;  // rows joined to a column's distinguished class
-  for (u32 r = 0; r < sorok_; ++r) {
-    sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
-    const auto sajatOszlopok = f.Oszlopai(r);
-    oszl.assign(sajatOszlopok.begin(), sajatOszlopok.end());
-    std::sort(oszl.begin(), oszl.end());
-    oszl.erase(std::unique(oszl.begin(), oszl.end()), oszl.end());
-    for (u32 o : oszl) {
-      const u32 c = UjCella(r);
-      cellaOszlop_.push_back(o);
-      const u32 elso = elsoCella_[o];
-      if (elso == kNincs) {
-        elsoCella_[o] = c;
-      } else {
-        szulo_[c] = static_cast<std::int32_t>(elso);
-        --szulo_[elso];
-        std::swap(kovetkezo_[c], kovetkezo_[elso]);
-        elsoSorai.push_back({cellaSor_[elso], r, o});
-      }
-    }
-  }
-  sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
-
   // Dependencies as column lists.
   balKezdet_.push_back(0);
   jobbKezdet_.push_back(0);
@@ -216,7 +189,46 @@ Motor::Motor(const Feladat& f) {
   Csoportosit(false, balbanKezdet_, balban_);
   Csoportosit(true, egyBalKezdet_, egyBal_);
   vanTobbBal_ = !balban_.empty();
-  if (vanTobbBal_) hasznalat_.assign(szulo_.size(), kNincs);
+
+
+  // Own cells, each column's cells linked into one distinguished class.
+  elsoCella_.assign(oszlopok_, kNincs);
+  sorKezdet_.reserve(sorok_ + 1);
+  std::size_t sajat = 0;
+  for (const auto& s : f.semak) sajat += s->attributumok.size();
+  szulo_.reserve(sajat);
+  if (vanTobbBal_) {
+    kovetkezo_.reserve(sajat);
+    hasznalat_.reserve(sajat);
+  }
+  cellaSor_.reserve(sajat);
+  cellaOszlop_.reserve(sajat);
+  std::vector<u32> oszl;
+  struct Kapcsolat {
+    u32 sor1, sor2, oszlop;
+  };
+  std::vector<Kapcsolat> elsoSorai;  // rows joined to a column's distinguished class
+  for (u32 r = 0; r < sorok_; ++r) {
+    sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
+    const auto sajatOszlopok = f.Oszlopai(r);
+    oszl.assign(sajatOszlopok.begin(), sajatOszlopok.end());
+    std::sort(oszl.begin(), oszl.end());
+    oszl.erase(std::unique(oszl.begin(), oszl.end()), oszl.end());
+    for (u32 o : oszl) {
+      const u32 c = UjCella(r);
+      cellaOszlop_.push_back(o);
+      const u32 elso = elsoCella_[o];
+      if (elso == kNincs) {
+        elsoCella_[o] = c;
+      } else {
+        szulo_[c] = static_cast<std::int32_t>(elso);
+        --szulo_[elso];
+        if (vanTobbBal_) std::swap(kovetkezo_[c], kovetkezo_[elso]);
+        elsoSorai.push_back({cellaSor_[elso], r, o});
+      }
+    }
+  }
+  sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
 
   // Rows that share a distinguished class agree on its column.
   for (const Kapcsolat& k : elsoSorai) {
@@ -266,10 +278,7 @@ u32 Motor::Cella(u32 sor, u32 oszlop) const {
   }
 }
 
-u32 Motor::CellaVagyUj(u32 sor, u32 oszlop, bool& uj) {
-  const u32 c = Cella(sor, oszlop);
-  uj = c == kNincs;
-  if (!uj) return c;
+void Motor::ExtraBeszur(u32 sor, u32 oszlop, u32 cella) {
   if ((extraDb_ + 1) * 10 > extra_.size() * 7) {
     std::vector<Extra> regi;
     regi.swap(extra_);
@@ -282,13 +291,22 @@ u32 Motor::CellaVagyUj(u32 sor, u32 oszlop, bool& uj) {
       extra_[i] = e;
     }
   }
-  const u32 cella = UjCella(sor);
   const std::size_t maszk = extra_.size() - 1;
   std::size_t i = Kever(Kulcs(sor, oszlop)) & maszk;
   while (extra_[i].sorP1 != 0) i = (i + 1) & maszk;
   extra_[i] = Extra{sor + 1, oszlop, cella};
   ++extraDb_;
-  return cella;
+}
+
+void Motor::Csatol(u32 sor, u32 o, u32 cella) {
+  // The cell (sor, o) appears in the class of `cella`: the row now agrees
+  // with that class's rows on o.
+  ExtraBeszur(sor, o, cella);
+  const u32 g = Keres(cella);
+  for (u32 i = egyBalKezdet_[o]; i < egyBalKezdet_[o + 1]; ++i) {
+    teendok_.push_back({cellaSor_[g], sor, egyBal_[i]});
+  }
+  Elofordulasok(sor, o);
 }
 
 void Motor::Egyesit(u32 a, u32 b, u32 o) {
@@ -308,7 +326,7 @@ void Motor::Egyesit(u32 a, u32 b, u32 o) {
       c = kovetkezo_[c];
     } while (c != gb);
   }
-  std::swap(kovetkezo_[ga], kovetkezo_[gb]);
+  if (vanTobbBal_) std::swap(kovetkezo_[ga], kovetkezo_[gb]);
 }
 
 void Motor::UjElofordulas(u32 fugg, u32 sor) {
@@ -334,10 +352,10 @@ void Motor::UjElofordulas(u32 fugg, u32 sor) {
   Alairas(elo);
 }
 
-void Motor::Elofordulasok(u32 cella, u32 o) {
+void Motor::Elofordulasok(u32 sor, u32 o) {
   // A new cell completes the left side of a row only for dependencies that
   // hold its column; the occurrence cannot have existed before.
-  for (u32 k = balbanKezdet_[o]; k < balbanKezdet_[o + 1]; ++k) UjElofordulas(balban_[k], cellaSor_[cella]);
+  for (u32 k = balbanKezdet_[o]; k < balbanKezdet_[o + 1]; ++k) UjElofordulas(balban_[k], sor);
 }
 
 void Motor::Ujraellenoriz(u32 cella) {
@@ -414,13 +432,21 @@ void Motor::AlairasNovel() {
 void Motor::Osszevon(u32 sor1, u32 sor2, u32 fugg) {
   for (u32 k = jobbKezdet_[fugg]; k < jobbKezdet_[fugg + 1]; ++k) {
     const u32 o = jobbOszlop_[k];
-    bool uj1 = false, uj2 = false;
-    const u32 c1 = CellaVagyUj(sor1, o, uj1);
-    const u32 c2 = CellaVagyUj(sor2, o, uj2);
-    // A new cell may complete a row's left side of a dependency.
-    if (uj1) Elofordulasok(c1, o);
-    if (uj2) Elofordulasok(c2, o);
-    Egyesit(c1, c2, o);
+    const u32 c1 = Cella(sor1, o);
+    const u32 c2 = Cella(sor2, o);
+    if (c1 != kNincs && c2 != kNincs) {
+      Egyesit(c1, c2, o);
+    } else if (c1 != kNincs) {
+      Csatol(sor2, o, c1);
+    } else if (c2 != kNincs) {
+      Csatol(sor1, o, c2);
+    } else {
+      // Two new cells: one node for both.
+      const u32 c = UjCella(sor1);
+      ExtraBeszur(sor1, o, c);
+      Elofordulasok(sor1, o);
+      Csatol(sor2, o, c);
+    }
   }
 }
 
@@ -448,14 +474,12 @@ std::optional<std::size_t> Motor::Dont() {
     for (std::size_t i = 0; i < n; ++i) Osszevon(koteg[i].sor1, koteg[i].sor2, koteg[i].fugg);
   }
   if (sorok_ == 0) return std::nullopt;
+  // A row's own cells stay distinguished; count the others that ended in
+  // their column's distinguished class.
   std::vector<u32> megkulonboztetett(sorok_, 0);
-  for (u32 o = 0; o < oszlopok_; ++o) {
-    const u32 g = Keres(elsoCella_[o]);
-    u32 c = g;
-    do {
-      ++megkulonboztetett[cellaSor_[c]];
-      c = kovetkezo_[c];
-    } while (c != g);
+  for (u32 r = 0; r < sorok_; ++r) megkulonboztetett[r] = sorKezdet_[r + 1] - sorKezdet_[r];
+  for (const Extra& e : extra_) {
+    if (e.sorP1 != 0 && Keres(e.cella) == Keres(elsoCella_[e.oszlop])) ++megkulonboztetett[e.sorP1 - 1];
   }
   for (u32 r = 0; r < sorok_; ++r) {
     if (megkulonboztetett[r] == oszlopok_) return r;
