@@ -50,6 +50,22 @@ TEST(General, AVartItelet_EgyezikAReferenciaval) {
   EXPECT_GT(latott[false], 20);
 }
 
+// The bridged islands carry no built-in verdict: the engine must agree with
+// the reference on them, lossless ones included.
+TEST(General, HidasSzigetek_EgyezikAReferenciaval) {
+  std::map<bool, int> latott;
+  for (std::size_t m = 4; m <= 30; ++m) {
+    for (std::uint64_t mag = 1; mag <= 6; ++mag) {
+      const Feladvany f = General(Csalad::szigetek_hid, m, mag);
+      const auto feladat = Beolvas(f.szoveg);
+      const auto ref = ReferenciaTanuSor(*feladat);
+      EXPECT_EQ(feladat->TanuSor(), ref) << "meret " << m << " mag " << mag << "\n" << f.szoveg;
+      ++latott[ref.has_value()];
+    }
+  }
+  EXPECT_GT(latott[false], 0);
+}
+
 TEST(General, AzAlakAMeretnekMegfelel) {
   for (Csalad c : OsszesCsalad()) {
     for (std::size_t m : {3, 4, 6, 17, 64}) {

@@ -225,7 +225,7 @@ Feladvany Szigetek(std::size_t meret, Veletlen& v, bool hid) {
   std::vector<std::string> fuggosegek;
   semak.reserve(meret);
   fuggosegek.reserve(meret);
-  std::size_t maradek = meret;
+  std::size_t maradek = hid ? meret - 1 : meret;  // the bridge is one more component
   std::size_t szigetDb = 0;
   bool utolso = true;
   while (maradek > 0) {
@@ -373,6 +373,7 @@ std::size_t LegkisebbMeret(Csalad csalad) {
   switch (csalad) {
     case Csalad::lanc_lyukas: return 2;
     case Csalad::tankonyv: return 3;
+    case Csalad::szigetek_hid: return 4;
     default: return 1;
   }
 }
