@@ -206,7 +206,7 @@ void Feladat::FuggosegOszlopok() {
   fuggKezdet_.push_back(fuggOszlopok_.size());
 }
 
-bool Feladat::VesztesegmentesE() const { return TanuSor().has_value(); }
+bool Feladat::VesztesegmentesE() const { return MotorVesztesegmentesE(*this); }
 
 std::optional<std::size_t> Feladat::TanuSor() const { return MotorTanuSor(*this); }
 

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <span>
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "feladat.h"
@@ -56,7 +57,10 @@ inline u64 Kever(u64 x) {
 class Motor {
  public:
   explicit Motor(const Feladat& f);
-  std::optional<std::size_t> Dont();
+  // Runs the chase. With `barmelyik` it may stop as soon as some row holds
+  // only the distinguished symbol and return that row; otherwise it runs to the
+  // end and returns the first such row of the final tableau.
+  std::optional<std::size_t> Dont(bool barmelyik);
 
  private:
   // Cells.
@@ -95,6 +99,7 @@ class Motor {
   void AlairasNovel();
 
   void Osszevon(u32 sor1, u32 sor2, u32 fugg);
+  std::optional<std::size_t> TeljesSor();
 
   u32 sorok_ = 0;
   u32 oszlopok_ = 0;
@@ -450,7 +455,13 @@ void Motor::Osszevon(u32 sor1, u32 sor2, u32 fugg) {
   }
 }
 
-std::optional<std::size_t> Motor::Dont() {
+std::optional<std::size_t> Motor::Dont(bool barmelyik) {
+  // A row that holds only the distinguished symbol keeps it, so when any row
+  // will do, look for one now and then: each look costs about as much as the
+  // merges made since the last one.
+  const auto Koltseg = [&] { return std::size_t{sorok_} + extra_.size() + 16; };
+  std::size_t megtett = 0;
+  std::size_t kovetkezoNezes = barmelyik ? Koltseg() : SIZE_MAX;
   // Merges are independent of their order; take them in small batches and
   // fetch the cells they will look up first, so that the misses overlap.
   constexpr std::size_t kKoteg = 16;
@@ -472,9 +483,18 @@ std::optional<std::size_t> Motor::Dont() {
       }
     }
     for (std::size_t i = 0; i < n; ++i) Osszevon(koteg[i].sor1, koteg[i].sor2, koteg[i].fugg);
+    megtett += n;
+    if (megtett >= kovetkezoNezes) {
+      if (auto sor = TeljesSor()) return sor;
+      kovetkezoNezes = megtett + Koltseg();
+    }
   }
+  return TeljesSor();
+}
+
+std::optional<std::size_t> Motor::TeljesSor() {
   if (sorok_ == 0) return std::nullopt;
-  // A row's own cells stay distinguished; count the others that ended in
+  // A row's own cells stay distinguished; count the others that are in
   // their column's distinguished class.
   std::vector<u32> megkulonboztetett(sorok_, 0);
   for (u32 r = 0; r < sorok_; ++r) megkulonboztetett[r] = sorKezdet_[r + 1] - sorKezdet_[r];
@@ -543,5 +563,11 @@ bool TobbResz(const Feladat& f) {
 std::optional<std::size_t> MotorTanuSor(const Feladat& feladat) {
   if (TobbResz(feladat)) return std::nullopt;
   Motor motor(feladat);
-  return motor.Dont();
+  return motor.Dont(false);
+}
+
+bool MotorVesztesegmentesE(const Feladat& feladat) {
+  if (TobbResz(feladat)) return false;
+  Motor motor(feladat);
+  return motor.Dont(true).has_value();
 }

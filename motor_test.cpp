@@ -151,6 +151,7 @@ TEST(Motor, EgyezikAReferenciaval) {
     const auto f = Beolvas(szoveg);
     const auto vart = ReferenciaTanuSor(*f);
     ASSERT_EQ(MotorTanuSor(*f), vart) << "task #" << n << ":\n" << szoveg;
+    ASSERT_EQ(MotorVesztesegmentesE(*f), vart.has_value()) << "verdict of task #" << n << ":\n" << szoveg;
     vesztesegmentes += vart.has_value();
   }
   // The generator must produce both verdicts in good numbers, or the
@@ -176,6 +177,32 @@ TEST(Motor, FuggosegekSorrendjeNemSzamit) {
     for (const auto& s : sorok) uj += s + "\n";
     EXPECT_EQ(Beolvas(uj)->VesztesegmentesE(), vart) << szoveg << "\nshuffled:\n" << uj;
   }
+}
+
+// Larger random tasks, where the verdict may stop the chase early: it must
+// agree with the full chase and with the reference.
+TEST(Motor, KoraiMegallas) {
+  std::mt19937_64 g(31);
+  int vesztesegmentes = 0;
+  for (int n = 0; n < 60; ++n) {
+    const int nevDb = 10 + static_cast<int>(g() % 20), sorDb = 20 + static_cast<int>(g() % 40);
+    std::string t;
+    auto Nev = [&] { return std::string(1, static_cast<char>('A' + g() % nevDb)); };
+    for (int i = 0; i < sorDb; ++i) t += Nev() + ',' + Nev() + ',' + Nev() + '\n';
+    t += '\n';
+    for (int i = 0; i < 3 * nevDb; ++i) {
+      t += Nev();
+      if (g() % 3 == 0) t += ',' + Nev();
+      t += "->" + Nev() + '\n';
+    }
+    const auto f = Beolvas(t);
+    const auto teljes = MotorTanuSor(*f);
+    EXPECT_EQ(MotorVesztesegmentesE(*f), teljes.has_value()) << t;
+    EXPECT_EQ(teljes, ReferenciaTanuSor(*f)) << t;
+    vesztesegmentes += teljes.has_value();
+  }
+  EXPECT_GT(vesztesegmentes, 5);
+  EXPECT_LT(vesztesegmentes, 55);
 }
 
 // Shapes the random tasks rarely reach: long chains, wide components, many
