@@ -190,6 +190,43 @@ TEST(Feladat, SorokBlokkhatarokon) {
   EXPECT_EQ(o.fuggosegek[0], nagyon + "->" + nagyon);
 }
 
+// A stream whose reads fail after a given number of bytes, as a disk error
+// would: the task ends there and the stream says so.
+class HibasPuffer : public std::streambuf {
+ public:
+  HibasPuffer(std::string adat, std::size_t hibaUtan) : adat_(std::move(adat)), hibaUtan_(hibaUtan) {}
+
+ protected:
+  int_type underflow() override {
+    if (poz_ >= hibaUtan_) throw std::ios_base::failure("read error");
+    if (poz_ >= adat_.size()) return traits_type::eof();
+    kar_ = adat_[poz_++];
+    setg(&kar_, &kar_, &kar_ + 1);
+    return traits_type::to_int_type(kar_);
+  }
+
+ private:
+  std::string adat_;
+  std::size_t hibaUtan_;
+  std::size_t poz_ = 0;
+  char kar_ = 0;
+};
+
+TEST(Feladat, OlvasasiHiba) {
+  HibasPuffer puffer("A,B\nB,C\n\nB->C\nA->C\n", 12);
+  std::istream be(&puffer);
+  const Feladat f(be);
+  EXPECT_TRUE(be.bad());  // the caller sees the failure and gives no verdict
+  EXPECT_LE(f.semak.size(), 2u);  // at most what came before the failure
+  EXPECT_TRUE(f.fuggosegek.empty());
+
+  HibasPuffer ep("A,B\nB,C\n\nB->C\n", 1000);
+  std::istream jo(&ep);
+  const Feladat g(jo);
+  EXPECT_FALSE(jo.bad());
+  EXPECT_EQ(g.fuggosegek.size(), 1u);
+}
+
 TEST(Feladat, TeljesSema) {
   struct Eset {
     std::string szoveg;
