@@ -14,9 +14,10 @@
 //
 // For a dependency X->Y with several left columns and a row whose X cells
 // exist, the signature is the dependency and the classes of those cells. Rows
-// with equal signatures agree on X, so their Y cells are merged. Signatures live in one hash table; when
-// two classes merge, the smaller one is relabelled and only its cells' rows
-// get new signatures, so each cell is revisited O(log n) times.
+// with equal signatures agree on X, so their Y cells are merged. Signatures
+// live in one hash table; when two classes merge, the smaller one is
+// relabelled and only its cells' rows get new signatures, so each cell is
+// revisited O(log n) times.
 //
 // A cell that first appears in a merge with an existing cell needs no node of
 // its own: the hash maps it straight to that cell, whose class it shares from
@@ -112,7 +113,7 @@ class Motor {
   std::vector<u32> elsoCella_;      // a cell of each column's distinguished class
 
   // Cells outside their row's component: (row, column) -> a node of its class.
-  static u64 Kulcs(u32 sor, u32 oszlop) { return ((static_cast<u64>(sor) << 32) | oszlop) + 1; }
+  static u64 Kulcs(u32 sor, u32 oszlop) { return (static_cast<u64>(sor) << 32) | oszlop; }
   struct Extra {
     u32 sorP1;  // row + 1; 0 marks an empty slot
     u32 oszlop;
@@ -195,7 +196,6 @@ Motor::Motor(const Feladat& f) {
   Csoportosit(true, egyBalKezdet_, egyBal_);
   vanTobbBal_ = !balban_.empty();
 
-
   // Own cells, each column's cells linked into one distinguished class.
   elsoCella_.assign(oszlopok_, kNincs);
   sorKezdet_.reserve(sorok_ + 1);
@@ -209,10 +209,6 @@ Motor::Motor(const Feladat& f) {
   cellaSor_.reserve(sajat);
   cellaOszlop_.reserve(sajat);
   std::vector<u32> oszl;
-  struct Kapcsolat {
-    u32 sor1, sor2, oszlop;
-  };
-  std::vector<Kapcsolat> elsoSorai;  // rows joined to a column's distinguished class
   for (u32 r = 0; r < sorok_; ++r) {
     sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
     const auto sajatOszlopok = f.Oszlopai(r);
@@ -229,18 +225,14 @@ Motor::Motor(const Feladat& f) {
         szulo_[c] = static_cast<std::int32_t>(elso);
         --szulo_[elso];
         if (vanTobbBal_) std::swap(kovetkezo_[c], kovetkezo_[elso]);
-        elsoSorai.push_back({cellaSor_[elso], r, o});
+        // Rows that share a distinguished class agree on its column.
+        for (u32 i = egyBalKezdet_[o]; i < egyBalKezdet_[o + 1]; ++i) {
+          teendok_.push_back({cellaSor_[elso], r, egyBal_[i]});
+        }
       }
     }
   }
   sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
-
-  // Rows that share a distinguished class agree on its column.
-  for (const Kapcsolat& k : elsoSorai) {
-    for (u32 i = egyBalKezdet_[k.oszlop]; i < egyBalKezdet_[k.oszlop + 1]; ++i) {
-      teendok_.push_back({k.sor1, k.sor2, egyBal_[i]});
-    }
-  }
 
   alairasok_.assign(64, Bejegyzes{0, kNincs});
   eloKezdet_.push_back(0);

@@ -10,6 +10,7 @@
 
 #include "feladat.h"
 #include "generalo.h"
+#include "uldozes.h"
 
 namespace {
 
@@ -40,8 +41,22 @@ void Dontes(benchmark::State& state, Csalad c) {
   }
 }
 
+// The step-by-step chase on the same tasks, for the in-process ratio.
+void Referencia(benchmark::State& state, Csalad c) {
+  std::istringstream be(Szoveg(c, static_cast<std::size_t>(state.range(0))));
+  const Feladat f(be);
+  for (auto _ : state) {
+    auto sor = ReferenciaTanuSor(f);
+    benchmark::DoNotOptimize(sor);
+  }
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(Dontes, lanc_kicsi, Csalad::lanc)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Referencia, lanc_kicsi, Csalad::lanc)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(Dontes, suru_kicsi, Csalad::suru)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Referencia, suru_kicsi, Csalad::suru)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(3);
 BENCHMARK_CAPTURE(Beolvasas, szigetek, Csalad::szigetek)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Beolvasas, szintezis, Csalad::szintezis)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Dontes, lanc, Csalad::lanc)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
