@@ -85,8 +85,8 @@ TEST(Motor, IsmertDontesek) {
 }
 
 TEST(Motor, TanuSor) {
-  // Rows are 0-based: the third row (B,C,D) of the spec-style example ends
-  // with a b in C, the second ends all distinguished.
+  // Rows are 0-based: in the three-row example the first row (A,B) keeps a b
+  // in C and the second (A,C) is the first to end all distinguished.
   EXPECT_EQ(Beolvas("A,B\nA,C\nB,C,D\n\nA->B\nB->D\nC->A\n")->TanuSor(), std::optional<std::size_t>(1));
   EXPECT_EQ(Beolvas("A,B\nB,C\n\nB->C\n")->TanuSor(), std::optional<std::size_t>(0));
   EXPECT_EQ(Beolvas("A,B\nB,C\n\nC->B\n")->TanuSor(), std::nullopt);
