@@ -150,7 +150,6 @@ Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()) {
   FuggosegOszlopok();
 }
 
-
 Feladat::~Feladat() = default;
 
 void Feladat::TeljesSemaEpit() {
