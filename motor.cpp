@@ -32,13 +32,12 @@
 #include "motor.h"
 
 #include <algorithm>
-#include <span>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "feladat.h"
-#include "nevindex.h"
 
 namespace {
 
