@@ -21,11 +21,11 @@
 
 namespace {
 
-std::string Magyarazat(const std::string& szoveg) {
+std::string Magyarazat(const std::string& szoveg, std::string_view fajl = "feladat.txt") {
   std::istringstream be(szoveg);
   const Feladat feladat(be);
   std::ostringstream ki;
-  Magyaraz(feladat, ki);
+  Magyaraz(feladat, fajl, ki);
   return ki.str();
 }
 
@@ -99,8 +99,9 @@ bool ReszletesE(const std::string& magyarazat) { return Tartalmaz(magyarazat, "\
 
 // --- Golden files ----------------------------------------------------------
 
-// Every .vart file was read through by hand and its chase steps checked
-// before it was stored.
+// Every .vart file was read through by hand before it was stored: the chase
+// steps, the counterexample and its projections, the repair, each step of
+// the preservation test, the keys, the covers and the normal forms.
 TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
   const char* const kNevek[] = {
       "alap",                  // A,B / B,C / B->C
@@ -113,6 +114,10 @@ TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
       "hianyzo_nev",           // dependency names in no component, left and right
       "furcsa_nevek",          // tab, NUL, UTF-8, C1, invalid bytes, quote, backslash
       "osszefoglalo",          // 41 components: the summary
+      "fuggoseg_elveszett",    // street, city, zip: lossless, one dependency lost
+      "normalformak",          // one component in each of 1NF, 2NF, 3NF and BCNF
+      "lathatatlan",           // no-break and zero-width spaces, a joiner, a BOM inside, a control byte
+      "kulcs_nem_eleg",        // A / B,C with A->B, B->C: the key is a component already; repair adds A,B
   };
   for (const char* nev : kNevek) {
     SCOPED_TRACE(nev);
@@ -120,7 +125,7 @@ TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
     const std::optional<std::string> vart = FajlOlvas(AdatKonyvtar() / (std::string(nev) + ".vart"));
     ASSERT_TRUE(feladat.has_value());
     ASSERT_TRUE(vart.has_value());
-    EXPECT_EQ(Magyarazat(*feladat), *vart);
+    EXPECT_EQ(Magyarazat(*feladat, std::string(nev) + ".txt"), *vart);
   }
 }
 
@@ -193,7 +198,7 @@ TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
     std::istringstream be(szoveg);
     const Feladat feladat(be);
     std::ostringstream ki;
-    Magyaraz(feladat, ki);
+    Magyaraz(feladat, "feladat.txt", ki);
     const std::string magyarazat = ki.str();
     ASSERT_TRUE(ReszletesE(magyarazat));
 
@@ -224,6 +229,9 @@ TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
     }
     EXPECT_EQ(kapott, vart);
     EXPECT_EQ(tablak, valtozoMenetek);
+
+    // Every check of the judging sections passed.
+    EXPECT_FALSE(Tartalmaz(magyarazat, "BELSO HIBA")) << magyarazat;
 
     // The tool's own words are plain ASCII.
     for (const char c : magyarazat) {
@@ -287,7 +295,7 @@ TEST(MagyarazatNevek, BarmilyenBajtLathatoanJelenikMeg) {
     std::istringstream be(szoveg);
     const Feladat feladat(be);
     std::ostringstream ki;
-    Magyaraz(feladat, ki);
+    Magyaraz(feladat, "feladat.txt", ki);
     const std::string magyarazat = ki.str();
     ASSERT_TRUE(TisztaE(magyarazat)) << magyarazat;
     EXPECT_EQ(Dontes(magyarazat), feladat.VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
@@ -321,7 +329,8 @@ TEST(MagyarazatFigyelmeztetes, HibasNyilFelismerese) {
     if (vart == nullptr) {
       EXPECT_FALSE(jelzett) << magyarazat;
     } else {
-      EXPECT_TRUE(Tartalmaz(magyarazat, std::string("  - F1 (")) && Tartalmaz(magyarazat, vart)) << magyarazat;
+      EXPECT_TRUE(Tartalmaz(magyarazat, std::string("  - feladat.txt:4: F1 (")) && Tartalmaz(magyarazat, vart))
+          << magyarazat;
     }
   }
 }

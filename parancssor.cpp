@@ -144,7 +144,7 @@ int Magyarazat(const char* feladatUt, std::ostream& konzol, std::ostream& hibak)
   const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
   if (!feladat) return 1;
   errno = 0;
-  Magyaraz(*feladat, konzol);
+  Magyaraz(*feladat, feladatUt, konzol);
   konzol.flush();
   if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + Ok(errno));
   return 0;
