@@ -1,47 +1,27 @@
 #include "javitas.h"
 
 #include <algorithm>
-#include <sstream>
-#include <string>
 
-#include "feladat.h"
-
-namespace {
-
-// Column c is written as the name "c<c>"; "x" stands in no component.
-void OszlopokIr(const Oszlophalmaz& h, std::string& ki) {
-  if (h.empty()) ki.push_back('x');
-  for (std::size_t i = 0; i < h.size(); ++i) {
-    if (i > 0) ki.push_back(',');
-    ki.push_back('c');
-    ki.append(std::to_string(h[i]));
-  }
-}
-
-}  // namespace
+#include "motor.h"
 
 std::optional<std::size_t> BovitettTanuSor(const Oszlopfeladat& feladat, std::span<const Oszlophalmaz> uj) {
-  // The task as text over names of its own, so that no name of the task can
-  // spoil the reading of a line, and read again. Names in no component are
-  // already out of the dependencies; an empty side becomes such a name.
-  std::string szoveg;
-  for (const Oszlophalmaz& s : feladat.semak) {
-    OszlopokIr(s, szoveg);
-    szoveg.push_back('\n');
-  }
-  for (const Oszlophalmaz& s : uj) {
-    OszlopokIr(s, szoveg);
-    szoveg.push_back('\n');
-  }
-  szoveg.push_back('\n');
+  // Names in no component are already out of the dependencies; what the
+  // chase makes of the rest does not depend on the order of a side's columns.
+  MotorBemenet b;
+  b.oszlopDb = feladat.oszlopDb;
+  const auto Sor = [&](const Oszlophalmaz& s) {
+    b.sorOszlop.insert(b.sorOszlop.end(), s.begin(), s.end());
+    b.sorKezdet.push_back(b.sorOszlop.size());
+  };
+  for (const Oszlophalmaz& s : feladat.semak) Sor(s);
+  for (const Oszlophalmaz& s : uj) Sor(s);
   for (const Fd& f : feladat.fuggosegek) {
-    OszlopokIr(f.bal, szoveg);
-    szoveg.append("->");
-    OszlopokIr(f.jobb, szoveg);
-    szoveg.push_back('\n');
+    b.fuggOszlop.insert(b.fuggOszlop.end(), f.bal.begin(), f.bal.end());
+    b.fuggKezdet.push_back(b.fuggOszlop.size());
+    b.fuggOszlop.insert(b.fuggOszlop.end(), f.jobb.begin(), f.jobb.end());
+    b.fuggKezdet.push_back(b.fuggOszlop.size());
   }
-  std::istringstream be(szoveg);
-  return Feladat(be).TanuSor();
+  return MotorTanuSor(b);
 }
 
 std::optional<Javitas> JavitasKeres(const Oszlopfeladat& feladat, const KulcsLista& kulcsok) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "feladat.h"
+#include "motor.h"
 
 void Rendez(Oszlophalmaz& h) {
   std::sort(h.begin(), h.end());
@@ -33,25 +34,25 @@ Oszlophalmaz Kulonbseg(std::span<const std::uint32_t> a, std::span<const std::ui
   return ki;
 }
 
-Oszlopfeladat OszlopfeladatKeszit(const Feladat& feladat) {
+Oszlopfeladat OszlopfeladatKeszit(const MotorBemenet& bemenet) {
   Oszlopfeladat f;
-  f.oszlopDb = static_cast<std::uint32_t>(feladat.teljesSema->attributumok.size());
-  f.semak.reserve(feladat.semak.size());
-  for (std::size_t r = 0; r < feladat.semak.size(); ++r) {
-    const auto oszlopok = feladat.Oszlopai(r);
+  f.oszlopDb = bemenet.oszlopDb;
+  f.semak.reserve(bemenet.SorDb());
+  for (std::size_t r = 0; r < bemenet.SorDb(); ++r) {
+    const auto oszlopok = bemenet.Sor(r);
     Oszlophalmaz h(oszlopok.begin(), oszlopok.end());
     Rendez(h);
     f.semak.push_back(std::move(h));
   }
-  f.fuggosegek.reserve(feladat.fuggosegek.size());
-  f.kihagyottNev.reserve(feladat.fuggosegek.size());
-  for (std::size_t g = 0; g < feladat.fuggosegek.size(); ++g) {
+  f.fuggosegek.reserve(bemenet.FuggDb());
+  f.kihagyottNev.reserve(bemenet.FuggDb());
+  for (std::size_t g = 0; g < bemenet.FuggDb(); ++g) {
     bool kihagyott = false;
     const auto Oldal = [&](std::span<const std::uint32_t> oszlopok) {
       Oszlophalmaz h;
       h.reserve(oszlopok.size());
       for (const std::uint32_t o : oszlopok) {
-        if (o == Feladat::kNincsOszlop) {
+        if (o == MotorBemenet::kNincs) {
           kihagyott = true;
         } else {
           h.push_back(o);
@@ -60,12 +61,14 @@ Oszlopfeladat OszlopfeladatKeszit(const Feladat& feladat) {
       Rendez(h);
       return h;
     };
-    Fd fd{Oldal(feladat.BalOszlopai(g)), Oldal(feladat.JobbOszlopai(g))};
+    Fd fd{Oldal(bemenet.Bal(g)), Oldal(bemenet.Jobb(g))};
     f.fuggosegek.push_back(std::move(fd));
     f.kihagyottNev.push_back(kihagyott);
   }
   return f;
 }
+
+Oszlopfeladat OszlopfeladatKeszit(const Feladat& feladat) { return OszlopfeladatKeszit(feladat.Bemenet()); }
 
 Lezaro::Lezaro(std::uint32_t oszlopDb, std::span<const Fd> fuggosegek)
     : oszlopDb_(oszlopDb), oszlopJel_(oszlopDb, 0), fuggJel_(fuggosegek.size(), 0),

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Feladat;
+struct MotorBemenet;
 
 // A set of columns: ascending, without repeats.
 using Oszlophalmaz = std::vector<std::uint32_t>;
@@ -44,8 +45,10 @@ struct Oszlopfeladat {
   std::vector<bool> kihagyottNev;  // per dependency: it named something in no component
 };
 
-// Builds the column form of `feladat`. Linear in the size of the task plus
-// the sorting of each line's columns.
+// Builds the column form of the engine's input `bemenet`, or of `feladat`
+// (through Feladat::Bemenet). Linear in the size of the task plus the sorting
+// of each line's columns.
+Oszlopfeladat OszlopfeladatKeszit(const MotorBemenet& bemenet);
 Oszlopfeladat OszlopfeladatKeszit(const Feladat& feladat);
 
 // Closures under a fixed list of dependencies over columns 0 .. oszlopDb-1.

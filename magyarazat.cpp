@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "feladat.h"
+#include "motor.h"
 #include "nevindex.h"
 
 namespace {
@@ -168,15 +169,6 @@ std::string SorNev(std::size_t sor) { return Fuz("R", std::to_string(sor + 1)); 
 // Warnings.
 
 using Fajta = FigyelmeztetesFajta;
-
-// The columns of the task's names as the reader resolved them.
-struct NevOszlopok {
-  const Feladat& f;
-  static constexpr std::uint32_t kNincs = Feladat::kNincsOszlop;
-  std::span<const std::uint32_t> Sor(std::size_t r) const { return f.Oszlopai(r); }
-  std::span<const std::uint32_t> Bal(std::size_t g) const { return f.BalOszlopai(g); }
-  std::span<const std::uint32_t> Jobb(std::size_t g) const { return f.JobbOszlopai(g); }
-};
 
 // The names of `nevek`, each once, in order of first appearance.
 std::vector<std::string_view> Kulonbozok(std::vector<std::string_view> nevek) {
@@ -346,13 +338,13 @@ std::size_t SorSzama(const std::vector<std::size_t>& sorok, std::size_t k) {
 
 // Calls `figyelo` for each warning, in file order: the components first, then
 // the dependencies; within a line in the order of Fajta. Linear in the size of
-// the task on average: the columns of all names are known from reading, and
-// the rest goes through hash tables. `tarsak` (may be null) names what the
-// invisible characters keep apart.
+// the task on average: `oszlopok` (the engine's input of the task) holds the
+// columns of all names, and the rest goes through hash tables. `tarsak` (may
+// be null) names what the invisible characters keep apart.
 template <typename Figyelo>
-void Figyelmeztetesek(const Feladat& feladat, const Tarsak* tarsak, const Figyelo& figyelo) {
-  const NevOszlopok oszlopok{feladat};
-  const std::size_t oszlopDb = feladat.teljesSema->attributumok.size();
+void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, const Tarsak* tarsak,
+                      const Figyelo& figyelo) {
+  const std::size_t oszlopDb = oszlopok.oszlopDb;
   // For each column, the last component (+1) that held it, and the last one
   // (+1) whose repeat of it is already reported.
   std::vector<std::size_t> latott(oszlopDb, 0), jelentett(oszlopDb, 0);
@@ -391,7 +383,7 @@ void Figyelmeztetesek(const Feladat& feladat, const Tarsak* tarsak, const Figyel
     const auto Hianyzok = [](const std::vector<std::string>& nevek, std::span<const std::uint32_t> oszl,
                              std::vector<std::string_view>& ki) {
       for (std::size_t i = 0; i < nevek.size(); ++i) {
-        if (oszl[i] == NevOszlopok::kNincs) ki.push_back(nevek[i]);
+        if (oszl[i] == MotorBemenet::kNincs) ki.push_back(nevek[i]);
       }
     };
     Hianyzok(f.bal, oszlopok.Bal(k), bal);
@@ -489,16 +481,17 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
   a.fajl = std::string(fajl);
   a.tulNagy = TulNagyOk(feladat);
   const bool reszletes = !a.tulNagy;
+  const MotorBemenet bemenet = feladat.Bemenet();
   {
     std::optional<Tarsak> tarsak;
     if (reszletes) tarsak.emplace(feladat);
-    Figyelmeztetesek(feladat, tarsak ? &*tarsak : nullptr, [&](Figyelmeztetes&& w) {
+    Figyelmeztetesek(feladat, bemenet, tarsak ? &*tarsak : nullptr, [&](Figyelmeztetes&& w) {
       ++a.figyelmeztetesDb[static_cast<std::size_t>(w.fajta)];
       if (reszletes) a.figyelmeztetesek.push_back(std::move(w));
     });
   }
-  a.tanu = feladat.TanuSor();
-  a.oszlopok = OszlopfeladatKeszit(feladat);
+  a.tanu = MotorTanuSor(bemenet);
+  a.oszlopok = OszlopfeladatKeszit(bemenet);
   a.kihagyottNev = std::find(a.oszlopok.kihagyottNev.begin(), a.oszlopok.kihagyottNev.end(), true) !=
                    a.oszlopok.kihagyottNev.end();
   if (!reszletes) {
