@@ -25,12 +25,41 @@ struct OrzesEredmeny {
   Oszlophalmaz hianyzo;             // kElveszett: the columns of the right side Z never reached
 };
 
-// Decides whether X -> Y (= `f`) follows from the projections of the
-// dependencies of `lezaro` onto `semak`: Z starts as X; for each component Ri
-// in turn, Z grows by ((Z ∩ Ri)+ ∩ Ri); the rounds repeat while Z grows, and
-// stop early once Z holds Y. Each round costs one closure per component.
-// When `keret` is given, the test stops with kNemDontott once the closures of
-// `lezaro` have done more work than *keret in total.
+// The polynomial test of dependency preservation over fixed components.
+// Decides whether X -> Y follows from the projections of the dependencies of
+// `lezaro` onto the components: Z starts as X; for each component Ri in turn,
+// Z grows by ((Z ∩ Ri)+ ∩ Ri); the rounds repeat while Z grows, and stop
+// early once Z holds Y. A component whose Z ∩ Ri has not changed since its
+// last turn cannot add anything, so only the components that share a column
+// with what Z gained are visited (all of them once when some dependency has an
+// empty left side): the steps are those of the plain rounds, and the cost
+// follows the components touched, not all of them in every round. Not for
+// use from two threads at once.
+class FuggosegOrzo {
+ public:
+  // Keeps references to both; builds an index from each column to the
+  // components that hold it.
+  FuggosegOrzo(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak);
+
+  // The test of `f`. When `keret` is given, it stops with kNemDontott once it
+  // has done more than *keret work (its own steps and its closures').
+  OrzesEredmeny Vizsgal(const Fd& f, std::optional<std::size_t> keret = std::nullopt) const;
+
+  // The work of all tests so far, closures included.
+  std::size_t Munka() const { return munka_ + lezaro_.Munka() - lezaroKezdet_; }
+
+ private:
+  const Lezaro& lezaro_;
+  std::span<const Oszlophalmaz> semak_;
+  std::size_t lezaroKezdet_;
+  std::vector<std::size_t> elofKezdet_;  // column -> components that hold it
+  std::vector<std::uint32_t> elof_;
+  mutable std::vector<std::uint64_t> zJel_, yJel_, semaJel_, sorJel_;
+  mutable std::uint64_t jel_ = 0, kor_ = 0;
+  mutable std::size_t munka_ = 0;
+};
+
+// One test with a fresh FuggosegOrzo.
 OrzesEredmeny FuggosegOrzes(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak, const Fd& f,
                             std::optional<std::size_t> keret = std::nullopt);
 

@@ -69,6 +69,10 @@ class Lezaro {
 
   std::uint32_t OszlopDb() const { return oszlopDb_; }
 
+  // True when some dependency has an empty left side: then even the closure
+  // of the empty set is not empty.
+  bool UresBalE() const { return !uresBal_.empty(); }
+
  private:
   std::uint32_t oszlopDb_;
   std::vector<std::uint32_t> balDb_;                       // |bal| per dependency

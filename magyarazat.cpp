@@ -756,11 +756,13 @@ void Osszefoglalo(const MagyarazatAdat& a, std::ostream& ki) {
      << "  megorzott a teljes vizsgalat szerint: " << o.megorzott << '\n'
      << "  elveszett: " << o.elveszett << '\n'
      << "  nem eldontott: " << o.nemDontott;
-  if (o.nemDontott > 0) {
-    ki << " (a teljes vizsgalat fuggosegenkent semak szama x fuggosegek merete lepes;\n"
-       << "  a munkakeret, " << a.orzesKeret << " lepes, a bemenet meretevel aranyos, es elfogyott)";
-  }
   ki << '\n';
+  if (o.nemDontott > 0) {
+    ki << "    A munkakeret elfogyott: " << a.orzesKeret << " lepes (a bemenet " << kOrzesKeretSzorzo
+       << "-szorosa es " << kOrzesKeretAlap << ").\n"
+       << "    Egy fuggoseg teljes vizsgalata a semak szama szor a fuggosegek merete lepes\n"
+       << "    is lehet, ezert a program nem vizsgal tovabb.\n";
+  }
   if (o.elsoElveszett) {
     ki << "  az elso elveszett fuggoseg" << (o.nemDontott > 0 ? " az eldontottek kozul" : "") << ": F"
        << *o.elsoElveszett + 1 << " ("

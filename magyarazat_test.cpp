@@ -359,9 +359,32 @@ TEST(MagyarazatNagy, OsszefoglaloDonteseEsTanuja) {
   EXPECT_EQ(TanuSorMagyarazatbol(vesztesegmentes), std::optional<std::size_t>(1999));
   EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\n  R2000: K1,K2,K3,"));
 
+  // The proving row is cut to about one line, with what was left out counted.
+  for (const std::string& sor : Sorok(vesztesegmentes)) {
+    if (sor.rfind("  R2000: ", 0) != 0) continue;
+    EXPECT_LT(sor.size(), 160u) << sor;
+    EXPECT_TRUE(Tartalmaz(sor, ",... (meg ") && Tartalmaz(sor, " nincs kiirva; osszesen 1999 nev)")) << sor;
+  }
+
   const std::string veszteseges = Magyarazat(Csillag(2000, 1234));
   EXPECT_EQ(Dontes(veszteseges), "nem vesztesegmentes");
   EXPECT_EQ(TanuSorMagyarazatbol(veszteseges), std::nullopt);
+}
+
+TEST(MagyarazatNagy, FuggosegorzesOsszegzese) {
+  // The star's dependencies lie in one component each; A1->A2 and K1->A2 span
+  // two components and are lost, A1,K2->A2 is preserved through R2.
+  const std::string magyarazat = Magyarazat(Csillag(2000) + "A1->A2\nK1->A2\nA1,K2->A2\n");
+  EXPECT_FALSE(ReszletesE(magyarazat));
+  EXPECT_TRUE(Tartalmaz(magyarazat,
+                        "\nFuggosegorzes (a vetitett fuggosegek felsorolasa nelkul):\n"
+                        "  megorzott, mert minden neve egy semaban all (vagy trivialis): 1999\n"
+                        "  megorzott a teljes vizsgalat szerint: 1\n"
+                        "  elveszett: 2\n"
+                        "  nem eldontott: 0\n"
+                        "  az elso elveszett fuggoseg: F2000 (A1->A2)\n"))
+      << magyarazat;
+  EXPECT_TRUE(Tartalmaz(magyarazat, "\nKihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak."));
 }
 
 TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
