@@ -84,6 +84,13 @@ Lezaro::Lezaro(std::uint32_t oszlopDb, std::span<const Fd> fuggosegek)
     jobbKezdet_.push_back(jobbOszlop_.size());
     if (f.bal.empty()) uresBal_.push_back(static_cast<std::uint32_t>(g));
     for (const std::uint32_t o : f.bal) ++hasznalKezdet_[o + 1];
+    if (oszlopDb <= 64) {
+      std::uint64_t bal = 0, jobb = 0;
+      for (const std::uint32_t o : f.bal) bal |= std::uint64_t{1} << o;
+      for (const std::uint32_t o : f.jobb) jobb |= std::uint64_t{1} << o;
+      balMaszk_.push_back(bal);
+      jobbMaszk_.push_back(jobb);
+    }
   }
   for (std::size_t o = 0; o < oszlopDb; ++o) hasznalKezdet_[o + 1] += hasznalKezdet_[o];
   hasznal_.resize(hasznalKezdet_.back());
@@ -129,4 +136,18 @@ Oszlophalmaz Lezaro::Lezaras(std::span<const std::uint32_t> x) const {
   }
   std::sort(ki.begin(), ki.end());
   return ki;
+}
+
+std::uint64_t Lezaro::MaszkLezaras(std::uint64_t x) const {
+  for (bool nott = true; nott;) {
+    nott = false;
+    for (std::size_t g = 0; g < balMaszk_.size(); ++g) {
+      if ((balMaszk_[g] & ~x) == 0 && (jobbMaszk_[g] & ~x) != 0) {
+        x |= jobbMaszk_[g];
+        nott = true;
+      }
+    }
+    munka_ += balMaszk_.size() / 16 + 1;  // a pass costs little: count it as such
+  }
+  return x;
 }

@@ -63,8 +63,14 @@ class Lezaro {
   // The closure x+ of the columns `x` (any order, repeats allowed), ascending.
   Oszlophalmaz Lezaras(std::span<const std::uint32_t> x) const;
 
-  // The work done by all closures so far: columns reached plus dependency
-  // entries visited. The summary of large tasks budgets on it.
+  // The closure of the columns of the bit mask `x`, by passes over the
+  // dependencies until one adds nothing. Only for at most 64 columns, where it
+  // beats Lezaras on the many small closures of a projection.
+  std::uint64_t MaszkLezaras(std::uint64_t x) const;
+
+  // The work done by all closures so far: for Lezaras the columns reached
+  // plus the dependency entries visited, for MaszkLezaras one per pass and
+  // per 16 dependencies of a pass. Budgets are set in these units.
   std::size_t Munka() const { return munka_; }
 
   std::uint32_t OszlopDb() const { return oszlopDb_; }
@@ -81,6 +87,7 @@ class Lezaro {
   std::vector<std::size_t> hasznalKezdet_;                 // column -> dependencies with it on the left
   std::vector<std::uint32_t> hasznal_;
   std::vector<std::uint32_t> uresBal_;                     // dependencies with an empty left side
+  std::vector<std::uint64_t> balMaszk_, jobbMaszk_;        // at most 64 columns: the sides as masks
   mutable std::vector<std::uint32_t> oszlopJel_, fuggJel_, szamlalo_;
   mutable std::uint32_t jel_ = 0;
   mutable std::size_t munka_ = 0;

@@ -523,7 +523,14 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
   }
   for (const Fd& f : o.fuggosegek) a.orzes.push_back(FuggosegOrzes(lezaro, o.semak, f));
   a.kulcsok = Kulcsok(lezaro, MindenOszlop(o.oszlopDb), o.fuggosegek, kMagyarazatMaxKulcs);
-  for (const Oszlophalmaz& s : o.semak) a.semaVizsgalatok.push_back(SemaVizsgal(lezaro, s));
+  std::size_t vetitesMunka = 0;
+  for (const Oszlophalmaz& s : o.semak) {
+    NormalformaKorlatok korlatok;
+    korlatok.munka = std::min(korlatok.munka, kMagyarazatVetitesMunka - std::min(vetitesMunka, kMagyarazatVetitesMunka));
+    const std::size_t elotte = lezaro.Munka();
+    a.semaVizsgalatok.push_back(SemaVizsgal(lezaro, s, korlatok));
+    vetitesMunka += lezaro.Munka() - elotte;
+  }
   if (!a.tanu && !feladat.semak.empty()) {
     a.javitas = JavitasKeres(o, a.kulcsok);
     if (!a.javitas || !a.javitas->tanu) {
@@ -1051,7 +1058,9 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
       continue;
     }
     if (v.hiany == SemaHiany::kTulSokMunka) {
-      ki << "    Nem szamoltam ki: a vetites tobb mint " << korlatok.munka << " lepes volna.\n";
+      ki << "    Nem szamoltam ki: a vetites tobb munka volna, mint amennyi keret maradt (egy\n"
+         << "    semara legfeljebb " << korlatok.munka << ", az osszes semara egyutt legfeljebb "
+         << kMagyarazatVetitesMunka << " lepes).\n";
       continue;
     }
     if (v.fedes.empty()) {

@@ -35,6 +35,9 @@ inline constexpr std::size_t kMagyarazatMaxTablaSzelesseg = 240;  // characters 
 inline constexpr std::size_t kMagyarazatMaxSzovegBajt = 20000;    // bytes of all task lines together
 // Keys of the full schema listed (and searched for) at most.
 inline constexpr std::size_t kMagyarazatMaxKulcs = 24;
+// Closure work for the projections of all components together (each one also
+// has the limit of NormalformaKorlatok).
+inline constexpr std::size_t kMagyarazatVetitesMunka = 24'000'000;
 
 enum class FigyelmeztetesFajta : std::size_t {
   kUresNev,      // a line with an empty name

@@ -61,10 +61,30 @@ std::optional<std::vector<Fd>> Vetites(const Lezaro& lezaro, const Oszlophalmaz&
   const Maszk teljes = (Maszk{1} << m) - 1;
   const std::size_t kezdet = lezaro.Munka();
   std::vector<Maszk> lez(std::size_t{1} << m);
-  for (Maszk x = 0; x <= teljes; ++x) {
-    lez[x] = mk.Maszkja(lezaro.Lezaras(mk.Oszlopai(x)));
-    if (lezaro.Munka() - kezdet > munka) return std::nullopt;
-    if (x == teljes) break;
+  if (lezaro.OszlopDb() <= 64) {
+    // The closure of each subset as a column mask, started from the union of
+    // the closures of its lowest column and of the rest: a closed set mostly,
+    // so that one or two passes finish it.
+    std::vector<std::uint64_t> oszlop(std::size_t{1} << m, 0);
+    for (Maszk x = 0;; ++x) {
+      const Maszk also = x & (~x + 1);
+      const std::uint64_t kezdo =
+          x == 0 ? 0
+                 : oszlop[x & (x - 1)] | (x == also ? std::uint64_t{1} << sema[static_cast<std::size_t>(std::countr_zero(x))]
+                                                    : oszlop[also]);
+      const std::uint64_t l = oszlop[x] = lezaro.MaszkLezaras(kezdo);
+      Maszk h = 0;
+      for (std::size_t i = 0; i < m; ++i) h |= static_cast<Maszk>(l >> sema[i] & 1u) << i;
+      lez[x] = h;
+      if (lezaro.Munka() - kezdet > munka) return std::nullopt;
+      if (x == teljes) break;
+    }
+  } else {
+    for (Maszk x = 0;; ++x) {
+      lez[x] = mk.Maszkja(lezaro.Lezaras(mk.Oszlopai(x)));
+      if (lezaro.Munka() - kezdet > munka) return std::nullopt;
+      if (x == teljes) break;
+    }
   }
   std::vector<MaszkFd> jelolt;
   for (Maszk x = 0;; ++x) {

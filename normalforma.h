@@ -31,7 +31,7 @@ enum class SemaHiany {
 
 struct NormalformaKorlatok {
   std::size_t oszlop = 20;           // columns of a component
-  std::size_t munka = 40'000'000;    // closure work for the projection and its cover
+  std::size_t munka = 8'000'000;     // closure work (Lezaro::Munka) for the projection and its cover
   std::size_t kulcs = 24;            // keys listed and used for the prime columns
 };
 
