@@ -91,6 +91,7 @@ class SorOlvaso {
  private:
   bool Tolt() {
     if (vegeVolt_) return false;
+    const bool elso = !blokk_;
     // Blocks start small, so that a small task costs little, and grow while
     // the input fills them. The previous block is consumed by now.
     if (!blokk_ || (hossz_ == meret_ && meret_ < kMaxBlokk)) {
@@ -101,6 +102,10 @@ class SorOlvaso {
     hossz_ = static_cast<std::size_t>(be_.gcount());
     poz_ = 0;
     if (!be_) vegeVolt_ = true;
+    // A byte order mark at the very start of the input is an editor's mark,
+    // not part of the first name. read() fills the first block unless the
+    // input is shorter.
+    if (elso && hossz_ >= 3 && std::memcmp(blokk_.get(), "\xEF\xBB\xBF", 3) == 0) poz_ = 3;
     return hossz_ > 0;
   }
 
