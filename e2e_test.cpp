@@ -19,7 +19,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -605,14 +604,15 @@ TEST_F(E2e, NemRendesFajlok) {
 // Nothing lost, nothing silent: the report is replaced whole or not at all,
 // options are options wherever they stand, and every failure is one line.
 
-// `s` as a regular expression that matches exactly it.
-std::string Szo(const std::string& s) {
-  std::string r;
-  for (const char c : s) {
-    if (std::strchr("\\^$.|?*+()[]{}", c) != nullptr && c != '\0') r.push_back('\\');
-    r.push_back(c);
+// `szoveg` matches `minta`, in which '*' stands for any run of bytes within
+// one line and every other byte for itself.
+bool Illeszkedik(std::string_view szoveg, std::string_view minta) {
+  if (minta.empty()) return szoveg.empty();
+  if (minta[0] != '*') return !szoveg.empty() && szoveg[0] == minta[0] && Illeszkedik(szoveg.substr(1), minta.substr(1));
+  for (std::size_t i = 0;; ++i) {
+    if (Illeszkedik(szoveg.substr(i), minta.substr(1))) return true;
+    if (i == szoveg.size() || szoveg[i] == '\n') return false;
   }
-  return r;
 }
 
 std::string Rovid(const std::string& s) {
@@ -666,9 +666,9 @@ Futas PeldaSzkript() {
 }
 
 const std::string kBom = "\xEF\xBB\xBF";
-const std::string kHasznalatMinta = R"(hasznalat: vesztesegmentes FELADAT \[JELENTES\]\n)";
-const std::string kCsoMinta = Szo(": nem irhato: a cso olvasoja mar bezarta a csovet\n");
-const std::string kTeleMinta = Szo(": nem irhato: nincs tobb hely az eszkozon\n");
+const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTES]\n";
+const std::string kCsoMinta = ": nem irhato: a cso olvasoja mar bezarta a csovet\n";
+const std::string kTeleMinta = ": nem irhato: nincs tobb hely az eszkozon\n";
 
 TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
   // Row 2 gets B from row 1: lossless. With B left out of the row 1 name it
@@ -688,18 +688,18 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
     std::vector<std::string> args;
     Futas futas;
     int allapot;
-    std::string hiba;               // regular expression for all of standard error; "" for nothing
-    std::optional<std::string> ki;  // regular expression found in standard output; none for nothing
+    std::string hiba;  // all of standard error, as an Illeszkedik pattern
+    std::string ki;    // all of standard output; with a leading "..." a part of it
     std::optional<Fajlok> utana;    // the working directory afterwards; none for unchanged
   };
   const std::vector<Eset> esetek = {
       // The report is replaced whole, or not at all.
       {"failed read keeps the old report byte for byte", {{"r.txt", regi}}, {"/proc/self/mem", "r.txt"}, {}, 1,
-       Szo("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: ") + ".*\n", {}, {}},
+       ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
       {"failed read creates no report", {}, {"/proc/self/mem", "uj.txt"}, {}, 1,
-       Szo("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: ") + ".*\n", {}, {}},
+       ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
       {"report past the file size limit keeps the old one", {{"t.txt", nagy}, {"r.txt", regi}}, {"t.txt", "r.txt"},
-       FajlMerettel(1 << 16), 1, Szo("vesztesegmentes: r.txt: a jelentes nem irhato: tul nagy fajl\n"), {}, {}},
+       FajlMerettel(1 << 16), 1, ("vesztesegmentes: r.txt: a jelentes nem irhato: tul nagy fajl\n"), {}, {}},
       {"report through a symbolic link replaces its target, the link stays",
        {{"t.txt", t}, {"r.txt", "-> cel.txt"}, {"cel.txt", regi}}, {"t.txt", "r.txt"}, {}, 0, "", {},
        Fajlok{{"t.txt", t}, {"r.txt", "-> cel.txt"}, {"cel.txt", tJ}}},
@@ -711,7 +711,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"byte order mark at the start", {{"t.txt", kBom + t}}, {"t.txt", "r.txt"}, {}, 0, "", {},
        Fajlok{{"t.txt", kBom + t}, {"r.txt", tJ}}},
       {"byte order mark at the start, explanation", {{"t.txt", kBom + t}}, {"t.txt"}, {}, 0, "",
-       "\nDontes: vesztesegmentes\n", {}},
+       "...\nDontes: vesztesegmentes\n", {}},
       {"byte order mark on standard input", {}, {"-", "r.txt"}, Csobol(kBom + "A\n"), 0, "", {},
        Fajlok{{"r.txt", "A\n\n\nvesztesegmentes\n"}}},
       {"only a byte order mark", {{"t.txt", kBom}}, {"t.txt", "r.txt"}, {}, 0, "", {},
@@ -724,24 +724,24 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
 
       // Options wherever they stand; "--" ends them; '-' is a standard stream.
       {"unknown option after the paths", {{"t.txt", t}}, {"t.txt", "-o", "out.txt"}, {}, 2,
-       Szo("vesztesegmentes: ismeretlen kapcsolo: -o\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: ismeretlen kapcsolo: -o\n") + kHasznalatMinta, {}, {}},
       {"unknown option first", {{"t.txt", t}}, {"-x", "t.txt", "r.txt"}, {}, 2,
-       Szo("vesztesegmentes: ismeretlen kapcsolo: -x\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: ismeretlen kapcsolo: -x\n") + kHasznalatMinta, {}, {}},
       {"unknown option beside --help", {}, {"--help", "-x"}, {}, 2,
-       Szo("vesztesegmentes: ismeretlen kapcsolo: -x\n") + kHasznalatMinta, {}, {}},
-      {"--help after a path", {{"t.txt", t}}, {"t.txt", "--help"}, {}, 0, "", "^hasznalat: ", {}},
+       ("vesztesegmentes: ismeretlen kapcsolo: -x\n") + kHasznalatMinta, {}, {}},
+      {"--help after a path", {{"t.txt", t}}, {"t.txt", "--help"}, {}, 0, "", "...hasznalat: vesztesegmentes FELADAT [JELENTES]\n\n", {}},
       {"--version after two paths", {{"t.txt", t}}, {"t.txt", "r.txt", "--version"}, {}, 0, "",
-       "^" + Szo("vesztesegmentes "s + kVerzio + "\n") + "$", {}},
+       "vesztesegmentes "s + kVerzio + "\n", {}},
       {"-- ends the options, a file named -- stays", {{"--", "A\n"}, {"t.txt", t}}, {"--", "t.txt"}, {}, 0, "",
-       "\nDontes: vesztesegmentes\n", {}},
+       "...\nDontes: vesztesegmentes\n", {}},
       {"paths starting with - after --", {{"-t.txt", t}}, {"--", "-t.txt", "-r.txt"}, {}, 0, "", {},
        Fajlok{{"-t.txt", t}, {"-r.txt", tJ}}},
       {"-- alone names no task", {}, {"--"}, {}, 2, kHasznalatMinta, {}, {}},
       {"three paths", {{"t.txt", t}}, {"t.txt", "r.txt", "harom.txt"}, {}, 2,
-       Szo("vesztesegmentes: tul sok argumentum: harom.txt\n") + kHasznalatMinta, {}, {}},
-      {"- as the report is standard output", {{"t.txt", t}}, {"t.txt", "-"}, {}, 0, "", "^" + Szo(tJ) + "$", {}},
-      {"- - from standard input to standard output", {}, {"-", "-"}, Csobol(t), 0, "", "^" + Szo(tJ) + "$", {}},
-      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "\nDontes: vesztesegmentes\n", {}},
+       ("vesztesegmentes: tul sok argumentum: harom.txt\n") + kHasznalatMinta, {}, {}},
+      {"- as the report is standard output", {{"t.txt", t}}, {"t.txt", "-"}, {}, 0, "", tJ, {}},
+      {"- - from standard input to standard output", {}, {"-", "-"}, Csobol(t), 0, "", tJ, {}},
+      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDontes: vesztesegmentes\n", {}},
 
       // A reader that went away, a full device.
       {"explanation into a pipe nobody reads", {{"t.txt", t}}, {"t.txt"}, Kimenetre(Kimenet::kZartCso), 1,
@@ -759,27 +759,27 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
 
       // Names in messages stay on one line and drive no terminal.
       {"control characters in the task name", {}, {"a\nb\x1b[31m"}, {}, 1,
-       Szo("vesztesegmentes: a\\nb\\x1B[31m: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+       ("vesztesegmentes: a\\nb\\x1B[31m: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
       {"bytes that are not UTF-8 in the task name", {}, {"\xff\xc3.txt", "r.txt"}, {}, 1,
-       Szo("vesztesegmentes: \\xFF\\xC3.txt: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+       ("vesztesegmentes: \\xFF\\xC3.txt: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
       {"UTF-8 letters stay", {}, {"\xc3\xa9.txt"}, {}, 1,
-       Szo("vesztesegmentes: \xc3\xa9.txt: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+       ("vesztesegmentes: \xc3\xa9.txt: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
       {"direction override in the report name", {{"t.txt", t}}, {"t.txt", "nincs/\xe2\x80\xaer.txt"}, {}, 1,
-       Szo("vesztesegmentes: nincs/\\u202Er.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
+       ("vesztesegmentes: nincs/\\u202Er.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
        {}},
       {"tab and DEL in the report name", {{"t.txt", t}}, {"t.txt", "nincs\t/r\x7f.txt"}, {}, 1,
-       Szo("vesztesegmentes: nincs\\t/r\\x7F.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
+       ("vesztesegmentes: nincs\\t/r\\x7F.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
        {}},
       {"escape sequence in an unknown option", {}, {"-\x1b[2J"}, {}, 2,
-       Szo("vesztesegmentes: ismeretlen kapcsolo: -\\x1B[2J\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: ismeretlen kapcsolo: -\\x1B[2J\n") + kHasznalatMinta, {}, {}},
       {"line feed in a link to the task", {{"t.txt", t}, {"l\nk", "-> t.txt"}}, {"t.txt", "l\nk"}, {}, 1,
-       Szo("vesztesegmentes: l\\nk: a jelentes ugyanaz a fajl, mint a feladat (t.txt); nem irom felul\n"), {}, {}},
+       ("vesztesegmentes: l\\nk: a jelentes ugyanaz a fajl, mint a feladat (t.txt); nem irom felul\n"), {}, {}},
 
       // The example script and the help.
       {"scripts/pelda takes its path from where it was started", {{"t.txt", t}}, {"t.txt"}, PeldaSzkript(), 0, "",
-       "^" + Szo("== t.txt\n" + t + "== jelentes\n" + tJ) + "$", {}},
+       "== t.txt\n" + t + "== jelentes\n" + tJ, {}},
       {"--help names the manual page to read before installing", {}, {"--help"}, {}, 0, "",
-       Szo("man -l vesztesegmentes.1"), {}},
+       "...man -l vesztesegmentes.1", {}},
   };
   for (const Eset& es : esetek) {
     SCOPED_TRACE(es.nev);
@@ -787,17 +787,13 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
     const auto elotte = Tartalom(munka_);
     const Eredmeny e = Futtatas(es.args, es.futas);
     EXPECT_EQ(e.allapot, es.allapot) << "stderr: " << Rovid(e.hiba);
-    if (es.hiba.empty()) {
-      EXPECT_EQ(e.hiba, "");
+    EXPECT_TRUE(Illeszkedik(e.hiba, es.hiba))
+        << "stderr \"" << Rovid(e.hiba) << "\" does not match \"" << Kiirhato(es.hiba) << "\"";
+    if (es.ki.starts_with("...")) {
+      EXPECT_NE(e.ki.find(es.ki.substr(3)), std::string::npos)
+          << "stdout \"" << Rovid(e.ki) << "\" does not contain \"" << Kiirhato(es.ki.substr(3)) << "\"";
     } else {
-      EXPECT_TRUE(std::regex_match(e.hiba, std::regex(es.hiba)))
-          << "stderr \"" << Rovid(e.hiba) << "\" does not match \"" << Kiirhato(es.hiba) << "\"";
-    }
-    if (es.ki) {
-      EXPECT_TRUE(std::regex_search(e.ki, std::regex(*es.ki)))
-          << "stdout \"" << Rovid(e.ki) << "\" does not contain \"" << Kiirhato(*es.ki) << "\"";
-    } else {
-      EXPECT_EQ(e.ki, "");
+      EXPECT_EQ(e.ki, es.ki) << "stdout \"" << Rovid(e.ki) << "\"";
     }
     EXPECT_TRUE(TartalomEgyezik(es.utana.value_or(elotte), Tartalom(munka_)));
   }
@@ -934,13 +930,13 @@ TEST_F(E2e, NincsElegMemoria) {
     const std::string& feladat;
     bool jelentes;      // two-argument run, else the explanation
     bool mindigElfogy;  // cannot fit, so success is a failure
-    const char* mikor;  // what the message names when memory runs out, a regular expression
+    std::vector<std::string> mikor;  // what the message may name as being done when memory ran out
   };
   const std::vector<Eset> esetek = {
-      {"task larger than the limit, report", sok, true, true, "a feladat beolvasasa kozben"},
-      {"task larger than the limit, explanation", sok, false, true, "a feladat beolvasasa kozben"},
-      {"long chase, report", lanc, true, false, "a (feladat beolvasasa|jelentes keszitese) kozben"},
-      {"long chase, explanation", lanc, false, false, "a (feladat beolvasasa|magyarazat keszitese) kozben"},
+      {"task larger than the limit, report", sok, true, true, {"a feladat beolvasasa kozben"}},
+      {"task larger than the limit, explanation", sok, false, true, {"a feladat beolvasasa kozben"}},
+      {"long chase, report", lanc, true, false, {"a feladat beolvasasa kozben", "a jelentes keszitese kozben"}},
+      {"long chase, explanation", lanc, false, false, {"a feladat beolvasasa kozben", "a magyarazat keszitese kozben"}},
   };
   const std::string regi = "regi jelentes\n";
   for (const Eset& es : esetek) {
@@ -960,8 +956,9 @@ TEST_F(E2e, NincsElegMemoria) {
       continue;
     }
     EXPECT_EQ(e.allapot, 1);
-    EXPECT_TRUE(std::regex_match(e.hiba, std::regex(Szo("vesztesegmentes: t.txt: nincs eleg memoria (") +
-                                                    es.mikor + Szo(")\n"))))
+    const std::string uzenet = "vesztesegmentes: t.txt: nincs eleg memoria (";
+    EXPECT_TRUE(std::any_of(es.mikor.begin(), es.mikor.end(),
+                            [&](const std::string& m) { return e.hiba == uzenet + m + ")\n"; }))
         << Rovid(e.hiba);
     EXPECT_TRUE(TartalomEgyezik({{"t.txt", es.feladat}, {"r.txt", regi}}, Tartalom(munka_)));
   }
