@@ -4,13 +4,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <new>
-#include <stdexcept>
-#include <vector>
+#include <exception>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "feladat.h"
 #include "kimenet.h"
@@ -143,16 +145,19 @@ bool UgyanazE(const std::string& feladat, const std::string& jelentes) {
 // Runs `lepes` and returns its status. Reading, deciding and writing run out
 // of memory as std::bad_alloc, or as std::length_error from a container that
 // cannot grow further; that becomes a message naming `mikor`, what was being
-// done, and status 1. What `lepes` built is freed by the unwinding, the
-// temporary report file with it.
+// done, and status 1. Any other exception is a failed self-check of the tool:
+// an internal error with its reason, also status 1, and never a verdict. What
+// `lepes` built is freed by the unwinding, the temporary report file with it.
 template <typename Lepes>
-int MemoriaFigyelve(std::ostream& hibak, std::string_view nev, const char* const& mikor, Lepes lepes) {
+int Vedetten(std::ostream& hibak, std::string_view nev, const char* const& mikor, Lepes lepes) {
   try {
     return lepes();
   } catch (const std::bad_alloc&) {
     return MemoriaHiba(hibak, nev, mikor);
   } catch (const std::length_error&) {
     return MemoriaHiba(hibak, nev, mikor);
+  } catch (const std::exception& e) {
+    return Hiba(hibak, nev, std::string("belso hiba (") + mikor + "): " + NevUzenetbe(e.what()));
   }
 }
 
@@ -174,7 +179,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konz
   }
 
   const char* mikor = "a feladat beolvasasa kozben";
-  const int allapot = MemoriaFigyelve(hibak, feladatUt.nev, mikor, [&] {
+  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, [&] {
     const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
     if (!feladat) return 1;
     mikor = "a jelentes keszitese kozben";
@@ -194,7 +199,7 @@ int Magyarazat(const char* feladatArg, std::ostream& konzol, std::ostream& hibak
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
   const char* mikor = "a feladat beolvasasa kozben";
-  const int allapot = MemoriaFigyelve(hibak, feladatUt.nev, mikor, [&] {
+  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, [&] {
     const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
     if (!feladat) return 1;
     mikor = "a magyarazat keszitese kozben";
