@@ -911,17 +911,18 @@ TEST_F(E2e, NincsElegMemoria) {
 #endif
 #endif
   // The tool itself runs in about 4 MB of address space.
-  constexpr rlim_t kKorlat = rlim_t{32} << 20;
-  // 48 MB of distinct names longer than a short string: no reading of the
+  constexpr rlim_t kKorlat = rlim_t{16} << 20;
+  // 24 MB of distinct names longer than a short string: no reading of the
   // task that keeps its names fits in the limit.
   std::string sok;
-  for (int i = 0; sok.size() < (std::size_t{48} << 20); ++i) {
+  for (int i = 0; sok.size() < (std::size_t{24} << 20); ++i) {
     char sor[64];
     std::snprintf(sor, sizeof sor, "nev_%020d,masik_nev_%020d\n", i, i);
     sok += sor;
   }
-  // A few thousand rows whose chase today takes far more than the limit; a
-  // leaner engine may decide it within it, and must then be right.
+  // A chain whose chase once took gigabytes: where memory runs out the old
+  // report must stay; where the engine decides it within the limit, its
+  // answer must be right.
   const std::string lanc = Lanc(3000, -1);
   Futas futas;
   futas.korlatok = {{RLIMIT_AS, kKorlat}};
