@@ -249,9 +249,11 @@ class E2e : public ::testing::Test {
         const struct rlimit k = {mennyi, mennyi};
         if (::setrlimit(mi, &k) != 0) ::_exit(126);
       }
+      // The tool starts with the default actions, whatever the tests inherited
+      // (under nohup SIGHUP is ignored).
       struct sigaction sa {};
       sa.sa_handler = SIG_DFL;
-      ::sigaction(SIGPIPE, &sa, nullptr);
+      for (const int j : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) ::sigaction(j, &sa, nullptr);
       ::execve(argv[0], argv.data(), envp.data());
       ::_exit(127);
     }
