@@ -2,6 +2,7 @@
 // would run it, with its standard streams redirected to files in a fresh
 // temporary directory. Paths reach it through execv, never through a shell.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -133,6 +134,7 @@ struct Futas {
   std::vector<std::pair<int, rlim_t>> korlatok;  // setrlimit in the child before exec
   std::vector<std::string> kornyezet;           // NAME=value added to the environment
   std::string program;                          // another program than the tool
+  std::optional<uid_t> felhasznalo;             // user and group id to run as (the tests run as root)
 };
 
 // A started run.
@@ -245,6 +247,10 @@ class E2e : public ::testing::Test {
     if (pid == 0) {
       // Only async-signal-safe calls from here to execve.
       if (::dup2(be, 0) < 0 || ::dup2(ki, 1) < 0 || ::dup2(hiba, 2) < 0 || ::chdir(konyvtar) != 0) ::_exit(126);
+      if (futas.felhasznalo &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(*futas.felhasznalo) != 0 || ::setuid(*futas.felhasznalo) != 0)) {
+        ::_exit(126);
+      }
       for (const auto& [mi, mennyi] : futas.korlatok) {
         const struct rlimit k = {mennyi, mennyi};
         if (::setrlimit(mi, &k) != 0) ::_exit(126);
@@ -798,6 +804,35 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       EXPECT_EQ(e.ki, es.ki) << "stdout \"" << Rovid(e.ki) << "\"";
     }
     EXPECT_TRUE(TartalomEgyezik(es.utana.value_or(elotte), Tartalom(munka_)));
+  }
+}
+
+// A report the user may not write, or whose directory the user may not
+// write, is not replaced: the temporary file cannot stand beside it.
+TEST_F(E2e, JelentesNemCserelheto) {
+  Futas futas;
+  if (::geteuid() == 0) futas.felhasznalo = 65534;  // root writes anything: run as nobody
+  fs::permissions(munka_, fs::perms::all);
+  struct Eset {
+    const char* nev;
+    fs::perms konyvtar;
+    fs::perms jelentes;
+  };
+  const Eset esetek[] = {
+      {"read-only report in a writable directory", fs::perms::all, fs::perms(0444)},
+      {"writable report in a read-only directory", fs::perms(0555), fs::perms(0666)},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    Letrehoz({{"t.txt", "A,B\n"}, {"d", "<dir>"}, {"d/r.txt", "regi\n"}});
+    fs::permissions(Ut("d/r.txt"), es.jelentes);
+    fs::permissions(Ut("d"), es.konyvtar);
+    const auto elotte = Tartalom(munka_);
+    const Eredmeny e = Futtatas({"t.txt", "d/r.txt"}, futas);
+    EXPECT_EQ(e.allapot, 1);
+    EXPECT_EQ(e.hiba, "vesztesegmentes: d/r.txt: a jelentes nem hozhato letre: nincs hozzaferesi jog\n");
+    EXPECT_TRUE(TartalomEgyezik(elotte, Tartalom(munka_)));
+    fs::permissions(Ut("d"), fs::perms::all);
   }
 }
 
