@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "feladat.h"
-#include "generalo.h"
+#include "tesztsegito.h"
 #include "uldozes.h"
 
 namespace {
