@@ -91,4 +91,24 @@ TEST(Motor, TanuSor) {
   EXPECT_EQ(Beolvas("A,B\nB,C\n\nC->B\n")->TanuSor(), std::nullopt);
 }
 
+// The engine reads the task as it is when asked, not as it was read: a caller
+// may add or change components and dependencies in between.
+TEST(Motor, ValtozottFeladat) {
+  const auto f = Beolvas("A,B\nC\n");
+  EXPECT_FALSE(f->VesztesegmentesE()) << "as read";
+  f->semak.push_back(std::make_unique<Sema>("A,B,C,D"));
+  EXPECT_TRUE(f->VesztesegmentesE()) << "a component holding every name added";
+  EXPECT_EQ(f->TanuSor(), std::optional<std::size_t>(2)) << "the added component proves it";
+  f->semak.back()->attributumok = {"D"};
+  f->fuggosegek.push_back(std::make_unique<Fuggoseg>("D->A,B,C"));
+  EXPECT_FALSE(f->VesztesegmentesE()) << "no other row holds D";
+  f->semak[0]->attributumok = {"A", "B", "D"};
+  f->semak[1]->attributumok = {"C", "D"};
+  EXPECT_TRUE(f->VesztesegmentesE()) << "all three rows agree on D";
+  // The same task read afresh, where the reference sees the new names too.
+  const auto uj = Beolvas("A,B,D\nC,D\nD\n\nD->A,B,C\n");
+  EXPECT_EQ(f->TanuSor(), ReferenciaTanuSor(*uj)) << "proving row after the changes";
+  EXPECT_EQ(f->TanuSor(), std::optional<std::size_t>(0));
+}
+
 }  // namespace
