@@ -154,7 +154,7 @@ Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()) {
 Feladat::~Feladat() = default;
 
 void Feladat::TeljesSemaEpit() {
-  std::vector<std::string>& teljes = teljesSema->attributumok;
+  std::vector<std::string_view> teljes;
   NevIndex index;
   index.Kot(&teljes);
   std::vector<std::uint32_t> helyek;
@@ -171,13 +171,14 @@ void Feladat::TeljesSemaEpit() {
     }
   }
   index.Felvesz(koteg, helyek);
+  teljesSema->attributumok.assign(teljes.begin(), teljes.end());
 }
 
 MotorBemenet Feladat::Bemenet() const {
   MotorBemenet b;
   // The index keeps its own list of the distinct names, so nothing here
   // depends on teljesSema being current.
-  std::vector<std::string> nevek;
+  std::vector<std::string_view> nevek;
   NevIndex index;
   index.Kot(&nevek);
   std::size_t osszes = 0;

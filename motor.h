@@ -46,3 +46,8 @@ std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet);
 // The verdict alone: true when some row of the final tableau holds only the
 // distinguished symbol.
 bool MotorVesztesegmentesE(const MotorBemenet& bemenet);
+
+// The same two, releasing the input's memory as soon as the engine has taken
+// what it reads from it.
+std::optional<std::size_t> MotorTanuSor(MotorBemenet&& bemenet);
+bool MotorVesztesegmentesE(MotorBemenet&& bemenet);
