@@ -64,5 +64,8 @@ BENCHMARK_CAPTURE(Dontes, lanc_lyukas, Csalad::lanc_lyukas)->Arg(1000)->Unit(ben
 BENCHMARK_CAPTURE(Dontes, szintezis, Csalad::szintezis)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Dontes, szigetek, Csalad::szigetek)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Dontes, suru, Csalad::suru)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dontes, lanc_kevert, Csalad::lanc_kevert)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dontes, szeles, Csalad::szeles)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dontes, ortogonalis_nelkul, Csalad::ortogonalis_nelkul)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
