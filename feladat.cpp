@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "epitokovek.h"
 #include "motor.h"
 #include "nevindex.h"
 
@@ -208,7 +209,7 @@ MotorBemenet Feladat::Bemenet() const {
   }
   index.Felvesz(koteg, b.sorOszlop);
   koteg.clear();
-  if (nevek.size() >= MotorBemenet::kNincs) throw std::length_error("tul sok kulonbozo nev");
+  if (nevek.size() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok kulonbozo nev");
   b.oszlopDb = static_cast<std::uint32_t>(nevek.size());
 
   osszes = 0;

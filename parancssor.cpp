@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "epitokovek.h"
 #include "feladat.h"
 #include "kimenet.h"
 #include "magyarazat.h"
@@ -154,6 +155,8 @@ int Vedetten(std::ostream& hibak, std::string_view nev, const char* const& mikor
     return lepes();
   } catch (const std::bad_alloc&) {
     return MemoriaHiba(hibak, nev, mikor);
+  } catch (const TulNagyFeladat& e) {
+    return Hiba(hibak, nev, std::string("a feladat tul nagy (") + mikor + "): " + NevUzenetbe(e.what()));
   } catch (const std::length_error&) {
     return MemoriaHiba(hibak, nev, mikor);
   } catch (const std::exception& e) {
