@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "epitokovek.h"
 #include "motor.h"
 #include "nevindex.h"
 
@@ -100,6 +101,7 @@ class SorOlvaso {
  private:
   bool Tolt() {
     if (vegeVolt_) return false;
+    const bool elso = !blokk_;
     // Blocks start small, so that a small task costs little, and grow while
     // the input fills them. The previous block is consumed by now.
     if (!blokk_ || (hossz_ == meret_ && meret_ < kMaxBlokk)) {
@@ -110,6 +112,10 @@ class SorOlvaso {
     hossz_ = static_cast<std::size_t>(be_.gcount());
     poz_ = 0;
     if (!be_) vegeVolt_ = true;
+    // A byte order mark at the very start of the input is an editor's mark,
+    // not part of the first name. read() fills the first block unless the
+    // input is shorter.
+    if (elso && hossz_ >= 3 && std::memcmp(blokk_.get(), "\xEF\xBB\xBF", 3) == 0) poz_ = 3;
     return hossz_ > 0;
   }
 
@@ -167,7 +173,7 @@ Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()) {
 Feladat::~Feladat() = default;
 
 void Feladat::TeljesSemaEpit() {
-  std::vector<std::string>& teljes = teljesSema->attributumok;
+  std::vector<std::string_view> teljes;
   NevIndex index;
   index.Kot(&teljes);
   std::vector<std::uint32_t> helyek;
@@ -184,13 +190,14 @@ void Feladat::TeljesSemaEpit() {
     }
   }
   index.Felvesz(koteg, helyek);
+  teljesSema->attributumok.assign(teljes.begin(), teljes.end());
 }
 
 MotorBemenet Feladat::Bemenet() const {
   MotorBemenet b;
   // The index keeps its own list of the distinct names, so nothing here
   // depends on teljesSema being current.
-  std::vector<std::string> nevek;
+  std::vector<std::string_view> nevek;
   NevIndex index;
   index.Kot(&nevek);
   std::size_t osszes = 0;
@@ -215,7 +222,7 @@ MotorBemenet Feladat::Bemenet() const {
   }
   index.Felvesz(koteg, b.sorOszlop);
   koteg.clear();
-  if (nevek.size() >= MotorBemenet::kNincs) throw std::length_error("tul sok kulonbozo nev");
+  if (nevek.size() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok kulonbozo nev");
   b.oszlopDb = static_cast<std::uint32_t>(nevek.size());
 
   osszes = 0;

@@ -67,7 +67,7 @@ inline u64 Kever(u64 x) {
 }
 
 u32 Szam(std::size_t n) {
-  if (n >= kNincs - 1) throw std::length_error("a feladat tul nagy");
+  if (n >= kNincs - 1) throw TulNagyFeladat("a feladat tul nagy");
   return static_cast<u32>(n);
 }
 
@@ -662,10 +662,7 @@ Dontes Dont(const Tiszta& t) {
   return d;
 }
 
-}  // namespace
-
-std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet) {
-  const Tiszta t(bemenet);
+std::optional<std::size_t> TanuSor(const Tiszta& t) {
   const Dontes d = Dont(t);
   if (!d.vesztesegmentes) return std::nullopt;
   // Lossless: the first row whose component's closure covers everything.
@@ -679,7 +676,20 @@ std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet) {
   throw std::logic_error("a bizonyito sor nem talalhato, pedig a felbontas vesztesegmentes");
 }
 
-bool MotorVesztesegmentesE(const MotorBemenet& bemenet) {
+}  // namespace
+
+std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet) { return TanuSor(Tiszta(bemenet)); }
+
+bool MotorVesztesegmentesE(const MotorBemenet& bemenet) { return Dont(Tiszta(bemenet)).vesztesegmentes; }
+
+std::optional<std::size_t> MotorTanuSor(MotorBemenet&& bemenet) {
   const Tiszta t(bemenet);
+  bemenet = MotorBemenet{};
+  return TanuSor(t);
+}
+
+bool MotorVesztesegmentesE(MotorBemenet&& bemenet) {
+  const Tiszta t(bemenet);
+  bemenet = MotorBemenet{};
   return Dont(t).vesztesegmentes;
 }
