@@ -289,6 +289,36 @@ TEST(MagyarazatFigyelmeztetes, HibasNyilFelismerese) {
   }
 }
 
+TEST(MagyarazatFigyelmeztetes, LathatatlanKarakterekSorszammal) {
+  // The name in the second component and in the dependency after two empty
+  // lines (line 6), whether it draws the warning, and whether it reads as
+  // "B" (a name of R1) once its invisible characters are left out.
+  const std::tuple<const char*, std::string, bool, bool> kEsetek[] = {
+      {"nem tordelheto szokoz", "B\xc2\xa0", true, true},
+      {"nulla szelessegu szokoz", "\xe2\x80\x8b" "B", true, true},
+      {"nulla szelessegu nem-osszekoto", "B\xe2\x80\x8c", true, true},
+      {"nulla szelessegu osszekoto", "B\xe2\x80\x8d", true, true},
+      {"bajtsorrend-jel a nev elejen", "\xef\xbb\xbf" "B", true, true},
+      {"vezerlo bajt", std::string("B\0", 2), true, true},
+      {"escape", "B\x1b[31m", true, false},
+      {"ekezetes betu", "B\xc3\xa9", false, false},
+      {"tabulator a szelen (az a szokoz figyelmeztetese)", "B\t", false, false},
+      {"sima nev", "BB", false, false},
+  };
+  for (const auto& [nev, sema, vart, tars] : kEsetek) {
+    SCOPED_TRACE(nev);
+    const std::string magyarazat = Magyarazat("A,B\n" + sema + ",C\n\n\n\n" + sema + "->A\n");
+    std::size_t db = 0;
+    for (const std::string& sor : Sorok(magyarazat)) {
+      if (!Tartalmaz(sor, "): lathatatlan karakter all a nevben: ")) continue;
+      ++db;
+      EXPECT_TRUE(sor.rfind("  - feladat.txt:2: R2 (", 0) == 0 || sor.rfind("  - feladat.txt:6: F1 (", 0) == 0) << sor;
+    }
+    EXPECT_EQ(db, vart ? 2u : 0u) << magyarazat;
+    EXPECT_EQ(Tartalmaz(magyarazat, "\" es \"B\"."), tars) << magyarazat;
+  }
+}
+
 // --- Large tasks ------------------------------------------------------------------
 
 // A star: component k (1 <= k < n) is Kk,Ak; the last one holds every Kk. With
