@@ -4,8 +4,10 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 
 #include "motor.h"
+#include "nevindex.h"
 
 void VesszoListaBont(std::string_view szoveg, std::vector<std::string>& nevek) {
   const char* p = szoveg.data();
@@ -147,67 +149,90 @@ Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()) {
   while (olvaso.Kovetkezo(sor)) {
     if (!sor.empty()) fuggosegek.push_back(std::make_unique<Fuggoseg>(sor));
   }
-  FuggosegOszlopok();
 }
 
 Feladat::~Feladat() = default;
 
 void Feladat::TeljesSemaEpit() {
-  std::vector<std::string>& teljes = teljesSema->attributumok;
-  // Reserving the count of all names up front avoids moving the list while it
-  // grows; pages past the distinct names are never touched.
+  std::vector<std::string_view> teljes;
+  NevIndex index;
+  index.Kot(&teljes);
+  std::vector<std::uint32_t> helyek;
+  std::vector<std::string_view> koteg;
+  koteg.reserve(4 * NevIndex::kKoteg);
+  for (const auto& s : semak) {
+    for (const std::string& nev : s->attributumok) {
+      koteg.push_back(nev);
+      if (koteg.size() == 4 * NevIndex::kKoteg) {
+        index.Felvesz(koteg, helyek);
+        koteg.clear();
+        helyek.clear();
+      }
+    }
+  }
+  index.Felvesz(koteg, helyek);
+  teljesSema->attributumok.assign(teljes.begin(), teljes.end());
+}
+
+MotorBemenet Feladat::Bemenet() const {
+  MotorBemenet b;
+  // The index keeps its own list of the distinct names, so nothing here
+  // depends on teljesSema being current.
+  std::vector<std::string_view> nevek;
+  NevIndex index;
+  index.Kot(&nevek);
   std::size_t osszes = 0;
   for (const auto& s : semak) osszes += s->attributumok.size();
-  teljes.reserve(osszes);
-  semaOszlopok_.reserve(osszes);
-  semaKezdet_.reserve(semak.size() + 1);
-  index_.Kot(&teljes);
+  b.sorOszlop.reserve(osszes);
+  b.sorKezdet.reserve(semak.size() + 1);
   // Names go to the index in runs that cross rows, so that the lookups of
   // neighbouring names overlap.
   std::vector<std::string_view> koteg;
   koteg.reserve(4 * NevIndex::kKoteg);
+  std::size_t sorban = 0;
   for (const auto& s : semak) {
-    semaKezdet_.push_back(semaOszlopok_.size() + koteg.size());
     for (const std::string& nev : s->attributumok) {
       koteg.push_back(nev);
       if (koteg.size() == 4 * NevIndex::kKoteg) {
-        index_.Felvesz(koteg, semaOszlopok_);
+        index.Felvesz(koteg, b.sorOszlop);
         koteg.clear();
       }
     }
+    sorban += s->attributumok.size();
+    b.sorKezdet.push_back(sorban);
   }
-  index_.Felvesz(koteg, semaOszlopok_);
-  semaKezdet_.push_back(semaOszlopok_.size());
-}
+  index.Felvesz(koteg, b.sorOszlop);
+  koteg.clear();
+  if (nevek.size() >= MotorBemenet::kNincs) throw std::length_error("tul sok kulonbozo nev");
+  b.oszlopDb = static_cast<std::uint32_t>(nevek.size());
 
-void Feladat::FuggosegOszlopok() {
-  std::size_t osszes = 0;
+  osszes = 0;
   for (const auto& f : fuggosegek) osszes += f->bal.size() + f->jobb.size();
-  fuggOszlopok_.reserve(osszes);
-  fuggKezdet_.reserve(2 * fuggosegek.size() + 1);
-  std::vector<std::string_view> koteg;
-  koteg.reserve(4 * NevIndex::kKoteg);
-  auto Oldal = [&](const std::vector<std::string>& nevek) {
-    fuggKezdet_.push_back(fuggOszlopok_.size() + koteg.size());
-    for (const std::string& nev : nevek) {
+  b.fuggOszlop.reserve(osszes);
+  b.fuggKezdet.reserve(2 * fuggosegek.size() + 1);
+  std::size_t oldalban = 0;
+  auto Oldal = [&](const std::vector<std::string>& oldal) {
+    for (const std::string& nev : oldal) {
       koteg.push_back(nev);
       if (koteg.size() == 4 * NevIndex::kKoteg) {
-        index_.KeresSok(koteg, fuggOszlopok_);
+        index.KeresSok(koteg, b.fuggOszlop);
         koteg.clear();
       }
     }
+    oldalban += oldal.size();
+    b.fuggKezdet.push_back(oldalban);
   };
   for (const auto& f : fuggosegek) {
     Oldal(f->bal);
     Oldal(f->jobb);
   }
-  index_.KeresSok(koteg, fuggOszlopok_);
-  fuggKezdet_.push_back(fuggOszlopok_.size());
+  index.KeresSok(koteg, b.fuggOszlop);
+  return b;
 }
 
-bool Feladat::VesztesegmentesE() const { return MotorVesztesegmentesE(*this); }
+bool Feladat::VesztesegmentesE() const { return MotorVesztesegmentesE(Bemenet()); }
 
-std::optional<std::size_t> Feladat::TanuSor() const { return MotorTanuSor(*this); }
+std::optional<std::size_t> Feladat::TanuSor() const { return MotorTanuSor(Bemenet()); }
 
 void Feladat::MegoldastKiir(std::ostream& ki) const {
   constexpr std::size_t kAdag = std::size_t{1} << 16;

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nevindex.h"
+#include "motor.h"
 
 // Appends the names of the comma list `szoveg` to `nevek`: every ',' separates
 // two names, empty names are names, and the empty text is one empty name.
@@ -90,25 +90,10 @@ class Feladat {
   // runs; the stream is flushed at the end. The caller checks the stream.
   void MegoldastKiir(std::ostream& ki) const;
 
-  // The position of `nev` in teljesSema, or -1 when no component holds it.
-  std::int64_t Oszlop(std::string_view nev) const { return index_.Keres(nev); }
-
-  // The positions in teljesSema of the names of component `sor`, in the
-  // component's order (repeats included).
-  std::span<const std::uint32_t> Oszlopai(std::size_t sor) const {
-    return {semaOszlopok_.data() + semaKezdet_[sor], semaOszlopok_.data() + semaKezdet_[sor + 1]};
-  }
-
-  // The positions in teljesSema of the names of dependency `i`, left side then
-  // right side, in text order; kNincsOszlop for a name that stands in no
-  // component.
-  static constexpr std::uint32_t kNincsOszlop = NevIndex::kNincs;
-  std::span<const std::uint32_t> BalOszlopai(std::size_t i) const {
-    return {fuggOszlopok_.data() + fuggKezdet_[2 * i], fuggOszlopok_.data() + fuggKezdet_[2 * i + 1]};
-  }
-  std::span<const std::uint32_t> JobbOszlopai(std::size_t i) const {
-    return {fuggOszlopok_.data() + fuggKezdet_[2 * i + 1], fuggOszlopok_.data() + fuggKezdet_[2 * i + 2]};
-  }
+  // The task as the engine reads it, built from the current semak and
+  // fuggosegek: columns are the distinct component names in order of first
+  // appearance (the order of teljesSema as read).
+  MotorBemenet Bemenet() const;
 
   std::unique_ptr<Sema> teljesSema;
   std::vector<std::unique_ptr<Sema>> semak;
@@ -116,11 +101,4 @@ class Feladat {
 
  private:
   void TeljesSemaEpit();
-  void FuggosegOszlopok();
-
-  NevIndex index_;  // name -> position in teljesSema
-  std::vector<std::uint32_t> semaOszlopok_;  // positions of all component names, row after row
-  std::vector<std::size_t> semaKezdet_;       // where each row starts in semaOszlopok_
-  std::vector<std::uint32_t> fuggOszlopok_;  // positions of all dependency names
-  std::vector<std::size_t> fuggKezdet_;      // where each side of each dependency starts
 };

@@ -268,7 +268,8 @@ struct ListaEgyenlo {
 // the rest goes through hash tables.
 template <typename Figyelo>
 void Figyelmeztetesek(const Feladat& feladat, const Figyelo& figyelo) {
-  const std::size_t oszlopDb = feladat.teljesSema->attributumok.size();
+  const MotorBemenet bemenet = feladat.Bemenet();
+  const std::size_t oszlopDb = bemenet.oszlopDb;
   // For each column, the last component (+1) that held it, and the last one
   // (+1) whose repeat of it is already reported.
   std::vector<std::size_t> latott(oszlopDb, 0), jelentett(oszlopDb, 0);
@@ -279,7 +280,7 @@ void Figyelmeztetesek(const Feladat& feladat, const Figyelo& figyelo) {
     const std::vector<std::string>& nevek = feladat.semak[k]->attributumok;
     NevFormaVizsgal({&nevek}, false, k, figyelo);
     std::vector<std::string_view> ismetlodok;
-    const std::span<const std::uint32_t> oszlopai = feladat.Oszlopai(k);
+    const std::span<const std::uint32_t> oszlopai = bemenet.Sor(k);
     for (std::size_t i = 0; i < nevek.size(); ++i) {
       const std::uint32_t o = oszlopai[i];
       if (latott[o] != k + 1) {
@@ -305,11 +306,11 @@ void Figyelmeztetesek(const Feladat& feladat, const Figyelo& figyelo) {
     const auto Hianyzok = [](const std::vector<std::string>& nevek, std::span<const std::uint32_t> oszlopok,
                              std::vector<std::string_view>& ki) {
       for (std::size_t i = 0; i < nevek.size(); ++i) {
-        if (oszlopok[i] == Feladat::kNincsOszlop) ki.push_back(nevek[i]);
+        if (oszlopok[i] == MotorBemenet::kNincs) ki.push_back(nevek[i]);
       }
     };
-    Hianyzok(f.bal, feladat.BalOszlopai(k), bal);
-    Hianyzok(f.jobb, feladat.JobbOszlopai(k), jobb);
+    Hianyzok(f.bal, bemenet.Bal(k), bal);
+    Hianyzok(f.jobb, bemenet.Jobb(k), jobb);
     if (!bal.empty() || !jobb.empty()) {
       figyelo(Figyelmeztetes{Fajta::kHianyzoNev, true, k, 0, NyilHiba::kNincs,
                              Kulonbozok(std::move(bal)), Kulonbozok(std::move(jobb))});

@@ -1,43 +1,55 @@
-// The chase as a congruence closure.
+// The chase as a congruence closure over the cells that matter, with rows
+// that stand for others.
 //
-// Every column of the tableau is partitioned into classes of equal cells, kept
-// in a union-find over cells. A cell exists only once it matters: the cells of
-// a row's own component start in the column's distinguished class; any other
+// Cells. Every column of the tableau is partitioned into classes of equal
+// cells, kept in a union-find over nodes. The cells of a row's own component
+// are all in the column's distinguished class, one node per column. Any other
 // cell holds its row's own symbol, equal to no other cell, until a merge first
-// touches it. Such a cell cannot make two rows agree, so only rows whose
-// left-side cells all exist take part in a dependency.
+// touches it; only then does it get an entry, pointing at a node of its class.
+// A cell that holds its row's own symbol cannot make two rows agree, so a row
+// takes part in a dependency only when all its left-side cells exist. Hence a
+// row only ever has cells inside the closure of its component.
 //
-// A dependency with a single left column X needs no search: all rows whose X
-// cells share a class agree, so whenever two classes of X merge (or a cell
-// joins a class) one representative row of each side has its Y cells merged,
-// and by transitivity every row of the class follows.
+// Dependencies. For a dependency with a single left column X, all rows whose X
+// cells share a class agree: whenever two classes of X merge (or a cell joins
+// a class) one representative row of each side has its right-side cells
+// merged, and by transitivity every row of the class follows. For one with
+// several left columns and a row whose left cells exist, the signature is the
+// dependency and the classes of those cells; rows with equal signatures agree,
+// so their right-side cells are merged. Signatures live in one hash table;
+// when two classes merge, the smaller one's occurrences are signed again.
 //
-// For a dependency X->Y with several left columns and a row whose X cells
-// exist, the signature is the dependency and the classes of those cells. Rows
-// with equal signatures agree on X, so their Y cells are merged. Signatures
-// live in one hash table; when two classes merge, the smaller one is
-// relabelled and only its cells' rows get new signatures, so each cell is
-// revisited O(log n) times.
+// Rows standing for others. When row S holds the distinguished symbol on every
+// column of row T's component, the two rows agree on T's component, so they
+// end equal on its closure, which holds every cell T can ever have; outside it
+// T keeps its own symbols, which meet no other row. Row T therefore adds
+// nothing to the chase that S does not: its cells are merged into S's and S
+// stands for both from then on. A row that stands for others keeps the
+// component of the row it started as (its cells lie in that component's
+// closure). This turns a chain, where every row would otherwise fill the
+// whole rest of the chain, into constant work per row.
 //
-// A cell that first appears in a merge with an existing cell needs no node of
-// its own: the hash maps it straight to that cell, whose class it shares from
-// then on. Only a merge of two new cells creates a node. So the cells that a
-// long chase adds to big classes cost one hash slot each.
+// The result does not depend on the order of merges: the final partition is
+// the finest one that holds the initial equalities and is closed under the
+// dependencies, and every merge made here holds in it. Some row ends with only
+// the distinguished symbol exactly when some standing row does.
 //
-// The chase's result does not depend on the order of its merges: the final
-// partition is the finest one that holds the initial equalities and is closed
-// under the dependencies. The distinguished symbol of a column is carried by
-// the class that holds the column's own cells, so a row ends all-distinguished
-// exactly when each of its cells is in its column's distinguished class.
+// Verdict and proving row. If some row ends all distinguished, every row ends
+// distinguished exactly on the closure of its component; so the first row
+// whose component's closure covers every column is the proving row, and no
+// such row at all means lossy. A column that no dependency derives changes in
+// no row, so a proving row must hold every such column: when no component
+// does, the task is lossy without a chase.
 #include "motor.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
-#include "feladat.h"
+#include "epitokovek.h"
 
 namespace {
 
@@ -54,96 +66,223 @@ inline u64 Kever(u64 x) {
   return x;
 }
 
-class Motor {
+u32 Szam(std::size_t n) {
+  if (n >= kNincs - 1) throw std::length_error("a feladat tul nagy");
+  return static_cast<u32>(n);
+}
+
+// The task reduced to what the chase reads: each row's distinct columns in
+// order, and each dependency's sides without names in no component, sorted,
+// without repeats.
+struct Tiszta {
+  u32 sorDb = 0;
+  u32 oszlopDb = 0;
+  Rongyos sajat;       // row -> its columns
+  Rongyos bal, jobb;   // dependency -> its sides
+  Rongyos oszlopSorai; // column -> rows whose component holds it
+  Rongyos balban;      // column -> dependencies whose left side holds it
+
+  explicit Tiszta(const MotorBemenet& b) {
+    sorDb = Szam(b.SorDb());
+    oszlopDb = b.oszlopDb;
+    std::vector<u32> v;
+    auto Rendez = [&](std::span<const u32> lista) {
+      v.clear();
+      for (const u32 o : lista) {
+        if (o != MotorBemenet::kNincs) v.push_back(o);
+      }
+      std::sort(v.begin(), v.end());
+      v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    std::vector<std::pair<u32, u32>> parok;
+    for (u32 r = 0; r < sorDb; ++r) {
+      Rendez(b.Sor(r));
+      sajat.Hozzafuz(v);
+      for (const u32 o : v) parok.emplace_back(o, r);
+    }
+    oszlopSorai.Epit(oszlopDb, parok);
+    parok.clear();
+    const u32 fuggDb = Szam(b.FuggDb());
+    for (u32 g = 0; g < fuggDb; ++g) {
+      Rendez(b.Bal(g));
+      bal.Hozzafuz(v);
+      for (const u32 o : v) parok.emplace_back(o, g);
+      Rendez(b.Jobb(g));
+      jobb.Hozzafuz(v);
+    }
+    balban.Epit(oszlopDb, parok);
+  }
+};
+
+// True when the columns fall into more than one part, two columns being in
+// one part when a component or a dependency holds both. Then no row can end
+// all distinguished: a row's cells outside its own part hold its own symbol,
+// and they could change only if the row agreed with another row on some left
+// side in that part, which takes a cell there that has already changed. A
+// dependency whose left side is empty makes every pair of rows agree, so it
+// rules the shortcut out.
+bool TobbResz(const Tiszta& t) {
+  std::vector<u32> szulo(t.oszlopDb);
+  for (u32 o = 0; o < t.oszlopDb; ++o) szulo[o] = o;
+  auto Gyoker = [&](u32 o) {
+    while (szulo[o] != o) {
+      szulo[o] = szulo[szulo[o]];
+      o = szulo[o];
+    }
+    return o;
+  };
+  u32 reszek = t.oszlopDb;
+  auto Egyesit = [&](u32 a, u32 b) {
+    a = Gyoker(a);
+    b = Gyoker(b);
+    if (a == b) return;
+    szulo[std::max(a, b)] = std::min(a, b);
+    --reszek;
+  };
+  for (u32 r = 0; r < t.sorDb; ++r) {
+    for (const u32 o : t.sajat[r]) Egyesit(t.sajat[r][0], o);
+  }
+  for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
+    const auto jobb = t.jobb[g];
+    if (jobb.empty()) continue;  // changes nothing
+    if (t.bal[g].empty()) return false;
+    for (const u32 o : jobb) Egyesit(jobb[0], o);
+    for (const u32 o : t.bal[g]) Egyesit(jobb[0], o);
+  }
+  return reszek > 1;
+}
+
+// Closures of column sets under the dependencies, in time linear in what they
+// touch: each dependency counts the left-side columns still missing.
+class Lezaro {
  public:
-  explicit Motor(const Feladat& f);
-  // Runs the chase. With `barmelyik` it may stop as soon as some row holds
-  // only the distinguished symbol and return that row; otherwise it runs to the
-  // end and returns the first such row of the final tableau.
-  std::optional<std::size_t> Dont(bool barmelyik);
+  explicit Lezaro(const Tiszta& t)
+      : t_(t), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopBelyeg_(t.oszlopDb, 0) {
+    for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
+      if (t.bal[g].empty() && !t.jobb[g].empty()) uresBal_.push_back(g);
+    }
+  }
+
+  // True when the closure of `kezdet` holds every column. Adds the work done
+  // to `munka`.
+  bool MindentE(std::span<const u32> kezdet, u64& munka) {
+    ++belyeg_;
+    db_ = 0;
+    sor_.clear();
+    for (const u32 o : kezdet) Felvesz(o);
+    for (const u32 g : uresBal_) {
+      for (const u32 o : t_.jobb[g]) Felvesz(o);
+    }
+    munka += kezdet.size() + uresBal_.size();
+    for (std::size_t i = 0; i < sor_.size() && db_ < t_.oszlopDb; ++i) {
+      const auto fuggek = t_.balban[sor_[i]];
+      munka += fuggek.size() + 1;
+      for (const u32 g : fuggek) {
+        if (fuggBelyeg_[g] != belyeg_) {
+          fuggBelyeg_[g] = belyeg_;
+          hianyzik_[g] = static_cast<u32>(t_.bal.Hossz(g));
+        }
+        if (--hianyzik_[g] == 0) {
+          munka += t_.jobb.Hossz(g);
+          for (const u32 o : t_.jobb[g]) Felvesz(o);
+        }
+      }
+    }
+    return db_ == t_.oszlopDb;
+  }
 
  private:
-  // Cells.
-  u32 Keres(u32 cella) {
-    while (szulo_[cella] >= 0) {
-      const std::int32_t sz = szulo_[cella];
-      if (szulo_[sz] >= 0) szulo_[cella] = szulo_[sz];
-      cella = static_cast<u32>(sz);
-    }
-    return cella;
+  void Felvesz(u32 o) {
+    if (oszlopBelyeg_[o] == belyeg_) return;
+    oszlopBelyeg_[o] = belyeg_;
+    ++db_;
+    sor_.push_back(o);
   }
-  // A new node in a class of its own. Only the cells of a row's own
-  // component record their column; the others are found by the hash. The
-  // class lists and use lists serve dependencies with several left columns.
-  u32 UjCella(u32 sor) {
-    const u32 c = static_cast<u32>(szulo_.size());
-    szulo_.push_back(-1);
-    if (vanTobbBal_) {
-      kovetkezo_.push_back(c);
-      hasznalat_.push_back(kNincs);
+
+  const Tiszta& t_;
+  std::vector<u32> uresBal_;
+  std::vector<u32> hianyzik_;
+  std::vector<u32> fuggBelyeg_, oszlopBelyeg_;
+  u32 belyeg_ = 0;
+  u32 db_ = 0;
+  std::vector<u32> sor_;
+};
+
+class Motor {
+ public:
+  explicit Motor(const Tiszta& t);
+  // Runs the chase until some row holds only the distinguished symbol (true)
+  // or nothing changes any more (false).
+  bool Dont();
+
+ private:
+  // Rows standing for others: a union-find over rows.
+  u32 SorKeres(u32 s) {
+    while (sorSzulo_[s] != s) {
+      sorSzulo_[s] = sorSzulo_[sorSzulo_[s]];
+      s = sorSzulo_[s];
     }
-    cellaSor_.push_back(sor);
-    return c;
+    return s;
   }
-  u32 Cella(u32 sor, u32 oszlop) const;
-  void ExtraBeszur(u32 sor, u32 oszlop, u32 cella);
-  void Csatol(u32 sor, u32 oszlop, u32 cella);
-  void Egyesit(u32 a, u32 b, u32 oszlop);
+  // The node of the cell (S, o) of a standing row S, or kNincs.
+  u32 Cella(u32 s, u32 o) const {
+    const auto sajat = t_.sajat[s];
+    if (std::binary_search(sajat.begin(), sajat.end(), o)) return aCsomo_[o];
+    const u32 b = tabla_.Keres(s, o);
+    return b == kNincs ? kNincs : bej_[b].csomo;
+  }
+  bool MegkulonboztetettE(u32 csomo, u32 o) { return csomok_.Keres(csomo) == csomok_.Keres(aCsomo_[o]); }
+  u32 UjCsomo(u32 sor);
+  void Csatol(u32 s, u32 o, u32 csomo, u32 bej);
+  bool Egyesit(u32 a, u32 b, u32 o);
+  bool Osszevon(u32 s1, u32 s2, u32 fugg);
+  bool FediE(u32 s, u32 t);
+  void SorEgyesit(u32 fedo, u32 fedett);
+  void Atvisz(u32 ide, u32 o, u32 csomo, u32 bej);
+  bool VanTeljesSor();
 
   // Signatures.
   void Elofordulasok(u32 sor, u32 oszlop);
   void UjElofordulas(u32 fugg, u32 sor);
-  void Ujraellenoriz(u32 cella);
+  void Ujraellenoriz(u32 csomo);
   u64 AlairasHash(u32 elo);
   void Alairas(u32 elo);
   void AlairasNovel();
 
-  void Osszevon(u32 sor1, u32 sor2, u32 fugg);
-  std::optional<std::size_t> TeljesSor();
+  const Tiszta& t_;
+  bool vanTobbBal_ = false;
+  Rongyos egyBal_;  // column -> dependencies whose only left column it is
+  Rongyos tobbBal_; // column -> dependencies with several left columns holding it
 
-  u32 sorok_ = 0;
-  u32 oszlopok_ = 0;
+  // Nodes.
+  UnioKereso csomok_;
+  std::vector<u32> csomoSor_;   // a row that has a cell pointing at the node
+  std::vector<u32> kovetkezo_;  // circular list of each class (several-column left sides only)
+  std::vector<u32> hasznalat_;  // node -> first slot using it
+  std::vector<u32> aCsomo_;     // column -> the node of its distinguished class
 
-  std::vector<std::int32_t> szulo_;  // parent, or -size at a root
-  std::vector<u32> kovetkezo_;       // circular list of each class (several-column left sides only)
-  std::vector<u32> cellaSor_;
-  std::vector<u32> cellaOszlop_;    // own cells only
-  std::vector<u32> sorKezdet_;      // own cells of row r: [sorKezdet_[r], sorKezdet_[r+1]), by column
-  std::vector<u32> elsoCella_;      // a cell of each column's distinguished class
+  // Rows.
+  std::vector<u32> sorSzulo_;
+  std::vector<u32> gyoker_;     // standing row -> the row whose component it keeps
+  std::vector<u32> sorMeret_;   // standing row -> its cells
+  std::vector<u32> elsoBej_;    // standing row -> first entry of its list
 
-  // Cells outside their row's component: (row, column) -> a node of its class.
-  static u64 Kulcs(u32 sor, u32 oszlop) { return (static_cast<u64>(sor) << 32) | oszlop; }
-  struct Extra {
-    u32 sorP1;  // row + 1; 0 marks an empty slot
-    u32 oszlop;
-    u32 cella;
+  // Cells outside the standing row's own component.
+  struct Bejegyzes {
+    u32 sor, oszlop, csomo, kov;
   };
-  std::vector<Extra> extra_;
-  std::size_t extraDb_ = 0;
-
-  // Dependencies, as column lists without names that stand in no component.
-  std::vector<u32> balKezdet_, balOszlop_;
-  std::vector<u32> jobbKezdet_, jobbOszlop_;
-  // Per column: the dependencies with several left columns that hold it, and
-  // those whose only left column it is.
-  std::vector<u32> balbanKezdet_, balban_;
-  std::vector<u32> egyBalKezdet_, egyBal_;
-  bool vanTobbBal_ = false;  // any dependency with several left columns
+  std::vector<Bejegyzes> bej_;
+  ParTabla tabla_;  // (row, column) -> index in bej_
 
   // Occurrences: a row of a dependency with several left columns whose left
-  // cells all exist. Each keeps those cells, and each cell lists the
-  // occurrences that use it, so a signature is computed without lookups.
-  std::vector<u32> eloFugg_, eloSor_, eloKezdet_;  // eloKezdet_: first slot of each
-  std::vector<u32> hely_;                          // slots: the left cells
-  std::vector<u32> helyElo_;                       // slot -> its occurrence
-  std::vector<u32> helyKov_;                       // slot -> next slot using the same cell
-  std::vector<u32> hasznalat_;                     // cell -> first slot using it
-
-  struct Bejegyzes {
+  // cells all exist, with those cells; each node lists the slots using it.
+  std::vector<u32> eloFugg_, eloSor_, eloKezdet_;
+  std::vector<u32> hely_, helyElo_, helyKov_;
+  struct Alairas_ {
     u32 tag;
     u32 elo;  // kNincs marks an empty slot
   };
-  std::vector<Bejegyzes> alairasok_;
+  std::vector<Alairas_> alairasok_;
   std::size_t alairasDb_ = 0;
 
   struct Teendo {
@@ -152,194 +291,184 @@ class Motor {
   std::vector<Teendo> teendok_;
 };
 
-Motor::Motor(const Feladat& f) {
-  sorok_ = static_cast<u32>(f.semak.size());
-  oszlopok_ = static_cast<u32>(f.teljesSema->attributumok.size());
-
-  // Dependencies as column lists.
-  balKezdet_.push_back(0);
-  jobbKezdet_.push_back(0);
-  auto Oszlopok = [&](std::span<const u32> oszlopok, std::vector<u32>& ide) {
-    const std::size_t eleje = ide.size();
-    for (const u32 o : oszlopok) {
-      if (o != Feladat::kNincsOszlop) ide.push_back(o);
-    }
-    std::sort(ide.begin() + static_cast<std::ptrdiff_t>(eleje), ide.end());
-    ide.erase(std::unique(ide.begin() + static_cast<std::ptrdiff_t>(eleje), ide.end()), ide.end());
-  };
-  for (std::size_t g = 0; g < f.fuggosegek.size(); ++g) {
-    Oszlopok(f.BalOszlopai(g), balOszlop_);
-    Oszlopok(f.JobbOszlopai(g), jobbOszlop_);
-    balKezdet_.push_back(static_cast<u32>(balOszlop_.size()));
-    jobbKezdet_.push_back(static_cast<u32>(jobbOszlop_.size()));
-  }
-  const u32 fuggDb = static_cast<u32>(f.fuggosegek.size());
-
-  // Per column lists, by counting.
-  auto Csoportosit = [&](bool egy, std::vector<u32>& kezdet, std::vector<u32>& lista) {
-    kezdet.assign(oszlopok_ + 1, 0);
-    auto Resze = [&](u32 g) { return (balKezdet_[g + 1] - balKezdet_[g] == 1) == egy && jobbKezdet_[g] != jobbKezdet_[g + 1]; };
-    for (u32 g = 0; g < fuggDb; ++g) {
-      if (!Resze(g)) continue;
-      for (u32 k = balKezdet_[g]; k < balKezdet_[g + 1]; ++k) ++kezdet[balOszlop_[k] + 1];
-    }
-    for (u32 o = 0; o < oszlopok_; ++o) kezdet[o + 1] += kezdet[o];
-    lista.resize(kezdet[oszlopok_]);
-    std::vector<u32> hely(kezdet.begin(), kezdet.end() - 1);
-    for (u32 g = 0; g < fuggDb; ++g) {
-      if (!Resze(g)) continue;
-      for (u32 k = balKezdet_[g]; k < balKezdet_[g + 1]; ++k) lista[hely[balOszlop_[k]]++] = g;
-    }
-  };
-  Csoportosit(false, balbanKezdet_, balban_);
-  Csoportosit(true, egyBalKezdet_, egyBal_);
-  vanTobbBal_ = !balban_.empty();
-
-  // Own cells, each column's cells linked into one distinguished class.
-  elsoCella_.assign(oszlopok_, kNincs);
-  sorKezdet_.reserve(sorok_ + 1);
-  std::size_t sajat = 0;
-  for (const auto& s : f.semak) sajat += s->attributumok.size();
-  szulo_.reserve(sajat);
-  if (vanTobbBal_) {
-    kovetkezo_.reserve(sajat);
-    hasznalat_.reserve(sajat);
-  }
-  cellaSor_.reserve(sajat);
-  cellaOszlop_.reserve(sajat);
-  std::vector<u32> oszl;
-  for (u32 r = 0; r < sorok_; ++r) {
-    sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
-    const auto sajatOszlopok = f.Oszlopai(r);
-    oszl.assign(sajatOszlopok.begin(), sajatOszlopok.end());
-    std::sort(oszl.begin(), oszl.end());
-    oszl.erase(std::unique(oszl.begin(), oszl.end()), oszl.end());
-    for (u32 o : oszl) {
-      const u32 c = UjCella(r);
-      cellaOszlop_.push_back(o);
-      const u32 elso = elsoCella_[o];
-      if (elso == kNincs) {
-        elsoCella_[o] = c;
-      } else {
-        szulo_[c] = static_cast<std::int32_t>(elso);
-        --szulo_[elso];
-        if (vanTobbBal_) std::swap(kovetkezo_[c], kovetkezo_[elso]);
-        // Rows that share a distinguished class agree on its column.
-        for (u32 i = egyBalKezdet_[o]; i < egyBalKezdet_[o + 1]; ++i) {
-          teendok_.push_back({cellaSor_[elso], r, egyBal_[i]});
-        }
-      }
-    }
-  }
-  sorKezdet_.push_back(static_cast<u32>(szulo_.size()));
-
-  alairasok_.assign(64, Bejegyzes{0, kNincs});
-  eloKezdet_.push_back(0);
-
-  // Initial signatures: a row takes part in X->Y only when its component holds
-  // all of X, so each dependency walks the rows of its rarest left column.
+Motor::Motor(const Tiszta& t) : t_(t) {
+  const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
+  std::vector<std::pair<u32, u32>> egy, tobb;
   for (u32 g = 0; g < fuggDb; ++g) {
-    if (jobbKezdet_[g] == jobbKezdet_[g + 1]) continue;  // nothing on the right can change
-    if (balKezdet_[g] == balKezdet_[g + 1]) {
+    if (t.jobb[g].empty()) continue;  // nothing on the right can change
+    const auto bal = t.bal[g];
+    if (bal.size() == 1) {
+      egy.emplace_back(bal[0], g);
+    } else {
+      for (const u32 o : bal) tobb.emplace_back(o, g);
+    }
+  }
+  egyBal_.Epit(t.oszlopDb, egy);
+  tobbBal_.Epit(t.oszlopDb, tobb);
+  vanTobbBal_ = !tobb.empty();
+
+  sorSzulo_.resize(t.sorDb);
+  gyoker_.resize(t.sorDb);
+  sorMeret_.resize(t.sorDb);
+  elsoBej_.assign(t.sorDb, kNincs);
+  for (u32 r = 0; r < t.sorDb; ++r) {
+    sorSzulo_[r] = gyoker_[r] = r;
+    sorMeret_[r] = static_cast<u32>(t.sajat.Hossz(r));
+  }
+
+  // One distinguished node per column; rows that share it agree on it.
+  aCsomo_.resize(t.oszlopDb);
+  csomok_.Foglal(t.oszlopDb);
+  for (u32 o = 0; o < t.oszlopDb; ++o) {
+    const auto sorai = t.oszlopSorai[o];
+    aCsomo_[o] = UjCsomo(sorai.empty() ? 0 : sorai[0]);
+    for (const u32 g : egyBal_[o]) {
+      for (std::size_t i = 1; i < sorai.size(); ++i) teendok_.push_back({sorai[0], sorai[i], g});
+    }
+  }
+
+  alairasok_.assign(64, Alairas_{0, kNincs});
+  eloKezdet_.push_back(0);
+  for (u32 g = 0; g < fuggDb; ++g) {
+    if (t.jobb[g].empty()) continue;
+    const auto bal = t.bal[g];
+    if (bal.empty()) {
       // Every pair of rows agrees on an empty left side.
-      for (u32 r = 1; r < sorok_; ++r) teendok_.push_back({0, r, g});
+      for (u32 r = 1; r < t.sorDb; ++r) teendok_.push_back({0, r, g});
       continue;
     }
-    if (balKezdet_[g + 1] - balKezdet_[g] == 1) continue;  // handled by class merges
-    u32 ritka = balOszlop_[balKezdet_[g]];
-    for (u32 k = balKezdet_[g]; k < balKezdet_[g + 1]; ++k) {
-      const u32 o = balOszlop_[k];
-      if (-szulo_[elsoCella_[o]] < -szulo_[elsoCella_[ritka]]) ritka = o;
+    if (bal.size() == 1) continue;  // handled by class merges
+    // A row takes part only when its component holds the whole left side:
+    // walk the rows of the rarest left column.
+    u32 ritka = bal[0];
+    for (const u32 o : bal) {
+      if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
     }
-    const u32 elso = elsoCella_[ritka];
-    u32 c = elso;
-    do {
-      UjElofordulas(g, cellaSor_[c]);
-      c = kovetkezo_[c];
-    } while (c != elso);
+    for (const u32 r : t.oszlopSorai[ritka]) UjElofordulas(g, r);
   }
 }
 
-u32 Motor::Cella(u32 sor, u32 oszlop) const {
-  const auto eleje = cellaOszlop_.begin() + sorKezdet_[sor];
-  const auto vege = cellaOszlop_.begin() + sorKezdet_[sor + 1];
-  const auto it = std::lower_bound(eleje, vege, oszlop);
-  if (it != vege && *it == oszlop) return static_cast<u32>(it - cellaOszlop_.begin());
-  if (extraDb_ == 0) return kNincs;
-  const std::size_t maszk = extra_.size() - 1;
-  for (std::size_t i = Kever(Kulcs(sor, oszlop)) & maszk;; i = (i + 1) & maszk) {
-    const Extra& e = extra_[i];
-    if (e.sorP1 == 0) return kNincs;
-    if (e.sorP1 == sor + 1 && e.oszlop == oszlop) return e.cella;
+u32 Motor::UjCsomo(u32 sor) {
+  const u32 c = csomok_.Uj();
+  if (vanTobbBal_) {
+    kovetkezo_.push_back(c);
+    hasznalat_.push_back(kNincs);
   }
+  csomoSor_.push_back(sor);
+  return c;
 }
 
-void Motor::ExtraBeszur(u32 sor, u32 oszlop, u32 cella) {
-  if ((extraDb_ + 1) * 10 > extra_.size() * 7) {
-    std::vector<Extra> regi;
-    regi.swap(extra_);
-    extra_.assign(regi.empty() ? 64 : regi.size() * 2, Extra{0, 0, 0});
-    const std::size_t maszk = extra_.size() - 1;
-    for (const Extra& e : regi) {
-      if (e.sorP1 == 0) continue;
-      std::size_t i = Kever(Kulcs(e.sorP1 - 1, e.oszlop)) & maszk;
-      while (extra_[i].sorP1 != 0) i = (i + 1) & maszk;
-      extra_[i] = e;
-    }
+void Motor::Csatol(u32 s, u32 o, u32 csomo, u32 bej) {
+  // The cell (s, o) appears in the class of `csomo`: the row now agrees with
+  // that class's rows on o. `bej` is an entry to reuse, or kNincs.
+  if (bej == kNincs) {
+    bej = Szam(bej_.size());
+    bej_.push_back(Bejegyzes{s, o, csomo, elsoBej_[s]});
+  } else {
+    bej_[bej] = Bejegyzes{s, o, csomo, elsoBej_[s]};
   }
-  const std::size_t maszk = extra_.size() - 1;
-  std::size_t i = Kever(Kulcs(sor, oszlop)) & maszk;
-  while (extra_[i].sorP1 != 0) i = (i + 1) & maszk;
-  extra_[i] = Extra{sor + 1, oszlop, cella};
-  ++extraDb_;
+  elsoBej_[s] = bej;
+  tabla_.Beszur(s, o, bej);
+  ++sorMeret_[s];
+  const u32 gy = csomok_.Keres(csomo);
+  for (const u32 g : egyBal_[o]) teendok_.push_back({csomoSor_[gy], s, g});
+  Elofordulasok(s, o);
 }
 
-void Motor::Csatol(u32 sor, u32 o, u32 cella) {
-  // The cell (sor, o) appears in the class of `cella`: the row now agrees
-  // with that class's rows on o.
-  ExtraBeszur(sor, o, cella);
-  const u32 g = Keres(cella);
-  for (u32 i = egyBalKezdet_[o]; i < egyBalKezdet_[o + 1]; ++i) {
-    teendok_.push_back({cellaSor_[g], sor, egyBal_[i]});
-  }
-  Elofordulasok(sor, o);
-}
-
-void Motor::Egyesit(u32 a, u32 b, u32 o) {
-  u32 ga = Keres(a), gb = Keres(b);
-  if (ga == gb) return;
-  if (-szulo_[ga] < -szulo_[gb]) std::swap(ga, gb);
-  // gb's class joins ga's: its cells are the ones whose class changes.
-  szulo_[ga] += szulo_[gb];
-  szulo_[gb] = static_cast<std::int32_t>(ga);
-  for (u32 i = egyBalKezdet_[o]; i < egyBalKezdet_[o + 1]; ++i) {
-    teendok_.push_back({cellaSor_[ga], cellaSor_[gb], egyBal_[i]});
-  }
-  if (balbanKezdet_[o] != balbanKezdet_[o + 1]) {  // occurrences need new signatures
-    u32 c = gb;
+bool Motor::Egyesit(u32 a, u32 b, u32 o) {
+  const u32 ga = csomok_.Keres(a), gb = csomok_.Keres(b);
+  if (ga == gb) return false;
+  const auto [marad, csatlakozik] = csomok_.Egyesit(ga, gb);
+  for (const u32 g : egyBal_[o]) teendok_.push_back({csomoSor_[marad], csomoSor_[csatlakozik], g});
+  if (!tobbBal_[o].empty()) {  // occurrences need new signatures
+    u32 c = csatlakozik;
     do {
       Ujraellenoriz(c);
       c = kovetkezo_[c];
-    } while (c != gb);
+    } while (c != csatlakozik);
   }
-  if (vanTobbBal_) std::swap(kovetkezo_[ga], kovetkezo_[gb]);
+  if (vanTobbBal_) std::swap(kovetkezo_[marad], kovetkezo_[csatlakozik]);
+  return true;
+}
+
+bool Motor::Osszevon(u32 s1, u32 s2, u32 fugg) {
+  bool valtozott = false;
+  for (const u32 o : t_.jobb[fugg]) {
+    const u32 c1 = Cella(s1, o);
+    const u32 c2 = Cella(s2, o);
+    if (c1 != kNincs && c2 != kNincs) {
+      valtozott |= Egyesit(c1, c2, o);
+    } else if (c1 != kNincs) {
+      Csatol(s2, o, c1, kNincs);
+      valtozott = true;
+    } else if (c2 != kNincs) {
+      Csatol(s1, o, c2, kNincs);
+      valtozott = true;
+    } else {
+      // Two new cells: one node for both.
+      const u32 c = UjCsomo(s1);
+      Csatol(s1, o, c, kNincs);
+      Csatol(s2, o, c, kNincs);
+      valtozott = true;
+    }
+  }
+  return valtozott;
+}
+
+bool Motor::FediE(u32 s, u32 t) {
+  for (const u32 o : t_.sajat[gyoker_[t]]) {
+    const u32 c = Cella(s, o);
+    if (c == kNincs || !MegkulonboztetettE(c, o)) return false;
+  }
+  return true;
+}
+
+void Motor::Atvisz(u32 ide, u32 o, u32 csomo, u32 bej) {
+  const u32 c = Cella(ide, o);
+  if (c != kNincs) {
+    Egyesit(c, csomo, o);
+  } else {
+    Csatol(ide, o, csomo, bej);
+  }
+}
+
+void Motor::SorEgyesit(u32 fedo, u32 fedett) {
+  // The smaller row's cells move into the larger one, whichever covers.
+  u32 nagy = fedo, kicsi = fedett;
+  if (sorMeret_[kicsi] > sorMeret_[nagy]) std::swap(nagy, kicsi);
+  gyoker_[nagy] = gyoker_[fedo];
+  sorSzulo_[kicsi] = nagy;
+  for (const u32 o : t_.sajat[kicsi]) Atvisz(nagy, o, aCsomo_[o], kNincs);
+  for (u32 b = elsoBej_[kicsi]; b != kNincs;) {
+    const Bejegyzes e = bej_[b];
+    tabla_.Torol(kicsi, e.oszlop);
+    const u32 c = Cella(nagy, e.oszlop);
+    if (c != kNincs) {
+      Egyesit(c, e.csomo, e.oszlop);
+      bej_[b].sor = kNincs;  // dead
+    } else {
+      Csatol(nagy, e.oszlop, e.csomo, b);
+    }
+    b = e.kov;
+  }
+  elsoBej_[kicsi] = kNincs;
 }
 
 void Motor::UjElofordulas(u32 fugg, u32 sor) {
-  const u32 eleje = balKezdet_[fugg], vege = balKezdet_[fugg + 1];
+  const auto bal = t_.bal[fugg];
   const std::size_t elso = hely_.size();
-  for (u32 k = eleje; k < vege; ++k) {
-    const u32 c = Cella(sor, balOszlop_[k]);
+  for (const u32 o : bal) {
+    const u32 c = Cella(sor, o);
     if (c == kNincs) {  // a cell holding its row's own symbol agrees with no row
       hely_.resize(elso);
       return;
     }
     hely_.push_back(c);
   }
-  const u32 elo = static_cast<u32>(eloFugg_.size());
+  const u32 elo = Szam(eloFugg_.size());
   eloFugg_.push_back(fugg);
   eloSor_.push_back(sor);
-  eloKezdet_.push_back(static_cast<u32>(hely_.size()));
+  eloKezdet_.push_back(Szam(hely_.size()));
   for (std::size_t h = elso; h < hely_.size(); ++h) {
     helyElo_.push_back(elo);
     helyKov_.push_back(hasznalat_[hely_[h]]);
@@ -351,16 +480,16 @@ void Motor::UjElofordulas(u32 fugg, u32 sor) {
 void Motor::Elofordulasok(u32 sor, u32 o) {
   // A new cell completes the left side of a row only for dependencies that
   // hold its column; the occurrence cannot have existed before.
-  for (u32 k = balbanKezdet_[o]; k < balbanKezdet_[o + 1]; ++k) UjElofordulas(balban_[k], sor);
+  for (const u32 g : tobbBal_[o]) UjElofordulas(g, sor);
 }
 
-void Motor::Ujraellenoriz(u32 cella) {
-  for (u32 h = hasznalat_[cella]; h != kNincs; h = helyKov_[h]) Alairas(helyElo_[h]);
+void Motor::Ujraellenoriz(u32 csomo) {
+  for (u32 h = hasznalat_[csomo]; h != kNincs; h = helyKov_[h]) Alairas(helyElo_[h]);
 }
 
 u64 Motor::AlairasHash(u32 elo) {
   u64 h = Kever(eloFugg_[elo] + 0x9e3779b97f4a7c15ULL);
-  for (u32 k = eloKezdet_[elo]; k < eloKezdet_[elo + 1]; ++k) h = Kever(h ^ Keres(hely_[k]));
+  for (u32 k = eloKezdet_[elo]; k < eloKezdet_[elo + 1]; ++k) h = Kever(h ^ csomok_.Keres(hely_[k]));
   return h;
 }
 
@@ -371,7 +500,7 @@ void Motor::Alairas(u32 elo) {
   const u32 n = eloKezdet_[elo + 1] - eloKezdet_[elo];
   std::size_t maszk = alairasok_.size() - 1;
   for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
-    const Bejegyzes& e = alairasok_[i];
+    const Alairas_& e = alairasok_[i];
     if (e.elo == kNincs) break;
     // An entry of this very occurrence may be stale; a current one only
     // repeats what a new entry would say, so both are passed over.
@@ -379,7 +508,7 @@ void Motor::Alairas(u32 elo) {
     // The entry may be stale (its cells have moved on); compare current classes.
     bool egyezik = true;
     for (u32 k = 0; k < n && egyezik; ++k) {
-      egyezik = Keres(hely_[eloKezdet_[e.elo] + k]) == Keres(hely_[eloKezdet_[elo] + k]);
+      egyezik = csomok_.Keres(hely_[eloKezdet_[e.elo] + k]) == csomok_.Keres(hely_[eloKezdet_[elo] + k]);
     }
     if (egyezik) {
       teendok_.push_back({eloSor_[e.elo], eloSor_[elo], fugg});
@@ -392,173 +521,175 @@ void Motor::Alairas(u32 elo) {
   }
   std::size_t i = h & maszk;
   while (alairasok_[i].elo != kNincs) i = (i + 1) & maszk;
-  alairasok_[i] = Bejegyzes{tag, elo};
+  alairasok_[i] = Alairas_{tag, elo};
   ++alairasDb_;
 }
 
 void Motor::AlairasNovel() {
   // Drops the entries whose occurrence has moved on to another signature:
   // their classes no longer exist, so no lookup can match them again.
-  std::vector<Bejegyzes> regi;
+  std::vector<Alairas_> regi;
   regi.swap(alairasok_);
-  std::vector<Bejegyzes> elo;
-  elo.reserve(alairasDb_);
+  std::vector<Alairas_> elok;
+  elok.reserve(alairasDb_);
   std::vector<u64> hashek;
   hashek.reserve(alairasDb_);
-  for (const Bejegyzes& e : regi) {
+  for (const Alairas_& e : regi) {
     if (e.elo == kNincs) continue;
     const u64 h = AlairasHash(e.elo);
     if (static_cast<u32>(h >> 32) != e.tag) continue;
-    elo.push_back(e);
+    elok.push_back(e);
     hashek.push_back(h);
   }
   regi = {};
   std::size_t meret = 64;
-  while (meret < elo.size() * 4) meret *= 2;
-  alairasok_.assign(meret, Bejegyzes{0, kNincs});
+  while (meret < elok.size() * 4) meret *= 2;
+  alairasok_.assign(meret, Alairas_{0, kNincs});
   const std::size_t maszk = meret - 1;
-  for (std::size_t n = 0; n < elo.size(); ++n) {
+  for (std::size_t n = 0; n < elok.size(); ++n) {
     std::size_t i = hashek[n] & maszk;
     while (alairasok_[i].elo != kNincs) i = (i + 1) & maszk;
-    alairasok_[i] = elo[n];
+    alairasok_[i] = elok[n];
   }
-  alairasDb_ = elo.size();
+  alairasDb_ = elok.size();
 }
 
-void Motor::Osszevon(u32 sor1, u32 sor2, u32 fugg) {
-  for (u32 k = jobbKezdet_[fugg]; k < jobbKezdet_[fugg + 1]; ++k) {
-    const u32 o = jobbOszlop_[k];
-    const u32 c1 = Cella(sor1, o);
-    const u32 c2 = Cella(sor2, o);
-    if (c1 != kNincs && c2 != kNincs) {
-      Egyesit(c1, c2, o);
-    } else if (c1 != kNincs) {
-      Csatol(sor2, o, c1);
-    } else if (c2 != kNincs) {
-      Csatol(sor1, o, c2);
-    } else {
-      // Two new cells: one node for both.
-      const u32 c = UjCella(sor1);
-      ExtraBeszur(sor1, o, c);
-      Elofordulasok(sor1, o);
-      Csatol(sor2, o, c);
-    }
+bool Motor::VanTeljesSor() {
+  // A standing row's own cells are distinguished; count its other cells that
+  // are in their column's distinguished class.
+  std::vector<u32> db(t_.sorDb, 0);
+  for (const Bejegyzes& e : bej_) {
+    if (e.sor != kNincs && MegkulonboztetettE(e.csomo, e.oszlop)) ++db[e.sor];
   }
+  for (u32 r = 0; r < t_.sorDb; ++r) {
+    if (sorSzulo_[r] == r && t_.sajat.Hossz(r) + db[r] == t_.oszlopDb) return true;
+  }
+  return false;
 }
 
-std::optional<std::size_t> Motor::Dont(bool barmelyik) {
-  // A row that holds only the distinguished symbol keeps it, so when any row
-  // will do, look for one now and then: each look costs about as much as the
-  // merges made since the last one.
-  const auto Koltseg = [&] { return std::size_t{sorok_} + extra_.size() + 16; };
+bool Motor::Dont() {
+  if (t_.sorDb == 0) return false;
+  // A row that holds only the distinguished symbol keeps it, so look for one
+  // now and then: each look costs about as much as the work done since the
+  // last one.
+  const auto Koltseg = [&] { return std::size_t{t_.sorDb} + bej_.size() + 16; };
   std::size_t megtett = 0;
-  std::size_t kovetkezoNezes = barmelyik ? Koltseg() : SIZE_MAX;
-  // Merges are independent of their order; take them in small batches and
-  // fetch the cells they will look up first, so that the misses overlap.
-  constexpr std::size_t kKoteg = 16;
-  Teendo koteg[kKoteg];
-  while (!teendok_.empty()) {
-    const std::size_t n = std::min(kKoteg, teendok_.size());
-    std::copy(teendok_.end() - static_cast<std::ptrdiff_t>(n), teendok_.end(), koteg);
-    teendok_.resize(teendok_.size() - n);
-    for (std::size_t i = 0; i < n; ++i) {
-      const Teendo& t = koteg[i];
-      __builtin_prefetch(&sorKezdet_[t.sor1]);
-      __builtin_prefetch(&sorKezdet_[t.sor2]);
-      if (extra_.empty()) continue;
-      const std::size_t maszk = extra_.size() - 1;
-      const u32 vege = std::min(jobbKezdet_[t.fugg + 1], jobbKezdet_[t.fugg] + 2);
-      for (u32 k = jobbKezdet_[t.fugg]; k < vege; ++k) {
-        __builtin_prefetch(&extra_[Kever(Kulcs(t.sor1, jobbOszlop_[k])) & maszk]);
-        __builtin_prefetch(&extra_[Kever(Kulcs(t.sor2, jobbOszlop_[k])) & maszk]);
+  std::size_t kovetkezoNezes = Koltseg();
+  // Merges in the order they arise: a row is then covered by its neighbour
+  // before it has filled much of its closure.
+  std::size_t fej = 0;
+  while (fej < teendok_.size()) {
+    if (fej > 4096 && fej * 2 > teendok_.size()) {
+      teendok_.erase(teendok_.begin(), teendok_.begin() + static_cast<std::ptrdiff_t>(fej));
+      fej = 0;
+    }
+    const Teendo t = teendok_[fej++];
+    ++megtett;
+    const u32 s1 = SorKeres(t.sor1), s2 = SorKeres(t.sor2);
+    if (s1 == s2) continue;
+    if (Osszevon(s1, s2, t.fugg)) {
+      // Moving the smaller row's cells is the work of a merge.
+      if (FediE(s1, s2)) {
+        megtett += std::min(sorMeret_[s1], sorMeret_[s2]);
+        SorEgyesit(s1, s2);
+      } else if (FediE(s2, s1)) {
+        megtett += std::min(sorMeret_[s1], sorMeret_[s2]);
+        SorEgyesit(s2, s1);
       }
     }
-    for (std::size_t i = 0; i < n; ++i) Osszevon(koteg[i].sor1, koteg[i].sor2, koteg[i].fugg);
-    megtett += n;
     if (megtett >= kovetkezoNezes) {
-      if (auto sor = TeljesSor()) return sor;
+      if (VanTeljesSor()) return true;
       kovetkezoNezes = megtett + Koltseg();
     }
   }
-  return TeljesSor();
+  return VanTeljesSor();
 }
 
-std::optional<std::size_t> Motor::TeljesSor() {
-  if (sorok_ == 0) return std::nullopt;
-  // A row's own cells stay distinguished; count the others that are in
-  // their column's distinguished class.
-  std::vector<u32> megkulonboztetett(sorok_, 0);
-  for (u32 r = 0; r < sorok_; ++r) megkulonboztetett[r] = sorKezdet_[r + 1] - sorKezdet_[r];
-  for (const Extra& e : extra_) {
-    if (e.sorP1 != 0 && Keres(e.cella) == Keres(elsoCella_[e.oszlop])) ++megkulonboztetett[e.sorP1 - 1];
+// The rows that may prove the join: those whose component holds every column
+// that no dependency derives. Empty when there is none.
+std::vector<u32> Jeloltek(const Tiszta& t) {
+  std::vector<char> szarmaztatott(t.oszlopDb, 0);
+  for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
+    const auto bal = t.bal[g];
+    for (const u32 o : t.jobb[g]) {
+      if (!std::binary_search(bal.begin(), bal.end(), o)) szarmaztatott[o] = 1;
+    }
   }
-  for (u32 r = 0; r < sorok_; ++r) {
-    if (megkulonboztetett[r] == oszlopok_) return r;
+  std::vector<u32> db(t.sorDb, 0);
+  u32 alap = 0;
+  for (u32 o = 0; o < t.oszlopDb; ++o) {
+    if (szarmaztatott[o]) continue;
+    ++alap;
+    for (const u32 r : t.oszlopSorai[o]) ++db[r];
   }
-  return std::nullopt;
+  std::vector<u32> jeloltek;
+  for (u32 r = 0; r < t.sorDb; ++r) {
+    if (db[r] == alap) jeloltek.push_back(r);
+  }
+  return jeloltek;
 }
 
-// True when the columns fall into more than one part, two columns being in
-// one part when a component or a dependency holds both. Then no row can end
-// all distinguished: a row's cells outside its own part hold its own symbol,
-// and they could change only if the row agreed with another row on some
-// left side in that part, which takes a cell there that has already changed.
-// A dependency whose left side names no column at all makes every pair of
-// rows agree, so it rules the shortcut out.
-bool TobbResz(const Feladat& f) {
-  const u32 oszlopok = static_cast<u32>(f.teljesSema->attributumok.size());
-  std::vector<u32> szulo(oszlopok);
-  for (u32 o = 0; o < oszlopok; ++o) szulo[o] = o;
-  auto Gyoker = [&](u32 o) {
-    while (szulo[o] != o) {
-      szulo[o] = szulo[szulo[o]];
-      o = szulo[o];
+struct Dontes {
+  bool vesztesegmentes = false;
+  std::vector<u32> jeloltek;
+  // For the first `vizsgalt` candidates: whether their closure covers
+  // everything.
+  std::vector<char> mindent;
+};
+
+Dontes Dont(const Tiszta& t) {
+  Dontes d;
+  if (t.sorDb == 0 || TobbResz(t)) return d;
+  d.jeloltek = Jeloltek(t);
+  if (d.jeloltek.empty()) return d;
+  // Closures of the candidates, as long as they cost no more than a few
+  // passes over the task: when none covers everything, the task is lossy.
+  const u64 keret = 4 * (u64{t.sorDb} + t.oszlopDb + t.sajat.Osszes() + t.bal.Osszes() + t.jobb.Osszes()) + 1024;
+  u64 munka = 0;
+  Lezaro lezaro(t);
+  bool vanFedo = false;
+  for (const u32 r : d.jeloltek) {
+    if (munka > keret) break;
+    d.mindent.push_back(lezaro.MindentE(t.sajat[r], munka));
+    if (d.mindent.back()) {
+      vanFedo = true;
+      break;
     }
-    return o;
-  };
-  u32 reszek = oszlopok;
-  auto Egyesit = [&](u32 a, u32 b) {
-    a = Gyoker(a);
-    b = Gyoker(b);
-    if (a == b) return;
-    szulo[std::max(a, b)] = std::min(a, b);
-    --reszek;
-  };
-  for (std::size_t r = 0; r < f.semak.size(); ++r) {
-    const auto oszl = f.Oszlopai(r);
-    for (const u32 o : oszl) Egyesit(oszl[0], o);
   }
-  for (std::size_t g = 0; g < f.fuggosegek.size(); ++g) {
-    u32 elso = kNincs;
-    bool jobbra = false;
-    for (const u32 o : f.JobbOszlopai(g)) {
-      if (o == Feladat::kNincsOszlop) continue;
-      jobbra = true;
-      if (elso == kNincs) elso = o;
-      Egyesit(elso, o);
-    }
-    if (!jobbra) continue;  // changes nothing
-    bool balra = false;
-    for (const u32 o : f.BalOszlopai(g)) {
-      if (o == Feladat::kNincsOszlop) continue;
-      balra = true;
-      Egyesit(elso, o);
-    }
-    if (!balra) return false;
+  if (!vanFedo && d.mindent.size() == d.jeloltek.size()) return d;
+  Motor motor(t);
+  d.vesztesegmentes = motor.Dont();
+  return d;
+}
+
+std::optional<std::size_t> TanuSor(const Tiszta& t) {
+  const Dontes d = Dont(t);
+  if (!d.vesztesegmentes) return std::nullopt;
+  // Lossless: the first row whose component's closure covers everything.
+  Lezaro lezaro(t);
+  u64 munka = 0;
+  for (std::size_t i = 0; i < d.jeloltek.size(); ++i) {
+    const bool mindent = i < d.mindent.size() ? d.mindent[i] != 0 : lezaro.MindentE(t.sajat[d.jeloltek[i]], munka);
+    if (mindent) return d.jeloltek[i];
   }
-  return reszek > 1;
+  // Some row ended all distinguished, so its closure covers everything.
+  throw std::logic_error("a bizonyito sor nem talalhato, pedig a felbontas vesztesegmentes");
 }
 
 }  // namespace
 
-std::optional<std::size_t> MotorTanuSor(const Feladat& feladat) {
-  if (TobbResz(feladat)) return std::nullopt;
-  Motor motor(feladat);
-  return motor.Dont(false);
+std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet) { return TanuSor(Tiszta(bemenet)); }
+
+bool MotorVesztesegmentesE(const MotorBemenet& bemenet) { return Dont(Tiszta(bemenet)).vesztesegmentes; }
+
+std::optional<std::size_t> MotorTanuSor(MotorBemenet&& bemenet) {
+  const Tiszta t(bemenet);
+  bemenet = MotorBemenet{};
+  return TanuSor(t);
 }
 
-bool MotorVesztesegmentesE(const Feladat& feladat) {
-  if (TobbResz(feladat)) return false;
-  Motor motor(feladat);
-  return motor.Dont(true).has_value();
+bool MotorVesztesegmentesE(MotorBemenet&& bemenet) {
+  const Tiszta t(bemenet);
+  bemenet = MotorBemenet{};
+  return Dont(t).vesztesegmentes;
 }

@@ -150,8 +150,8 @@ TEST(Motor, EgyezikAReferenciaval) {
     const std::string szoveg = Veletlen(g, nagy ? 24 : 7, nagy ? 10 : 5);
     const auto f = Beolvas(szoveg);
     const auto vart = ReferenciaTanuSor(*f);
-    ASSERT_EQ(MotorTanuSor(*f), vart) << "task #" << n << ":\n" << szoveg;
-    ASSERT_EQ(MotorVesztesegmentesE(*f), vart.has_value()) << "verdict of task #" << n << ":\n" << szoveg;
+    ASSERT_EQ(MotorTanuSor(f->Bemenet()), vart) << "task #" << n << ":\n" << szoveg;
+    ASSERT_EQ(MotorVesztesegmentesE(f->Bemenet()), vart.has_value()) << "verdict of task #" << n << ":\n" << szoveg;
     vesztesegmentes += vart.has_value();
   }
   // The generator must produce both verdicts in good numbers, or the
@@ -196,8 +196,8 @@ TEST(Motor, KoraiMegallas) {
       t += "->" + Nev() + '\n';
     }
     const auto f = Beolvas(t);
-    const auto teljes = MotorTanuSor(*f);
-    EXPECT_EQ(MotorVesztesegmentesE(*f), teljes.has_value()) << t;
+    const auto teljes = MotorTanuSor(f->Bemenet());
+    EXPECT_EQ(MotorVesztesegmentesE(f->Bemenet()), teljes.has_value()) << t;
     EXPECT_EQ(teljes, ReferenciaTanuSor(*f)) << t;
     vesztesegmentes += teljes.has_value();
   }
@@ -250,6 +250,26 @@ TEST(Motor, NagyobbAlakzatok) {
     const auto f = Beolvas(t);
     EXPECT_EQ(f->TanuSor(), ReferenciaTanuSor(*f)) << t;
   }
+}
+
+// The engine reads the task as it is when asked, not as it was read: a caller
+// may add or change components and dependencies in between.
+TEST(Motor, ValtozottFeladat) {
+  const auto f = Beolvas("A,B\nC\n");
+  EXPECT_FALSE(f->VesztesegmentesE()) << "as read";
+  f->semak.push_back(std::make_unique<Sema>("A,B,C,D"));
+  EXPECT_TRUE(f->VesztesegmentesE()) << "a component holding every name added";
+  EXPECT_EQ(f->TanuSor(), std::optional<std::size_t>(2)) << "the added component proves it";
+  f->semak.back()->attributumok = {"D"};
+  f->fuggosegek.push_back(std::make_unique<Fuggoseg>("D->A,B,C"));
+  EXPECT_FALSE(f->VesztesegmentesE()) << "no other row holds D";
+  f->semak[0]->attributumok = {"A", "B", "D"};
+  f->semak[1]->attributumok = {"C", "D"};
+  EXPECT_TRUE(f->VesztesegmentesE()) << "all three rows agree on D";
+  // The same task read afresh, where the reference sees the new names too.
+  const auto uj = Beolvas("A,B,D\nC,D\nD\n\nD->A,B,C\n");
+  EXPECT_EQ(f->TanuSor(), ReferenciaTanuSor(*uj)) << "proving row after the changes";
+  EXPECT_EQ(f->TanuSor(), std::optional<std::size_t>(0));
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ std::uint64_t NevHash(std::string_view nev);
 
 // Maps names to their positions in a list of distinct names. The index stores
 // positions only and compares against the list, which it appends to itself.
+// The list holds views: the names must outlive the index.
 class NevIndex {
  public:
   static constexpr std::uint32_t kNincs = 0xffffffffu;
 
   // Binds the index to `lista`, the list whose positions it stores.
-  void Kot(std::vector<std::string>* lista) { lista_ = lista; }
+  void Kot(std::vector<std::string_view>* lista) { lista_ = lista; }
 
   // The position of `nev`, or -1 when it is not in the list.
   std::int64_t Keres(std::string_view nev) const;
@@ -42,7 +43,7 @@ class NevIndex {
   void Elokeszit(std::span<const std::string_view> nevek, std::uint32_t* tagek) const;
   void Novel();
 
-  std::vector<std::string>* lista_ = nullptr;
+  std::vector<std::string_view>* lista_ = nullptr;
   std::vector<Rekesz> rekeszek_;
   std::size_t db_ = 0;
 };

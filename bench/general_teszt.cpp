@@ -81,7 +81,7 @@ TEST(General, AzAlakAMeretnekMegfelel) {
         ASSERT_FALSE(fg->bal.empty());
         ASSERT_EQ(fg->jobb.empty(), false);
         for (const auto* oldal : {&fg->bal, &fg->jobb})
-          for (const auto& nev : *oldal) EXPECT_GE(feladat->Oszlop(nev), 0) << nev;
+          for (const auto& nev : *oldal) EXPECT_TRUE(feladat->teljesSema->AttributumaE(nev)) << nev;
       }
       switch (c) {
         case Csalad::lanc: EXPECT_EQ(f.fuggosegDb, m); break;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   }
 
   const auto vart = ReferenciaTanuSor(feladat);
-  if (MotorTanuSor(feladat) != vart) Elter("motor", bemenet);
+  if (MotorTanuSor(feladat.Bemenet()) != vart) Elter("motor", bemenet);
 
   std::ostringstream varas;
   for (const auto& s : feladat.semak) varas << *s << '\n';
