@@ -285,16 +285,18 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   Ellenoriz(e.osszefoglalo, "60-row chain: summary shown");
 }
 
-// --- A large task: the page answers while the worker works, and a newer task
-// replaces it at once. A chain K0,K1 / K1,K2 / ... with its dependencies listed
-// last first: short text, but the chase merges a square number of cells.
+// --- A task that keeps the worker busy for seconds: the page answers while
+// the worker works, and a newer task replaces it at once. A chain of 39 rows
+// with its dependencies listed last first, and 300 more dependencies: within
+// the explanation's limits, so the step-by-step chase runs its many passes.
 {
-  const n = 1500;
+  const n = 39;
   const semak = [], fuggosegek = [];
   for (let i = 0; i < n; ++i) {
     semak.push(`K${i},K${i + 1}`);
     fuggosegek.unshift(`K${i}->K${i + 1}`);
   }
+  for (let i = 0; i < 300; ++i) fuggosegek.push(`K${i % 40},K${(i * 7) % 40}->K${(i * 13) % 40}`);
   const nagy = semak.join("\n") + "\n\n" + fuggosegek.join("\n") + "\n";
   // Set at once: typing megabytes key by key would measure the text area.
   const Betesz = (szoveg) => oldal.evaluate((s) => {
@@ -302,36 +304,38 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     t.value = s;
     t.dispatchEvent(new Event("input"));
   }, szoveg);
-  const t0 = Date.now();
   await Betesz(nagy);
-  // Frames drawn until the answer is shown: the longest gap between two.
+  // Frames drawn until the answer is shown: the longest gap between two while
+  // the worker works, and the last one, which holds drawing the answer.
   const kepkockak = await oldal.evaluate(() => new Promise((ok) => {
     const eleje = performance.now();
     let elozo = eleje, leghosszabb = 0, db = 0;
     const Kocka = (most) => {
-      leghosszabb = Math.max(leghosszabb, most - elozo);
+      const res = most - elozo;
       elozo = most;
       ++db;
       const a = document.documentElement.dataset.allapot;
-      if (a === "kesz" || a === "hiba") ok({leghosszabb, db, ms: most - eleje});
-      else requestAnimationFrame(Kocka);
+      if (a === "kesz" || a === "hiba") ok({leghosszabb, rajz: res, db, ms: most - eleje});
+      else {
+        leghosszabb = Math.max(leghosszabb, res);
+        requestAnimationFrame(Kocka);
+      }
     };
     requestAnimationFrame(Kocka);
   }));
-  console.log(`large task: ${kepkockak.db} frames in ${kepkockak.ms.toFixed(0)} ms, ` +
-              `longest gap ${kepkockak.leghosszabb.toFixed(0)} ms`);
+  console.log(`large task (${n} rows, ${nagy.length} bytes): ${kepkockak.db} frames in ${kepkockak.ms.toFixed(0)} ms, longest gap ` +
+              `${kepkockak.leghosszabb.toFixed(0)} ms while the worker works, ` +
+              `${kepkockak.rajz.toFixed(0)} ms for the frame that draws the answer`);
   Ellenoriz(kepkockak.ms > 500 && kepkockak.db > 10, "large task: the worker ran long enough to measure",
             `${kepkockak.ms.toFixed(0)} ms`);
   Ellenoriz(kepkockak.leghosszabb < 500, "large task: the page keeps drawing frames while the worker works",
             `${kepkockak.leghosszabb.toFixed(0)} ms`);
   await Kesz();
-  const nagyMp = (Date.now() - t0) / 1000;
-  await Osszevet(`${n}-row chain`, Buffer.from(nagy));
-  console.log(`large task (${n} rows, ${nagy.length} bytes): answered in ${nagyMp.toFixed(1)} s`);
+  await Osszevet(`${n}-row chain with 300 more dependencies`, Buffer.from(nagy));
 
   // A new task typed while the large one is computed wins.
-  await Betesz(nagy.replace("K0,K1\n", "K0,K1,Q\n"));
-  await oldal.waitForSelector('html[data-allapot="dolgozik"]', {state: "attached"});
+  await Betesz(nagy + "K1->K2\n");
+  await oldal.waitForSelector('html[data-allapot="dolgozik"], html[data-allapot="magyaraz"]', {state: "attached"});
   await Beir("A,B\nB,C\n\nB->C\n", false);
   await Osszevet("small task typed while a large one is computed", Buffer.from("A,B\nB,C\n\nB->C\n"));
 }
