@@ -1,5 +1,5 @@
 // Tests of the explanation: golden outputs read through by hand, agreement
-// with the step-by-step chase and the fast engine on random tasks, the
+// with the step-by-step chase and the fast engine on generated tasks, the
 // summary of large tasks and the limits between the two.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 
 #include "feladat.h"
 #include "magyarazat.h"
+#include "tesztsegito.h"
 #include "uldozes.h"
 
 namespace {
@@ -157,38 +157,10 @@ std::optional<Lepes> LepesSor(const std::string& sor) {
 
 std::string Szimbolum(std::int32_t s) { return s == 0 ? "a" : Sz("b", static_cast<std::size_t>(s)); }
 
-// A random task over a few one-letter names. `G` stands in no component; some
-// dependency lines lack their arrow or repeat a name.
-std::string VeletlenFeladat(std::mt19937& gen) {
-  auto Db = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
-  auto Lista = [&](int hany, const char* abc) {
-    std::string s;
-    for (int k = 0; k < hany; ++k) {
-      if (k > 0) s += ',';
-      s += abc[Db(0, static_cast<int>(std::char_traits<char>::length(abc)) - 1)];
-    }
-    return s;
-  };
-  std::string szoveg;
-  const int semaDb = Db(0, 6);
-  for (int k = 0; k < semaDb; ++k) szoveg += Lista(Db(1, 4), "ABCDEF") + '\n';
-  szoveg += '\n';
-  const int fuggosegDb = Db(0, 7);
-  for (int k = 0; k < fuggosegDb; ++k) {
-    const std::string bal = Lista(Db(1, 3), "ABCDEFG");
-    switch (Db(0, 9)) {
-      case 0: szoveg += bal + '\n'; break;
-      case 1: szoveg += bal + '-' + Lista(1, "ABCDEF") + '\n'; break;
-      default: szoveg += bal + "->" + Lista(Db(1, 2), "ABCDEFG") + '\n';
-    }
-  }
-  return szoveg;
-}
-
 TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
-  std::mt19937 gen(20240611);
+  Veletlen v(20240611);
   for (int proba = 0; proba < 400; ++proba) {
-    const std::string szoveg = VeletlenFeladat(gen);
+    const std::string szoveg = VeletlenFeladat(kAproAlak, v);
     SCOPED_TRACE(szoveg);
     std::istringstream be(szoveg);
     const Feladat feladat(be);
@@ -199,7 +171,7 @@ TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
 
     // The verdict and its row agree with the fast engine and the reference chase.
     const std::optional<std::size_t> referencia = ReferenciaTanuSor(feladat);
-    EXPECT_EQ(feladat.TanuSor(), referencia);
+    EXPECT_EQ(ReferenciatolElteres(feladat), "");
     EXPECT_EQ(Dontes(magyarazat), feladat.VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
     EXPECT_EQ(TanuSorMagyarazatbol(magyarazat), referencia);
 
@@ -264,28 +236,10 @@ bool TisztaE(const std::string& s) {
 TEST(MagyarazatNevek, BarmilyenBajtLathatoanJelenikMeg) {
   // Names of random bytes (anything but ',' and '\n'), mixed with UTF-8
   // letters, so that valid and broken sequences both occur.
-  std::mt19937 gen(7);
-  const std::string kDarabok[] = {"\xc3\xa9", "\xc5\x91", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xc2\x85",
-                                  "\xe2\x80\xae", "\xed\xa0\x80", "\xc0\xaf", "\t", "\r", std::string(1, '\0')};
-  auto Nev = [&] {
-    std::string n;
-    const int hossz = std::uniform_int_distribution<int>(0, 5)(gen);
-    for (int k = 0; k < hossz; ++k) {
-      if (gen() % 2 == 0) {
-        n += kDarabok[gen() % std::size(kDarabok)];
-      } else {
-        char c;
-        do c = static_cast<char>(gen() % 256); while (c == ',' || c == '\n');
-        n += c;
-      }
-    }
-    return n;
-  };
+  Veletlen v(7);
   for (int proba = 0; proba < 200; ++proba) {
-    const std::string a = Nev(), b = Nev(), c = Nev();
-    const std::string szoveg = a + ',' + b + '\n' + b + ',' + c + "\n\n" + b + "->" + c + '\n';
-    std::istringstream be(szoveg);
-    const Feladat feladat(be);
+    const std::string szoveg = VeletlenFeladat(kBajtAlak, v);
+    const Feladat feladat = Beolvas(szoveg);
     std::ostringstream ki;
     Magyaraz(feladat, ki);
     const std::string magyarazat = ki.str();

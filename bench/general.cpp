@@ -1,5 +1,9 @@
-// general CSALAD MERET [SEED] [KIMENET]
-// Writes a generated task to KIMENET, or to standard output without it.
+// general [--vart] CSALAD MERET [MAG] [KIMENET]
+// general --csaladok
+// Writes a generated task to KIMENET, or to standard output without it. With
+// --vart (KIMENET then required) it prints the verdict the family is built to
+// have on standard output: "vesztesegmentes", "nem vesztesegmentes" or "?".
+// --csaladok lists the families with their smallest and largest size.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -8,18 +12,22 @@
 #include <string>
 #include <string_view>
 
-#include "generalo.h"
+#include "tesztsegito.h"
 
 namespace {
 
 void Hasznalat() {
-  std::fputs(
-      "hasznalat: general CSALAD MERET [MAG] [KIMENET]\n"
-      "  CSALAD: lanc | lanc_lyukas | szintezis | szigetek | szigetek_hid | suru | tankonyv\n"
-      "  MERET:  number of components (tankonyv: 3..6)\n"
-      "  MAG:    seed of the random families, default 1\n"
-      "  KIMENET: output file, default standard output\n",
-      stderr);
+  std::string csaladok;
+  for (Csalad c : OsszesCsalad()) (csaladok += csaladok.empty() ? "" : " | ") += CsaladNev(c);
+  std::fprintf(stderr,
+               "hasznalat: general [--vart] CSALAD MERET [MAG] [KIMENET]\n"
+               "           general --csaladok\n"
+               "  CSALAD:  %s\n"
+               "  MERET:   number of components (ortogonalis*: vectors per side; tankonyv: 3..6)\n"
+               "  MAG:     seed of the random families, default 1\n"
+               "  KIMENET: output file, default standard output\n"
+               "  --vart:  print the family's known verdict (or ?) on standard output\n",
+               csaladok.c_str());
 }
 
 bool Szam(std::string_view s, std::uint64_t& ki) {
@@ -30,14 +38,25 @@ bool Szam(std::string_view s, std::uint64_t& ki) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 5) {
+  if (argc == 2 && std::string_view(argv[1]) == "--csaladok") {
+    for (Csalad c : OsszesCsalad()) {
+      std::printf("%.*s %zu %zu\n", static_cast<int>(CsaladNev(c).size()), CsaladNev(c).data(),
+                  LegkisebbMeret(c), LegnagyobbMeret(c));
+    }
+    return 0;
+  }
+  int arg = 1;
+  const bool vart = argc > 1 && std::string_view(argv[1]) == "--vart";
+  if (vart) ++arg;
+  const int marad = argc - arg;
+  if (marad < 2 || marad > 4 || (vart && marad != 4)) {
     Hasznalat();
     return 2;
   }
-  const auto csalad = CsaladNevbol(argv[1]);
+  const auto csalad = CsaladNevbol(argv[arg]);
   std::uint64_t meret = 0;
   std::uint64_t mag = 1;
-  if (!csalad || !Szam(argv[2], meret) || (argc >= 4 && !Szam(argv[3], mag))) {
+  if (!csalad || !Szam(argv[arg + 1], meret) || (marad >= 3 && !Szam(argv[arg + 2], mag))) {
     Hasznalat();
     return 2;
   }
@@ -49,10 +68,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::FILE* ki = stdout;
-  if (argc == 5) {
-    ki = std::fopen(argv[4], "wb");
+  const char* ut = marad == 4 ? argv[arg + 3] : nullptr;
+  if (ut != nullptr) {
+    ki = std::fopen(ut, "wb");
     if (ki == nullptr) {
-      std::fprintf(stderr, "general: %s: %s\n", argv[4], std::strerror(errno));
+      std::fprintf(stderr, "general: %s: %s\n", ut, std::strerror(errno));
       return 1;
     }
   }
@@ -62,5 +82,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "general: iras sikertelen\n");
     return 1;
   }
+  if (vart) std::puts(!f.vart ? "?" : *f.vart ? "vesztesegmentes" : "nem vesztesegmentes");
   return 0;
 }

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "feladat.h"
-#include "generalo.h"
+#include "tesztsegito.h"
 #include "uldozes.h"
 
 namespace {
@@ -53,16 +53,19 @@ void Referencia(benchmark::State& state, Csalad c) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(Dontes, lanc_kicsi, Csalad::lanc)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Referencia, lanc_kicsi, Csalad::lanc)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(Dontes, lanc_forditott_kicsi, Csalad::lanc_forditott)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Referencia, lanc_forditott_kicsi, Csalad::lanc_forditott)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(3);
 BENCHMARK_CAPTURE(Dontes, suru_kicsi, Csalad::suru)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Referencia, suru_kicsi, Csalad::suru)->Arg(100)->Unit(benchmark::kMicrosecond)->Iterations(3);
 BENCHMARK_CAPTURE(Beolvasas, szigetek, Csalad::szigetek)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Beolvasas, szintezis, Csalad::szintezis)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Dontes, lanc, Csalad::lanc)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dontes, lanc_forditott, Csalad::lanc_forditott)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Dontes, lanc_lyukas, Csalad::lanc_lyukas)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Dontes, szintezis, Csalad::szintezis)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Dontes, szigetek, Csalad::szigetek)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Dontes, suru, Csalad::suru)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dontes, lanc_kevert, Csalad::lanc_kevert)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dontes, szeles, Csalad::szeles)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Dontes, ortogonalis_nelkul, Csalad::ortogonalis_nelkul)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,13 +1,13 @@
 // referencia FELADAT JELENTES
 // Writes the same report as the tool, but decides with the step-by-step
 // reference chase (ReferenciaTanuSor). It is slow by design: the benchmark
-// runs it to show what the fast engine saves and to cross-check its verdicts.
+// runs it to show what the fast engine saves and to cross-check its reports.
 #include <cstdio>
 #include <fstream>
-#include <iostream>
+#include <string>
 
 #include "feladat.h"
-#include "uldozes.h"
+#include "tesztsegito.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -24,17 +24,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "referencia: %s: olvasasi hiba\n", argv[1]);
     return 1;
   }
+  const std::string jelentes = ReferenciaJelentes(feladat);
   std::ofstream ki(argv[2], std::ios::binary | std::ios::trunc);
-  if (!ki) {
-    std::fprintf(stderr, "referencia: %s: nem irhato\n", argv[2]);
-    return 1;
-  }
-  for (const auto& s : feladat.semak) ki << *s << '\n';
-  ki << '\n';
-  for (const auto& f : feladat.fuggosegek) ki << *f << '\n';
-  ki << '\n';
-  ki << (ReferenciaTanuSor(feladat).has_value() ? "vesztesegmentes" : "nem vesztesegmentes")
-     << '\n';
+  ki.write(jelentes.data(), static_cast<std::streamsize>(jelentes.size()));
   ki.flush();
   if (!ki) {
     std::fprintf(stderr, "referencia: %s: iras sikertelen\n", argv[2]);

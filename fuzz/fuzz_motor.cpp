@@ -8,12 +8,11 @@
 #include <string>
 
 #include "feladat.h"
-#include "motor.h"
-#include "uldozes.h"
+#include "tesztsegito.h"
 
 namespace {
 
-[[noreturn]] void Elter(const char* mi, const std::string& bemenet) {
+[[noreturn]] void Elter(const std::string& mi, const std::string& bemenet) {
   std::cerr << "elteres: " << mi << "\n--- feladat ---\n" << bemenet << "\n---\n";
   std::abort();
 }
@@ -22,27 +21,16 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   const std::string bemenet(reinterpret_cast<const char*>(adat), meret);
-  std::istringstream be(bemenet);
-  const Feladat feladat(be);
+  const Feladat feladat = Beolvas(bemenet);
 
-  // The reference is quadratic in rows per pass; keep it to hand-sized tasks.
-  std::size_t nevek = 0;
-  for (const auto& f : feladat.fuggosegek) nevek += f->bal.size() + f->jobb.size();
-  if (feladat.semak.size() > 16 || feladat.teljesSema->attributumok.size() > 16 || nevek > 64) {
+  if (!ReferenciaElbirjaE(feladat)) {
     (void)feladat.VesztesegmentesE();  // still runs under the sanitizers
     return 0;
   }
+  if (const std::string elteres = ReferenciatolElteres(feladat); !elteres.empty()) Elter(elteres, bemenet);
 
-  const auto vart = ReferenciaTanuSor(feladat);
-  if (MotorTanuSor(feladat.Bemenet()) != vart) Elter("motor", bemenet);
-
-  std::ostringstream varas;
-  for (const auto& s : feladat.semak) varas << *s << '\n';
-  varas << '\n';
-  for (const auto& f : feladat.fuggosegek) varas << *f << '\n';
-  varas << '\n' << (vart ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
   std::ostringstream jelentes;
   feladat.MegoldastKiir(jelentes);
-  if (jelentes.str() != varas.str()) Elter("jelentes", bemenet);
+  if (jelentes.str() != ReferenciaJelentes(feladat)) Elter("jelentes", bemenet);
   return 0;
 }
