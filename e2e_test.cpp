@@ -2,7 +2,9 @@
 // would run it, with its standard streams redirected to files in a fresh
 // temporary directory. Paths reach it through execv, never through a shell.
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +33,7 @@ using namespace std::string_literals;
 constexpr const char* kProgram = VESZT_BINARY;
 constexpr const char* kPeldak = VESZT_PELDAK;
 constexpr const char* kVerzio = VESZT_VERZIO;
+constexpr const char* kForras = VESZT_FORRAS;
 
 const std::string kIgen = "vesztesegmentes";
 const std::string kNem = "nem vesztesegmentes";
@@ -66,7 +69,8 @@ void Kiir(const std::string& ut, const std::string& tartalom) {
 std::map<std::string, std::string> Tartalom(const std::string& konyvtar) {
   std::map<std::string, std::string> t;
   for (const auto& e : fs::recursive_directory_iterator(konyvtar)) {
-    const std::string nev = fs::relative(e.path(), konyvtar).string();
+    // lexically: fs::relative would follow a link to the name of its target
+    const std::string nev = e.path().lexically_relative(konyvtar).string();
     if (e.is_symlink()) {
       t[nev] = "-> " + fs::read_symlink(e.path()).string();
     } else if (e.is_directory()) {
@@ -104,6 +108,41 @@ std::string Dontes(const std::string& jelentes) {
   }
   return "<no verdict>";
 }
+
+// Writes all of `adat` into `fd`; stops early when the reader is gone.
+void CsobeIr(int fd, const std::string& adat) {
+  std::size_t kesz = 0;
+  while (kesz < adat.size()) {
+    const ssize_t n = ::write(fd, adat.data() + kesz, adat.size() - kesz);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // the tool stopped reading
+    kesz += static_cast<std::size_t>(n);
+  }
+}
+
+// Where the tool's standard output goes.
+enum class Kimenet {
+  kNaplo,    // a file the test reads afterwards
+  kZartCso,  // a pipe nobody reads any more
+  kTele,     // /dev/full
+};
+
+// How the tool is run, besides its arguments.
+struct Futas {
+  Bemenet bemenet;
+  Kimenet ki = Kimenet::kNaplo;
+  std::vector<std::pair<int, rlim_t>> korlatok;  // setrlimit in the child before exec
+  std::vector<std::string> kornyezet;           // NAME=value added to the environment
+  std::string program;                          // another program than the tool
+  std::optional<uid_t> felhasznalo;             // user and group id to run as (the tests run as root)
+};
+
+// A started run.
+struct Folyamat {
+  pid_t pid = -1;
+  int cso = -1;  // write end of the standard input pipe, if any
+  std::string kiUt, hibaUt;
+};
 
 class E2e : public ::testing::Test {
  protected:
@@ -149,45 +188,79 @@ class E2e : public ::testing::Test {
     return ut;
   }
 
-  // Runs the tool with `args` in the working directory.
-  Eredmeny Futtatas(const std::vector<std::string>& args, const Bemenet& bemenet = {}) {
-    Eredmeny e;
-    std::vector<std::string> szavak{kProgram};
+  // Starts the tool (or `futas.program`) with `args` in the working
+  // directory, without waiting for it. With a pipe as standard input, its
+  // write end is left open in Folyamat::cso for the caller.
+  Folyamat Indit(const std::vector<std::string>& args, const Futas& futas = {}, const std::string& nev = "1") {
+    Folyamat f;
+    std::vector<std::string> szavak{futas.program.empty() ? std::string(kProgram) : futas.program};
     szavak.insert(szavak.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& s : szavak) argv.push_back(s.data());
     argv.push_back(nullptr);
+    std::vector<std::string> kornyezet;
+    for (char** e = environ; *e != nullptr; ++e) kornyezet.emplace_back(*e);
+    kornyezet.insert(kornyezet.end(), futas.kornyezet.begin(), futas.kornyezet.end());
+    std::vector<char*> envp;
+    for (std::string& s : kornyezet) envp.push_back(s.data());
+    envp.push_back(nullptr);
 
-    const std::string kiUt = naplo_ + "/stdout", hibaUt = naplo_ + "/stderr";
-    const int ki = ::open(kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const int hiba = ::open(hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    f.kiUt = naplo_ + "/stdout" + nev;
+    f.hibaUt = naplo_ + "/stderr" + nev;
+    fs::remove(f.kiUt);  // left empty when the output goes elsewhere
+    int ki = -1;
+    int kiCso[2] = {-1, -1};
+    switch (futas.ki) {
+      case Kimenet::kNaplo:
+        ki = ::open(f.kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        break;
+      case Kimenet::kZartCso:
+        // A pipe whose reading end is closed before the tool starts.
+        if (::pipe2(kiCso, O_CLOEXEC) == 0) {
+          ::close(kiCso[0]);
+          ki = kiCso[1];
+        }
+        break;
+      case Kimenet::kTele:
+        ki = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        break;
+    }
+    const int hiba = ::open(f.hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     int cso[2] = {-1, -1};
     int be = -1;
-    if (bemenet.cso) {
-      if (::pipe(cso) != 0) {
+    if (futas.bemenet.cso) {
+      if (::pipe2(cso, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return e;
+        return f;
       }
-      ::fcntl(cso[0], F_SETFD, FD_CLOEXEC);
-      ::fcntl(cso[1], F_SETFD, FD_CLOEXEC);
       be = cso[0];
     } else {
-      be = ::open(bemenet.fajl.c_str(), O_RDONLY | O_CLOEXEC);
+      be = ::open(futas.bemenet.fajl.c_str(), O_RDONLY | O_CLOEXEC);
     }
     if (ki < 0 || hiba < 0 || be < 0) {
       ADD_FAILURE() << "cannot set up the standard streams: " << std::strerror(errno);
-      return e;
+      return f;
     }
 
     const char* konyvtar = munka_.c_str();
     const pid_t pid = ::fork();
     if (pid == 0) {
-      // Only async-signal-safe calls from here to execv.
+      // Only async-signal-safe calls from here to execve.
       if (::dup2(be, 0) < 0 || ::dup2(ki, 1) < 0 || ::dup2(hiba, 2) < 0 || ::chdir(konyvtar) != 0) ::_exit(126);
+      if (futas.felhasznalo &&
+          (::setgroups(0, nullptr) != 0 || ::setgid(*futas.felhasznalo) != 0 || ::setuid(*futas.felhasznalo) != 0)) {
+        ::_exit(126);
+      }
+      for (const auto& [mi, mennyi] : futas.korlatok) {
+        const struct rlimit k = {mennyi, mennyi};
+        if (::setrlimit(mi, &k) != 0) ::_exit(126);
+      }
+      // The tool starts with the default actions, whatever the tests inherited
+      // (under nohup SIGHUP is ignored).
       struct sigaction sa {};
       sa.sa_handler = SIG_DFL;
-      ::sigaction(SIGPIPE, &sa, nullptr);
-      ::execv(argv[0], argv.data());
+      for (const int j : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) ::sigaction(j, &sa, nullptr);
+      ::execve(argv[0], argv.data(), envp.data());
       ::_exit(127);
     }
     ::close(ki);
@@ -196,26 +269,55 @@ class E2e : public ::testing::Test {
     if (pid < 0) {
       ADD_FAILURE() << "fork: " << std::strerror(errno);
       if (cso[1] >= 0) ::close(cso[1]);
-      return e;
+      return f;
     }
-    if (bemenet.cso) {
-      const std::string& adat = *bemenet.cso;
-      std::size_t kesz = 0;
-      while (kesz < adat.size()) {
-        const ssize_t n = ::write(cso[1], adat.data() + kesz, adat.size() - kesz);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // the tool stopped reading
-        kesz += static_cast<std::size_t>(n);
-      }
-      ::close(cso[1]);
-    }
+    f.pid = pid;
+    f.cso = cso[1];
+    return f;
+  }
+
+  // Closes the tool's standard input, waits for it to end and collects what
+  // it wrote.
+  static Eredmeny Var(Folyamat& f) {
+    Eredmeny e;
+    if (f.cso >= 0) ::close(f.cso);
+    f.cso = -1;
+    if (f.pid < 0) return e;
     int st = 0;
-    while (::waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+    while (::waitpid(f.pid, &st, 0) < 0 && errno == EINTR) {
     }
+    f.pid = -1;
     e.allapot = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    e.ki = Beolvas(kiUt);
-    e.hiba = Beolvas(hibaUt);
+    e.ki = Beolvas(f.kiUt);
+    e.hiba = Beolvas(f.hibaUt);
     return e;
+  }
+
+  // Runs the tool with `args` in the working directory and waits for it.
+  Eredmeny Futtatas(const std::vector<std::string>& args, const Futas& futas) {
+    Folyamat f = Indit(args, futas);
+    if (futas.bemenet.cso) CsobeIr(f.cso, *futas.bemenet.cso);
+    return Var(f);
+  }
+  Eredmeny Futtatas(const std::vector<std::string>& args, const Bemenet& bemenet = {}) {
+    Futas futas;
+    futas.bemenet = bemenet;
+    return Futtatas(args, futas);
+  }
+
+  // Empties the working directory and fills it from `tartalom`, in the form
+  // Tartalom returns: "<dir>" makes a directory, "-> cel" a symbolic link.
+  void Letrehoz(const std::map<std::string, std::string>& tartalom) {
+    for (const auto& e : fs::directory_iterator(munka_)) fs::remove_all(e.path());
+    for (const auto& [nev, mi] : tartalom) {
+      if (mi == "<dir>") {
+        fs::create_directories(Ut(nev));
+      } else if (mi.starts_with("-> ")) {
+        fs::create_symlink(mi.substr(3), Ut(nev));
+      } else {
+        Kiir(Ut(nev), mi);
+      }
+    }
   }
 
   // The tool's usage line, as it prints it when called without arguments.
@@ -268,7 +370,7 @@ TEST_F(E2e, SugoEsVerzio) {
 
 TEST_F(E2e, IsmeretlenKapcsolo) {
   const std::string hasznalat = HasznalatSor();
-  for (const std::string kapcsolo : {"-x", "--verzio", "-help", "--"}) {
+  for (const std::string kapcsolo : {"-x", "--verzio", "-help", "--help=x"}) {
     SCOPED_TRACE(kapcsolo);
     const Eredmeny e = Futtatas({kapcsolo});
     EXPECT_EQ(e.allapot, 2);
@@ -324,7 +426,6 @@ TEST_F(E2e, JelentesCsendbenKeszul) {
   const std::vector<Eset> esetek = {
       {"absolute paths", {feladat, Ut("j1.txt")}},
       {"relative paths", {"feladat.txt", "j2.txt"}},
-      {"arguments after the second are ignored", {feladat, Ut("j3.txt"), "harmadik.txt", "--help"}},
   };
   for (const Eset& es : esetek) {
     SCOPED_TRACE(es.nev);
@@ -334,7 +435,6 @@ TEST_F(E2e, JelentesCsendbenKeszul) {
     EXPECT_EQ(e.hiba, "");
     EXPECT_EQ(Beolvas(Ut(fs::path(es.args[1]).filename().string())), vart);
   }
-  EXPECT_FALSE(fs::exists(Ut("harmadik.txt")));
   // An existing report is replaced as a whole, not appended to or patched.
   Kiir(Ut("j1.txt"), std::string(500, 'x'));
   ASSERT_EQ(Futtatas({feladat, Ut("j1.txt")}).allapot, 0);
@@ -505,6 +605,400 @@ TEST_F(E2e, NemRendesFajlok) {
     EXPECT_EQ(e.allapot, 0) << e.hiba;
     EXPECT_EQ(e.ki, "A\n\nA->A\n\nvesztesegmentes\n");
     EXPECT_EQ(e.hiba, "");
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Nothing lost, nothing silent: the report is replaced whole or not at all,
+// options are options wherever they stand, and every failure is one line.
+
+// `szoveg` matches `minta`, in which '*' stands for any run of bytes within
+// one line and every other byte for itself.
+bool Illeszkedik(std::string_view szoveg, std::string_view minta) {
+  if (minta.empty()) return szoveg.empty();
+  if (minta[0] != '*') return !szoveg.empty() && szoveg[0] == minta[0] && Illeszkedik(szoveg.substr(1), minta.substr(1));
+  for (std::size_t i = 0;; ++i) {
+    if (Illeszkedik(szoveg.substr(i), minta.substr(1))) return true;
+    if (i == szoveg.size() || szoveg[i] == '\n') return false;
+  }
+}
+
+std::string Rovid(const std::string& s) {
+  return s.size() <= 200 ? Kiirhato(s) : Kiirhato(s.substr(0, 200)) + "... (" + std::to_string(s.size()) + " bytes)";
+}
+
+// Two directory contents, as Tartalom gives them, are equal; a difference is
+// named by its entry, shortened.
+::testing::AssertionResult TartalomEgyezik(const std::map<std::string, std::string>& vart,
+                                           const std::map<std::string, std::string>& kapott) {
+  if (vart == kapott) return ::testing::AssertionSuccess();
+  auto hiba = ::testing::AssertionFailure() << "directory differs:";
+  for (const auto& [nev, mi] : vart) {
+    const auto it = kapott.find(nev);
+    if (it == kapott.end()) {
+      hiba << "\n  missing " << Kiirhato(nev);
+    } else if (it->second != mi) {
+      hiba << "\n  " << Kiirhato(nev) << " is \"" << Rovid(it->second) << "\", want \"" << Rovid(mi) << "\"";
+    }
+  }
+  for (const auto& [nev, mi] : kapott) {
+    if (vart.count(nev) == 0) hiba << "\n  unexpected " << Kiirhato(nev) << ": \"" << Rovid(mi) << "\"";
+  }
+  return hiba;
+}
+
+Futas Csobol(std::string adat) {
+  Futas f;
+  f.bemenet = Bemenet::Csobol(std::move(adat));
+  return f;
+}
+
+Futas Kimenetre(Kimenet k) {
+  Futas f;
+  f.ki = k;
+  return f;
+}
+
+Futas FajlMerettel(rlim_t bajt) {
+  Futas f;
+  f.korlatok = {{RLIMIT_FSIZE, bajt}};
+  return f;
+}
+
+// scripts/pelda with the tool under test, so that it builds nothing.
+Futas PeldaSzkript() {
+  Futas f;
+  f.program = std::string(kForras) + "/scripts/pelda";
+  f.kornyezet = {"VESZTESEGMENTES="s + kProgram};
+  return f;
+}
+
+const std::string kBom = "\xEF\xBB\xBF";
+const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTES]\n";
+const std::string kCsoMinta = ": nem irhato: a cso olvasoja mar bezarta a csovet\n";
+const std::string kTeleMinta = ": nem irhato: nincs tobb hely az eszkozon\n";
+
+TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
+  // Row 2 gets B from row 1: lossless. With B left out of the row 1 name it
+  // would not be.
+  const std::string t = "A,B\nA,C\n\nA->B\n";
+  const std::string tJ = t + "\nvesztesegmentes\n";
+  const std::string regi = "regi jelentes\n\0marad\n"s;
+  const std::string nagy = [] {
+    std::string s;
+    for (int i = 0; i < 20000; ++i) s += "A,B\n";
+    return s;
+  }();
+  using Fajlok = std::map<std::string, std::string>;
+  struct Eset {
+    const char* nev;
+    Fajlok elotte;  // the working directory before the run
+    std::vector<std::string> args;
+    Futas futas;
+    int allapot;
+    std::string hiba;  // all of standard error, as an Illeszkedik pattern
+    std::string ki;    // all of standard output; with a leading "..." a part of it
+    std::optional<Fajlok> utana;    // the working directory afterwards; none for unchanged
+  };
+  const std::vector<Eset> esetek = {
+      // The report is replaced whole, or not at all.
+      {"failed read keeps the old report byte for byte", {{"r.txt", regi}}, {"/proc/self/mem", "r.txt"}, {}, 1,
+       ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
+      {"failed read creates no report", {}, {"/proc/self/mem", "uj.txt"}, {}, 1,
+       ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
+      {"report past the file size limit keeps the old one", {{"t.txt", nagy}, {"r.txt", regi}}, {"t.txt", "r.txt"},
+       FajlMerettel(1 << 16), 1, ("vesztesegmentes: r.txt: a jelentes nem irhato: tul nagy fajl\n"), {}, {}},
+      {"report through a symbolic link replaces its target, the link stays",
+       {{"t.txt", t}, {"r.txt", "-> cel.txt"}, {"cel.txt", regi}}, {"t.txt", "r.txt"}, {}, 0, "", {},
+       Fajlok{{"t.txt", t}, {"r.txt", "-> cel.txt"}, {"cel.txt", tJ}}},
+      {"dangling symbolic link: its target is created", {{"t.txt", t}, {"r.txt", "-> d/cel.txt"}, {"d", "<dir>"}},
+       {"t.txt", "r.txt"}, {}, 0, "", {}, Fajlok{{"t.txt", t}, {"r.txt", "-> d/cel.txt"}, {"d", "<dir>"}, {"d/cel.txt", tJ}}},
+      {"report to /dev/null", {{"t.txt", t}}, {"t.txt", "/dev/null"}, {}, 0, "", {}, {}},
+
+      // A byte order mark at the very start is skipped; anywhere else it is data.
+      {"byte order mark at the start", {{"t.txt", kBom + t}}, {"t.txt", "r.txt"}, {}, 0, "", {},
+       Fajlok{{"t.txt", kBom + t}, {"r.txt", tJ}}},
+      {"byte order mark at the start, explanation", {{"t.txt", kBom + t}}, {"t.txt"}, {}, 0, "",
+       "...\nDontes: vesztesegmentes\n", {}},
+      {"byte order mark on standard input", {}, {"-", "r.txt"}, Csobol(kBom + "A\n"), 0, "", {},
+       Fajlok{{"r.txt", "A\n\n\nvesztesegmentes\n"}}},
+      {"only a byte order mark", {{"t.txt", kBom}}, {"t.txt", "r.txt"}, {}, 0, "", {},
+       Fajlok{{"t.txt", kBom}, {"r.txt", "\n\nnem vesztesegmentes\n"}}},
+      {"byte order mark on the second line is data", {{"t.txt", "A,B\n" + kBom + "A,C\n\nA->B\n"}},
+       {"t.txt", "r.txt"}, {}, 0, "", {},
+       Fajlok{{"t.txt", "A,B\n" + kBom + "A,C\n\nA->B\n"}, {"r.txt", "A,B\n" + kBom + "A,C\n\nA->B\n\nnem vesztesegmentes\n"}}},
+      {"a second byte order mark is data", {{"t.txt", kBom + kBom + "A\n"}}, {"t.txt", "r.txt"}, {}, 0, "", {},
+       Fajlok{{"t.txt", kBom + kBom + "A\n"}, {"r.txt", kBom + "A\n\n\nvesztesegmentes\n"}}},
+
+      // Options wherever they stand; "--" ends them; '-' is a standard stream.
+      {"unknown option after the paths", {{"t.txt", t}}, {"t.txt", "-o", "out.txt"}, {}, 2,
+       ("vesztesegmentes: ismeretlen kapcsolo: -o\n") + kHasznalatMinta, {}, {}},
+      {"unknown option first", {{"t.txt", t}}, {"-x", "t.txt", "r.txt"}, {}, 2,
+       ("vesztesegmentes: ismeretlen kapcsolo: -x\n") + kHasznalatMinta, {}, {}},
+      {"unknown option beside --help", {}, {"--help", "-x"}, {}, 2,
+       ("vesztesegmentes: ismeretlen kapcsolo: -x\n") + kHasznalatMinta, {}, {}},
+      {"--help after a path", {{"t.txt", t}}, {"t.txt", "--help"}, {}, 0, "", "...hasznalat: vesztesegmentes FELADAT [JELENTES]\n\n", {}},
+      {"--version after two paths", {{"t.txt", t}}, {"t.txt", "r.txt", "--version"}, {}, 0, "",
+       "vesztesegmentes "s + kVerzio + "\n", {}},
+      {"-- ends the options, a file named -- stays", {{"--", "A\n"}, {"t.txt", t}}, {"--", "t.txt"}, {}, 0, "",
+       "...\nDontes: vesztesegmentes\n", {}},
+      {"paths starting with - after --", {{"-t.txt", t}}, {"--", "-t.txt", "-r.txt"}, {}, 0, "", {},
+       Fajlok{{"-t.txt", t}, {"-r.txt", tJ}}},
+      {"-- alone names no task", {}, {"--"}, {}, 2, kHasznalatMinta, {}, {}},
+      {"three paths", {{"t.txt", t}}, {"t.txt", "r.txt", "harom.txt"}, {}, 2,
+       ("vesztesegmentes: tul sok argumentum: harom.txt\n") + kHasznalatMinta, {}, {}},
+      {"- as the report is standard output", {{"t.txt", t}}, {"t.txt", "-"}, {}, 0, "", tJ, {}},
+      {"- - from standard input to standard output", {}, {"-", "-"}, Csobol(t), 0, "", tJ, {}},
+      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDontes: vesztesegmentes\n", {}},
+
+      // A reader that went away, a full device.
+      {"explanation into a pipe nobody reads", {{"t.txt", t}}, {"t.txt"}, Kimenetre(Kimenet::kZartCso), 1,
+       "vesztesegmentes: standard kimenet" + kCsoMinta, {}, {}},
+      {"report to /dev/stdout, a pipe nobody reads", {{"t.txt", t}}, {"t.txt", "/dev/stdout"},
+       Kimenetre(Kimenet::kZartCso), 1, "vesztesegmentes: /dev/stdout: a jelentes" + kCsoMinta.substr(1), {}, {}},
+      {"--help into a pipe nobody reads", {}, {"--help"}, Kimenetre(Kimenet::kZartCso), 1,
+       "vesztesegmentes: standard kimenet" + kCsoMinta, {}, {}},
+      {"--help into a full device", {}, {"--help"}, Kimenetre(Kimenet::kTele), 1,
+       "vesztesegmentes: standard kimenet" + kTeleMinta, {}, {}},
+      {"--version into a full device", {}, {"--version"}, Kimenetre(Kimenet::kTele), 1,
+       "vesztesegmentes: standard kimenet" + kTeleMinta, {}, {}},
+      {"report - into a full device", {{"t.txt", t}}, {"t.txt", "-"}, Kimenetre(Kimenet::kTele), 1,
+       "vesztesegmentes: standard kimenet: a jelentes" + kTeleMinta.substr(1), {}, {}},
+
+      // Names in messages stay on one line and drive no terminal.
+      {"control characters in the task name", {}, {"a\nb\x1b[31m"}, {}, 1,
+       ("vesztesegmentes: a\\nb\\x1B[31m: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+      {"bytes that are not UTF-8 in the task name", {}, {"\xff\xc3.txt", "r.txt"}, {}, 1,
+       ("vesztesegmentes: \\xFF\\xC3.txt: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+      {"UTF-8 letters stay", {}, {"\xc3\xa9.txt"}, {}, 1,
+       ("vesztesegmentes: \xc3\xa9.txt: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+      {"direction override in the report name", {{"t.txt", t}}, {"t.txt", "nincs/\xe2\x80\xaer.txt"}, {}, 1,
+       ("vesztesegmentes: nincs/\\u202Er.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
+       {}},
+      {"tab and DEL in the report name", {{"t.txt", t}}, {"t.txt", "nincs\t/r\x7f.txt"}, {}, 1,
+       ("vesztesegmentes: nincs\\t/r\\x7F.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
+       {}},
+      {"escape sequence in an unknown option", {}, {"-\x1b[2J"}, {}, 2,
+       ("vesztesegmentes: ismeretlen kapcsolo: -\\x1B[2J\n") + kHasznalatMinta, {}, {}},
+      {"line feed in a link to the task", {{"t.txt", t}, {"l\nk", "-> t.txt"}}, {"t.txt", "l\nk"}, {}, 1,
+       ("vesztesegmentes: l\\nk: a jelentes ugyanaz a fajl, mint a feladat (t.txt); nem irom felul\n"), {}, {}},
+
+      // The example script and the help.
+      {"scripts/pelda takes its path from where it was started", {{"t.txt", t}}, {"t.txt"}, PeldaSzkript(), 0, "",
+       "== t.txt\n" + t + "== jelentes\n" + tJ, {}},
+      {"--help names the manual page to read before installing", {}, {"--help"}, {}, 0, "",
+       "...man -l vesztesegmentes.1", {}},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    Letrehoz(es.elotte);
+    const auto elotte = Tartalom(munka_);
+    const Eredmeny e = Futtatas(es.args, es.futas);
+    EXPECT_EQ(e.allapot, es.allapot) << "stderr: " << Rovid(e.hiba);
+    EXPECT_TRUE(Illeszkedik(e.hiba, es.hiba))
+        << "stderr \"" << Rovid(e.hiba) << "\" does not match \"" << Kiirhato(es.hiba) << "\"";
+    if (es.ki.starts_with("...")) {
+      EXPECT_NE(e.ki.find(es.ki.substr(3)), std::string::npos)
+          << "stdout \"" << Rovid(e.ki) << "\" does not contain \"" << Kiirhato(es.ki.substr(3)) << "\"";
+    } else {
+      EXPECT_EQ(e.ki, es.ki) << "stdout \"" << Rovid(e.ki) << "\"";
+    }
+    EXPECT_TRUE(TartalomEgyezik(es.utana.value_or(elotte), Tartalom(munka_)));
+  }
+}
+
+// A report the user may not write, or whose directory the user may not
+// write, is not replaced: the temporary file cannot stand beside it.
+TEST_F(E2e, JelentesNemCserelheto) {
+  Futas futas;
+  if (::geteuid() == 0) futas.felhasznalo = 65534;  // root writes anything: run as nobody
+  fs::permissions(munka_, fs::perms::all);
+  struct Eset {
+    const char* nev;
+    fs::perms konyvtar;
+    fs::perms jelentes;
+  };
+  const Eset esetek[] = {
+      {"read-only report in a writable directory", fs::perms::all, fs::perms(0444)},
+      {"writable report in a read-only directory", fs::perms(0555), fs::perms(0666)},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    Letrehoz({{"t.txt", "A,B\n"}, {"d", "<dir>"}, {"d/r.txt", "regi\n"}});
+    fs::permissions(Ut("d/r.txt"), es.jelentes);
+    fs::permissions(Ut("d"), es.konyvtar);
+    const auto elotte = Tartalom(munka_);
+    const Eredmeny e = Futtatas({"t.txt", "d/r.txt"}, futas);
+    EXPECT_EQ(e.allapot, 1);
+    EXPECT_EQ(e.hiba, "vesztesegmentes: d/r.txt: a jelentes nem hozhato letre: nincs hozzaferesi jog\n");
+    EXPECT_TRUE(TartalomEgyezik(elotte, Tartalom(munka_)));
+    fs::permissions(Ut("d"), fs::perms::all);
+  }
+}
+
+// The mode of a report as ls shows its permission bits.
+unsigned Jogok(const std::string& ut) {
+  struct stat st {};
+  if (::stat(ut.c_str(), &st) != 0) return 0xFFFF;
+  return st.st_mode & 07777;
+}
+
+TEST_F(E2e, JelentesMegtartjaAJogait) {
+  const std::string t = Feladat("t.txt", "A,B\n");
+  Kiir(Ut("regi.txt"), "regi\n");
+  ASSERT_EQ(::chmod(Ut("regi.txt").c_str(), 0640), 0);
+  Kiir(Ut("cel.txt"), "regi\n");
+  ASSERT_EQ(::chmod(Ut("cel.txt").c_str(), 0604), 0);
+  fs::create_symlink("cel.txt", Ut("link.txt"));
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(Ut("regi.txt").c_str(), 4321, 4322), 0);
+  }
+
+  const mode_t maszk = ::umask(027);  // the tool inherits it
+  const Eredmeny a = Futtatas({"t.txt", "regi.txt"});
+  const Eredmeny b = Futtatas({"t.txt", "uj.txt"});
+  const Eredmeny c = Futtatas({"t.txt", "link.txt"});
+  ::umask(maszk);
+  for (const Eredmeny* e : {&a, &b, &c}) {
+    EXPECT_EQ(e->allapot, 0) << e->hiba;
+  }
+  EXPECT_EQ(Jogok(Ut("regi.txt")), 0640u) << "an existing report keeps its permission bits";
+  EXPECT_EQ(Jogok(Ut("uj.txt")), 0640u) << "a new report gets 0666 less the umask";
+  EXPECT_EQ(Jogok(Ut("cel.txt")), 0604u) << "the target of a link keeps its permission bits";
+  EXPECT_TRUE(fs::is_symlink(Ut("link.txt")));
+  for (const char* r : {"regi.txt", "uj.txt", "cel.txt"}) {
+    EXPECT_EQ(Beolvas(Ut(r)), "A,B\n\n\nvesztesegmentes\n") << r;
+  }
+  if (root) {
+    struct stat st {};
+    ASSERT_EQ(::stat(Ut("regi.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u) << "root keeps the owner of the report";
+    EXPECT_EQ(st.st_gid, 4322u);
+  }
+}
+
+// A task that the tool reads from a pipe up to a point where the test holds
+// it: the tool has then opened its report, and waits in the middle of
+// reading. Its report is the short one of `kRovidJelentes`: empty lines in
+// the dependency block are read and not reported.
+class FeltartottFutas : public E2e {
+ protected:
+  static constexpr std::size_t kElso = std::size_t{1} << 21;  // far more than a pipe holds
+  const std::string kRovidJelentes = "A,B\n\nA->B\n\nvesztesegmentes\n";
+
+  // Starts the tool on standard input with report `jelentes`, and returns once
+  // it has read most of the first part of the task.
+  Folyamat Indul(const std::string& jelentes) {
+    Folyamat f = Indit({"-", jelentes}, Csobol(""), "A");
+    CsobeIr(f.cso, "A,B\n\n" + std::string(kElso, '\n'));
+    return f;
+  }
+
+  static Eredmeny Befejez(Folyamat& f) {
+    CsobeIr(f.cso, "A->B\n");
+    return Var(f);
+  }
+};
+
+TEST_F(FeltartottFutas, KetFutasUgyanarraAJelentesre) {
+  // With the report opened (and emptied) before reading, the slow run would
+  // write its short report over the start of the long one.
+  std::string hosszu;
+  for (int i = 0; i < 300; ++i) hosszu.append("A").append(std::to_string(i)).append(",B\n");
+  const std::string b = Feladat("b.txt", hosszu);
+  const std::string bJelentes = hosszu + "\n\nnem vesztesegmentes\n";
+
+  Folyamat lassu = Indul("r.txt");
+  const Eredmeny gyors = Futtatas({"b.txt", "r.txt"});
+  EXPECT_EQ(gyors.allapot, 0) << gyors.hiba;
+  EXPECT_EQ(Beolvas(Ut("r.txt")), bJelentes) << "the quick run finished first";
+  const Eredmeny e = Befejez(lassu);
+  EXPECT_EQ(e.allapot, 0) << e.hiba;
+
+  const std::string r = Beolvas(Ut("r.txt"));
+  EXPECT_TRUE(r == kRovidJelentes || r == bJelentes) << "not one of the two reports: \"" << Rovid(r) << "\"";
+  EXPECT_EQ(r, kRovidJelentes) << "the run that finished last replaced the report";
+  EXPECT_TRUE(TartalomEgyezik({{"b.txt", hosszu}, {"r.txt", r}}, Tartalom(munka_)));
+}
+
+TEST_F(FeltartottFutas, MegszakitottFutas) {
+  const std::string regi = "regi jelentes\n";
+  Kiir(Ut("r.txt"), regi);
+  for (const int jelzes : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(jelzes);
+    Folyamat f = Indul("r.txt");
+    ASSERT_EQ(::kill(f.pid, jelzes), 0);
+    const Eredmeny e = Var(f);
+    EXPECT_EQ(e.allapot, 128 + jelzes) << "ends by the signal, as without a handler";
+    EXPECT_TRUE(TartalomEgyezik({{"r.txt", regi}}, Tartalom(munka_))) << "no temporary file is left";
+  }
+}
+
+// Components A0,A1 / A1,A2 / ... with the dependencies A(i)->A(i+1) listed
+// last first: lossless.
+std::string Lanc(int hossz, int hiany);
+
+TEST_F(E2e, NincsElegMemoria) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
+#endif
+#endif
+  // The tool itself runs in about 4 MB of address space.
+  constexpr rlim_t kKorlat = rlim_t{16} << 20;
+  // 24 MB of distinct names longer than a short string: no reading of the
+  // task that keeps its names fits in the limit.
+  std::string sok;
+  for (int i = 0; sok.size() < (std::size_t{24} << 20); ++i) {
+    char sor[64];
+    std::snprintf(sor, sizeof sor, "nev_%020d,masik_nev_%020d\n", i, i);
+    sok += sor;
+  }
+  // A chain whose chase once took gigabytes: where memory runs out the old
+  // report must stay; where the engine decides it within the limit, its
+  // answer must be right.
+  const std::string lanc = Lanc(3000, -1);
+  Futas futas;
+  futas.korlatok = {{RLIMIT_AS, kKorlat}};
+  struct Eset {
+    const char* nev;
+    const std::string& feladat;
+    bool jelentes;      // two-argument run, else the explanation
+    bool mindigElfogy;  // cannot fit, so success is a failure
+    std::vector<std::string> mikor;  // what the message may name as being done when memory ran out
+  };
+  const std::vector<Eset> esetek = {
+      {"task larger than the limit, report", sok, true, true, {"a feladat beolvasasa kozben"}},
+      {"task larger than the limit, explanation", sok, false, true, {"a feladat beolvasasa kozben"}},
+      {"long chase, report", lanc, true, false, {"a feladat beolvasasa kozben", "a jelentes keszitese kozben"}},
+      {"long chase, explanation", lanc, false, false, {"a feladat beolvasasa kozben", "a magyarazat keszitese kozben"}},
+  };
+  const std::string regi = "regi jelentes\n";
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    Letrehoz({{"t.txt", es.feladat}, {"r.txt", regi}});
+    std::vector<std::string> args{"t.txt"};
+    if (es.jelentes) args.push_back("r.txt");
+    const Eredmeny e = Futtatas(args, futas);
+    if (e.allapot == 0 && !es.mindigElfogy) {
+      // Decided within the limit: the answer must still be right.
+      if (es.jelentes) {
+        EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + "\n" + kIgen + "\n");
+      } else {
+        EXPECT_NE(e.ki.find("\nDontes: vesztesegmentes\n"), std::string::npos) << Rovid(e.ki);
+      }
+      EXPECT_EQ(e.hiba, "");
+      continue;
+    }
+    EXPECT_EQ(e.allapot, 1);
+    const std::string uzenet = "vesztesegmentes: t.txt: nincs eleg memoria (";
+    EXPECT_TRUE(std::any_of(es.mikor.begin(), es.mikor.end(),
+                            [&](const std::string& m) { return e.hiba == uzenet + m + ")\n"; }))
+        << Rovid(e.hiba);
+    EXPECT_TRUE(TartalomEgyezik({{"t.txt", es.feladat}, {"r.txt", regi}}, Tartalom(munka_)));
   }
 }
 

@@ -9,12 +9,19 @@
 #include <utility>
 #include <vector>
 
+// A task past the 32-bit counts of the engine's structures: not a lack of
+// memory, and reported as such.
+class TulNagyFeladat : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
+
 // Disjoint sets over 0..n-1 with union by size and path halving.
 class UnioKereso {
  public:
   // Adds a new element in a set of its own and returns it.
   std::uint32_t Uj() {
-    if (szulo_.size() >= kMax) throw std::length_error("tul sok elem");
+    if (szulo_.size() >= kMax) throw TulNagyFeladat("tul sok elem");
     szulo_.push_back(-1);
     return static_cast<std::uint32_t>(szulo_.size() - 1);
   }
@@ -153,7 +160,7 @@ class Rongyos {
 
   // Builds the lists from `parok`; the values of a key keep their order in it.
   void Epit(std::size_t kulcsDb, std::span<const std::pair<std::uint32_t, std::uint32_t>> parok) {
-    if (parok.size() >= kMax) throw std::length_error("tul hosszu listak");
+    if (parok.size() >= kMax) throw TulNagyFeladat("tul hosszu listak");
     kezdet_.assign(kulcsDb + 1, 0);
     for (const auto& [k, e] : parok) ++kezdet_[k + 1];
     for (std::size_t k = 0; k < kulcsDb; ++k) kezdet_[k + 1] += kezdet_[k];
@@ -164,7 +171,7 @@ class Rongyos {
 
   // Appends one list as the next key's.
   void Hozzafuz(std::span<const std::uint32_t> lista) {
-    if (ertekek_.size() + lista.size() >= kMax) throw std::length_error("tul hosszu listak");
+    if (ertekek_.size() + lista.size() >= kMax) throw TulNagyFeladat("tul hosszu listak");
     ertekek_.insert(ertekek_.end(), lista.begin(), lista.end());
     kezdet_.push_back(static_cast<std::uint32_t>(ertekek_.size()));
   }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "epitokovek.h"
 #include "motor.h"
 #include "nevindex.h"
 
@@ -93,6 +94,7 @@ class SorOlvaso {
  private:
   bool Tolt() {
     if (vegeVolt_) return false;
+    const bool elso = !blokk_;
     // Blocks start small, so that a small task costs little, and grow while
     // the input fills them. The previous block is consumed by now.
     if (!blokk_ || (hossz_ == meret_ && meret_ < kMaxBlokk)) {
@@ -103,6 +105,10 @@ class SorOlvaso {
     hossz_ = static_cast<std::size_t>(be_.gcount());
     poz_ = 0;
     if (!be_) vegeVolt_ = true;
+    // A byte order mark at the very start of the input is an editor's mark,
+    // not part of the first name. read() fills the first block unless the
+    // input is shorter.
+    if (elso && hossz_ >= 3 && std::memcmp(blokk_.get(), "\xEF\xBB\xBF", 3) == 0) poz_ = 3;
     return hossz_ > 0;
   }
 
@@ -203,7 +209,7 @@ MotorBemenet Feladat::Bemenet() const {
   }
   index.Felvesz(koteg, b.sorOszlop);
   koteg.clear();
-  if (nevek.size() >= MotorBemenet::kNincs) throw std::length_error("tul sok kulonbozo nev");
+  if (nevek.size() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok kulonbozo nev");
   b.oszlopDb = static_cast<std::uint32_t>(nevek.size());
 
   osszes = 0;

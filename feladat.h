@@ -70,7 +70,8 @@ class Feladat {
   // Reads the whole task from `be`: the component block up to the first empty
   // line or the end of input, then the dependency block, skipping its empty
   // lines. A line ends at '\n'; a '\r' directly before it belongs to the line
-  // end. A read that fails ends the task; the caller checks the stream.
+  // end. A UTF-8 byte order mark (EF BB BF) at the very start of the input is
+  // skipped. A read that fails ends the task; the caller checks the stream.
   explicit Feladat(std::istream& be);
   ~Feladat();
 

@@ -67,7 +67,7 @@ inline u64 Kever(u64 x) {
 }
 
 u32 Szam(std::size_t n) {
-  if (n >= kNincs - 1) throw std::length_error("a feladat tul nagy");
+  if (n >= kNincs - 1) throw TulNagyFeladat("a feladat tul nagy");
   return static_cast<u32>(n);
 }
 

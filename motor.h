@@ -40,7 +40,7 @@ struct MotorBemenet {
 // Decides the chase and returns the 0-based index of the first row of the
 // final tableau that holds only the distinguished symbol, or nothing. The
 // answer equals that of the step-by-step chase. Throws std::bad_alloc when
-// memory runs out and std::length_error past 2^32 - 2 cells or rows.
+// memory runs out and TulNagyFeladat (epitokovek.h) past 2^32 - 2 cells or rows.
 std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet);
 
 // The verdict alone: true when some row of the final tableau holds only the

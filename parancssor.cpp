@@ -4,12 +4,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "epitokovek.h"
 #include "feladat.h"
+#include "kimenet.h"
 #include "magyarazat.h"
 #include "verzio.h"
 
@@ -27,7 +34,8 @@ constexpr std::string_view kSugo =
     "  vesztesegmentes FELADAT JELENTES\n"
     "      beolvassa a FELADAT fajlt, es a JELENTES fajlba irja a semakat, a\n"
     "      fuggosegeket es a dontest (\"vesztesegmentes\" vagy \"nem vesztesegmentes\").\n"
-    "      A standard kimenetre nem ir semmit. A tovabbi argumentumokat nem nezi.\n"
+    "      A standard kimenetre nem ir semmit. A jelentes fajlt csak egeszben csereli\n"
+    "      le, amikor mar elkeszult; hiba eseten a regi jelentes valtozatlan marad.\n"
     "  vesztesegmentes FELADAT\n"
     "      a standard kimenetre irja a magyarazatot: hogyan erti a feladatot, mire\n"
     "      kell figyelni benne, a kezdo tablazatot, az uldozes minden lepeset es a\n"
@@ -36,10 +44,16 @@ constexpr std::string_view kSugo =
     "  vesztesegmentes -h | --help     ez a sugo\n"
     "  vesztesegmentes --version       a verzio\n"
     "\n"
+    "Minden '-' jellel kezdodo argumentum kapcsolo, barhol all; ismeretlen kapcsolo\n"
+    "hiba. A '--' utan allo argumentumok fajlnevek (vesztesegmentes -- -f.txt). Az\n"
+    "egyedul allo '-' FELADAT helyen a standard bemenet, JELENTES helyen a standard\n"
+    "kimenet. Kettonel tobb fajlnev hiba.\n"
+    "\n"
     "A feladat fajl formaja: soronkent egy sema (vesszovel elvalasztott\n"
     "attributumnevek), egy ures sor, majd soronkent egy fuggoseg (bal->jobb, mindket\n"
     "oldal vesszovel elvalasztott nevek). A nevek pontos bajtsorozatok: nincs\n"
-    "szokoz-levagas, a kis- es nagybetu kulonbozik. Pelda:\n"
+    "szokoz-levagas, a kis- es nagybetu kulonbozik. A fajl elejen allo UTF-8\n"
+    "bajtsorrend-jelet (BOM, EF BB BF) a program atugorja. Pelda:\n"
     "\n"
     "  A,B\n"
     "  B,C\n"
@@ -47,9 +61,10 @@ constexpr std::string_view kSugo =
     "  B->C\n"
     "\n"
     "Kilepesi allapot: 0 siker; 1 a feladat nem olvashato, a jelentes vagy a\n"
-    "standard kimenet nem irhato, vagy a jelentes ugyanaz a fajl, mint a feladat;\n"
-    "2 hibas parancssor.\n"
-    "Reszletek: man vesztesegmentes\n";
+    "standard kimenet nem irhato, a jelentes ugyanaz a fajl, mint a feladat, vagy\n"
+    "nincs eleg memoria; 2 hibas parancssor.\n"
+    "Reszletek: man vesztesegmentes; telepites elott a forras konyvtarabol:\n"
+    "man -l vesztesegmentes.1\n";
 
 // The reason of a failed system call, in the tool's own words where it has them.
 std::string Ok(int hibakod) {
@@ -66,114 +81,270 @@ std::string Ok(int hibakod) {
     case EIO: return "be- es kimeneti hiba";
     case EFBIG: return "tul nagy fajl";
     case EDQUOT: return "elfogyott a kvota";
+    case EPIPE: return "a cso olvasoja mar bezarta a csovet";
+    case ENOMEM: return "nincs eleg memoria";
+    case ETXTBSY: return "a fajl eppen hasznalatban van";
     case 0: return "ismeretlen hiba";
     default: return std::strerror(hibakod);
   }
 }
 
-int Hiba(std::ostream& hibak, std::string_view fajl, std::string_view mi) {
-  hibak << "vesztesegmentes: " << fajl << ": " << mi << '\n';
+int Hiba(std::ostream& hibak, std::string_view nev, std::string_view mi) {
+  hibak << "vesztesegmentes: " << NevUzenetbe(nev) << ": " << mi << '\n';
   hibak.flush();
   return 1;
 }
 
+int MemoriaHiba(std::ostream& hibak, std::string_view nev, const char* mikor) {
+  return Hiba(hibak, nev, std::string("nincs eleg memoria (") + mikor + ")");
+}
+
+// A task path as given, and what opens it: '-' is standard input.
+struct FeladatUt {
+  explicit FeladatUt(std::string_view arg)
+      : fajl(arg == "-" ? "/dev/stdin" : std::string(arg)), nev(arg == "-" ? "standard bemenet" : arg) {}
+  std::string fajl;
+  std::string nev;  // in messages
+};
+
 // Opens the task file for reading. On failure writes the message and returns
 // false; a directory counts as a failure.
-bool FeladatNyit(const char* ut, std::ifstream& be, std::ostream& hibak) {
+bool FeladatNyit(const FeladatUt& ut, std::ifstream& be, std::ostream& hibak) {
   struct stat st;
-  if (::stat(ut, &st) == 0 && S_ISDIR(st.st_mode)) {
-    Hiba(hibak, ut, "a feladat nem olvashato: " + Ok(EISDIR));
+  if (::stat(ut.fajl.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    Hiba(hibak, ut.nev, "a feladat nem olvashato: " + Ok(EISDIR));
     return false;
   }
   errno = 0;
-  be.open(ut, std::ios::in | std::ios::binary);
+  be.open(ut.fajl, std::ios::in | std::ios::binary);
   if (!be.is_open()) {
-    Hiba(hibak, ut, "a feladat nem nyithato meg: " + Ok(errno));
+    Hiba(hibak, ut.nev, "a feladat nem nyithato meg: " + Ok(errno));
     return false;
   }
   return true;
 }
 
 // Reads the task; on a failed read writes the message and returns nothing.
-std::unique_ptr<Feladat> FeladatOlvas(const char* ut, std::ifstream& be, std::ostream& hibak) {
+std::unique_ptr<Feladat> FeladatOlvas(const FeladatUt& ut, std::ifstream& be, std::ostream& hibak) {
   errno = 0;
   auto feladat = std::make_unique<Feladat>(be);
   if (be.bad()) {
-    Hiba(hibak, ut, "a feladat olvasasa megszakadt: " + Ok(errno));
+    Hiba(hibak, ut.nev, "a feladat olvasasa megszakadt: " + Ok(errno));
     return nullptr;
   }
   return feladat;
 }
 
 // True when both paths name the same regular file, by one name or through a
-// link. Writing the report would then empty the task.
-bool UgyanazE(const char* feladat, const char* jelentes) {
+// link. Writing the report would then replace the task.
+bool UgyanazE(const std::string& feladat, const std::string& jelentes) {
   struct stat a, b;
-  if (::stat(feladat, &a) != 0 || ::stat(jelentes, &b) != 0) return false;
+  if (::stat(feladat.c_str(), &a) != 0 || ::stat(jelentes.c_str(), &b) != 0) return false;
   return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-int Jelentes(const char* feladatUt, const char* jelentesUt, std::ostream& hibak) {
+// Runs `lepes` and returns its status. Reading, deciding and writing run out
+// of memory as std::bad_alloc, or as std::length_error from a container that
+// cannot grow further; that becomes a message naming `mikor`, what was being
+// done, and status 1. Any other exception is a failed self-check of the tool:
+// an internal error with its reason, also status 1, and never a verdict. What
+// `lepes` built is freed by the unwinding, the temporary report file with it.
+template <typename Lepes>
+int Vedetten(std::ostream& hibak, std::string_view nev, const char* const& mikor, Lepes lepes) {
+  try {
+    return lepes();
+  } catch (const std::bad_alloc&) {
+    return MemoriaHiba(hibak, nev, mikor);
+  } catch (const TulNagyFeladat& e) {
+    return Hiba(hibak, nev, std::string("a feladat tul nagy (") + mikor + "): " + NevUzenetbe(e.what()));
+  } catch (const std::length_error&) {
+    return MemoriaHiba(hibak, nev, mikor);
+  } catch (const std::exception& e) {
+    return Hiba(hibak, nev, std::string("belso hiba (") + mikor + "): " + NevUzenetbe(e.what()));
+  }
+}
+
+int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konzol, std::ostream& hibak) {
+  const FeladatUt feladatUt(feladatArg);
+  const bool konzolra = std::string_view(jelentesArg) == "-";
+  const std::string jelentesNev = konzolra ? "standard kimenet" : jelentesArg;
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
-  if (UgyanazE(feladatUt, jelentesUt)) {
-    return Hiba(hibak, jelentesUt,
-                std::string("a jelentes ugyanaz a fajl, mint a feladat (") + feladatUt +
-                    "); nem irom felul");
+  if (UgyanazE(feladatUt.fajl, konzolra ? "/dev/stdout" : jelentesArg)) {
+    return Hiba(hibak, jelentesNev,
+                "a jelentes ugyanaz a fajl, mint a feladat (" + NevUzenetbe(feladatUt.nev) + "); nem irom felul");
   }
-  std::ofstream ki;
-  errno = 0;
-  ki.open(jelentesUt, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!ki.is_open()) return Hiba(hibak, jelentesUt, "a jelentes nem hozhato letre: " + Ok(errno));
+  JelentesFajl fajl;
+  std::ostream* ki = &konzol;
+  if (!konzolra) {
+    if (const int h = fajl.Megnyit(jelentesArg)) return Hiba(hibak, jelentesNev, "a jelentes nem hozhato letre: " + Ok(h));
+    ki = &fajl.Folyam();
+  }
 
-  const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
-  if (!feladat) return 1;
+  const char* mikor = "a feladat beolvasasa kozben";
+  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, [&] {
+    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
+    if (!feladat) return 1;
+    mikor = "a jelentes keszitese kozben";
+    errno = 0;
+    feladat->MegoldastKiir(*ki);
+    return 0;
+  });
+  if (allapot != 0) return allapot;
 
-  errno = 0;
-  feladat->MegoldastKiir(ki);
-  if (!ki) return Hiba(hibak, jelentesUt, "a jelentes nem irhato: " + Ok(errno));
-  errno = 0;
-  ki.close();
-  if (ki.fail()) return Hiba(hibak, jelentesUt, "a jelentes nem irhato: " + Ok(errno));
+  if (konzolra) return konzol ? 0 : Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + Ok(errno));
+  if (const int h = fajl.Lezar()) return Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + Ok(h));
   return 0;
 }
 
-int Magyarazat(const char* feladatUt, std::ostream& konzol, std::ostream& hibak) {
+int Magyarazat(const char* feladatArg, std::ostream& konzol, std::ostream& hibak) {
+  const FeladatUt feladatUt(feladatArg);
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
-  const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
-  if (!feladat) return 1;
+  const char* mikor = "a feladat beolvasasa kozben";
+  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, [&] {
+    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
+    if (!feladat) return 1;
+    mikor = "a magyarazat keszitese kozben";
+    errno = 0;
+    Magyaraz(*feladat, konzol);
+    konzol.flush();
+    return 0;
+  });
+  if (allapot != 0) return allapot;
+  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + Ok(errno));
+  return 0;
+}
+
+// Writes `szoveg` (the help or the version) on standard output.
+int Kiir(std::string_view szoveg, std::ostream& konzol, std::ostream& hibak) {
   errno = 0;
-  Magyaraz(*feladat, konzol);
+  konzol << szoveg;
   konzol.flush();
   if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + Ok(errno));
   return 0;
 }
 
+int Hasznalat(std::ostream& hibak, std::string_view uzenet, std::string_view arg) {
+  if (!uzenet.empty()) hibak << "vesztesegmentes: " << uzenet << ": " << NevUzenetbe(arg) << '\n';
+  hibak << kHasznalat;
+  hibak.flush();
+  return 2;
+}
+
+int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
+  // Options first, wherever they stand: an unknown one stops the run before
+  // any file is touched, and --help or --version (the first given) acts alone.
+  std::vector<const char*> utak;
+  const char* ismeretlen = nullptr;
+  std::string_view kapcsolo;
+  bool opcioVege = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!opcioVege && arg == "--") {
+      opcioVege = true;
+    } else if (!opcioVege && arg.size() > 1 && arg[0] == '-') {
+      if (arg == "-h" || arg == "--help" || arg == "--version") {
+        if (kapcsolo.empty()) kapcsolo = arg;
+      } else if (ismeretlen == nullptr) {
+        ismeretlen = argv[i];
+      }
+    } else {
+      utak.push_back(argv[i]);
+    }
+  }
+  if (ismeretlen != nullptr) return Hasznalat(hibak, "ismeretlen kapcsolo", ismeretlen);
+  if (kapcsolo == "--version") return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
+  if (!kapcsolo.empty()) return Kiir(kSugo, konzol, hibak);
+  if (utak.empty()) return Hasznalat(hibak, {}, {});
+  if (utak.size() > 2) return Hasznalat(hibak, "tul sok argumentum", utak[2]);
+  if (utak.size() == 1) return Magyarazat(utak[0], konzol, hibak);
+  return Jelentes(utak[0], utak[1], konzol, hibak);
+}
+
+void Hexa(unsigned kod, int jegy, std::string& ki) {
+  for (int i = jegy - 1; i >= 0; --i) ki.push_back("0123456789ABCDEF"[(kod >> (4 * i)) & 15]);
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `s` and its
+// code point, or 0 when the first byte starts none.
+std::size_t Utf8(std::string_view s, unsigned& kod) {
+  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned c = b(0);
+  std::size_t n;
+  unsigned also = 0x80, felso = 0xBF;  // the range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    kod = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    kod = c & 0x0F;
+    if (c == 0xE0) also = 0xA0;          // no overlong forms
+    if (c == 0xED) felso = 0x9F;         // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    kod = c & 0x07;
+    if (c == 0xF0) also = 0x90;
+    if (c == 0xF4) felso = 0x8F;         // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (s.size() < n || b(1) < also || b(1) > felso) return 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    if ((b(i) & 0xC0) != 0x80) return 0;
+    kod = (kod << 6) | (b(i) & 0x3F);
+  }
+  return n;
+}
+
+// Characters that are invisible or turn the direction of the text.
+bool LathatatlanE(unsigned kod) {
+  return (kod >= 0x80 && kod <= 0x9F) || kod == 0xAD || kod == 0x061C || (kod >= 0x200B && kod <= 0x200F) ||
+         (kod >= 0x2028 && kod <= 0x202E) || (kod >= 0x2060 && kod <= 0x2069) || kod == 0xFEFF;
+}
+
 }  // namespace
 
+std::string NevUzenetbe(std::string_view nev) {
+  std::string ki;
+  ki.reserve(nev.size());
+  std::size_t i = 0;
+  while (i < nev.size()) {
+    const auto c = static_cast<unsigned char>(nev[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      if (c == '\\') ki.push_back('\\');
+      ki.push_back(static_cast<char>(c));
+      ++i;
+    } else if (c == '\n' || c == '\t' || c == '\r') {
+      ki.push_back('\\');
+      ki.push_back(c == '\n' ? 'n' : c == '\t' ? 't' : 'r');
+      ++i;
+    } else if (unsigned kod = 0; c >= 0x80 && Utf8(nev.substr(i), kod) > 0) {
+      const std::size_t n = Utf8(nev.substr(i), kod);
+      if (LathatatlanE(kod)) {
+        ki.append("\\u");
+        Hexa(kod, 4, ki);
+      } else {
+        ki.append(nev.substr(i, n));
+      }
+      i += n;
+    } else {
+      ki.append("\\x");
+      Hexa(c, 2, ki);
+      ++i;
+    }
+  }
+  return ki;
+}
+
 int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
-  if (argc < 2) {
-    hibak << kHasznalat;
-    return 2;
+  try {
+    return FuttatEgyszer(argc, argv, konzol, hibak);
+  } catch (const std::bad_alloc&) {
+    hibak << "vesztesegmentes: nincs eleg memoria\n";
+  } catch (const std::length_error&) {
+    hibak << "vesztesegmentes: nincs eleg memoria\n";
   }
-  if (argc == 2) {
-    const std::string_view arg = argv[1];
-    if (arg == "-h" || arg == "--help") {
-      konzol << kSugo;
-      konzol.flush();
-      return konzol ? 0 : 1;
-    }
-    if (arg == "--version") {
-      konzol << "vesztesegmentes " VESZTESEGMENTES_VERZIO "\n";
-      konzol.flush();
-      return konzol ? 0 : 1;
-    }
-    if (arg.size() > 1 && arg[0] == '-') {
-      hibak << "vesztesegmentes: ismeretlen kapcsolo: " << arg << '\n' << kHasznalat;
-      return 2;
-    }
-    return Magyarazat(argv[1], konzol, hibak);
-  }
-  return Jelentes(argv[1], argv[2], hibak);
+  hibak.flush();
+  return 1;
 }

@@ -2,9 +2,20 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
+#include <string_view>
 
 // Runs the tool on `argv` (argv[0] is the program's name) and returns the exit
 // status. `konzol` is standard output, `hibak` standard error.
 //   vesztesegmentes FELADAT JELENTES  writes the report into JELENTES
 //   vesztesegmentes FELADAT           explains the chase on `konzol`
+// Every argument that starts with '-' is an option wherever it stands, except
+// '-' itself (standard input as FELADAT, standard output as JELENTES) and any
+// argument after "--".
 int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak);
+
+// `nev` (a file name or an argument) as it can stand in a one-line message:
+// control bytes, DEL, bytes that are not UTF-8, C1 controls and the invisible
+// or direction-changing characters are written as escapes (\n, \t, \r, \x1B,
+// \xFF, \u0085, \u202E, ...), a backslash as \\; everything else as it is.
+std::string NevUzenetbe(std::string_view nev);
