@@ -179,7 +179,11 @@ function Valasz(v) {
     munkas.terminate();
     munkas = null;
     elem("dontes").textContent = "";
-    elem("magyarazat").replaceChildren(Uj("p", {className: "hiba"}, "BELSO HIBA: " + v.uzenet));
+    // The library built for the browser stops on its first exception (memory
+    // run out, a task past the engine's limits): the page says so and starts
+    // a fresh worker for the next task.
+    elem("magyarazat").replaceChildren(Uj("p", {className: "hiba"},
+      "A szamitas megszakadt (peldaul elfogyott a memoria, vagy a feladat tul nagy): " + v.uzenet));
     AllapotBeallit("hiba", "hiba");
   }
 }
