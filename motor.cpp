@@ -416,7 +416,9 @@ bool Motor::Osszevon(u32 s1, u32 s2, u32 fugg) {
 }
 
 bool Motor::FediE(u32 s, u32 t) {
-  for (const u32 o : t_.sajat[gyoker_[t]]) {
+  const auto sajat = t_.sajat[gyoker_[t]];
+  if (sorMeret_[s] < sajat.size()) return false;  // too few cells to cover it
+  for (const u32 o : sajat) {
     const u32 c = Cella(s, o);
     if (c == kNincs || !MegkulonboztetettE(c, o)) return false;
   }
