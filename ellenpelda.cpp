@@ -9,6 +9,10 @@
 std::vector<Sor> VegsoTabla(const Feladat& feladat) {
   Uldozes u(feladat);
   u.Futtat();
+  return TablaKep(feladat, u);
+}
+
+std::vector<Sor> TablaKep(const Feladat& feladat, Uldozes& u) {
   std::vector<Sor> tabla;
   for (std::size_t r = 0; r < feladat.semak.size(); ++r) {
     Sor sor;

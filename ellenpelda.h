@@ -14,9 +14,13 @@ class Feladat;
 
 // A tuple of symbols, one per column: 0 is a, k is bk.
 using Sor = std::vector<std::int32_t>;
+class Uldozes;
 
-// The final tableau of the step-by-step chase on `feladat`: row k is the row of
-// component k, column c the c-th name of teljesSema.
+// The tableau of `u` as it stands: row k is the row of component k, column c
+// the c-th name of teljesSema.
+std::vector<Sor> TablaKep(const Feladat& feladat, Uldozes& u);
+
+// The final tableau of the step-by-step chase on `feladat`, as TablaKep.
 std::vector<Sor> VegsoTabla(const Feladat& feladat);
 
 struct Ellenpelda {

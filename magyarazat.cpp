@@ -450,16 +450,6 @@ std::optional<TulNagy> TulNagyOk(const Feladat& feladat) {
 // ---------------------------------------------------------------------------
 // Computing the explanation.
 
-std::vector<Sor> Kep(const Feladat& feladat, Uldozes& u) {
-  std::vector<Sor> tabla;
-  for (std::size_t r = 0; r < feladat.semak.size(); ++r) {
-    Sor sor;
-    for (const std::string& nev : feladat.teljesSema->attributumok) sor.push_back(u.Cella(r, nev));
-    tabla.push_back(std::move(sor));
-  }
-  return tabla;
-}
-
 Oszlophalmaz MindenOszlop(std::uint32_t n) {
   Oszlophalmaz h(n);
   for (std::uint32_t o = 0; o < n; ++o) h[o] = o;
@@ -502,14 +492,14 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
   for (const std::string& n : feladat.teljesSema->attributumok) a.uresNev = a.uresNev || n.empty();
 
   Uldozes u(feladat);
-  a.kezdoTabla = Kep(feladat, u);
+  a.kezdoTabla = TablaKep(feladat, u);
   for (;;) {
     Menet m;
     if (!u.Menet([&](const Valtozas& v) { m.lepesek.push_back(v); })) break;
-    m.tabla = Kep(feladat, u);
+    m.tabla = TablaKep(feladat, u);
     a.menetek.push_back(std::move(m));
   }
-  a.vegsoTabla = Kep(feladat, u);
+  a.vegsoTabla = TablaKep(feladat, u);
   a.lepesenkentiTanu = u.TanuSor();
 
   const Oszlopfeladat& o = a.oszlopok;
