@@ -61,6 +61,7 @@ class SorOlvaso {
   // Stores the next line in `sor`; false at the end of input (or on a failed
   // read). A '\r' directly before '\n' is dropped; one anywhere else is data.
   bool Kovetkezo(std::string_view& sor) {
+    ++sorszam_;
     toldalek_.clear();
     for (;;) {
       if (poz_ < hossz_) {
@@ -83,13 +84,19 @@ class SorOlvaso {
         poz_ = hossz_;
       }
       if (!Tolt()) {
-        if (toldalek_.empty()) return false;
+        if (toldalek_.empty()) {
+          --sorszam_;
+          return false;
+        }
         sor = toldalek_;  // a last line without a line end keeps any '\r'
         vegeVolt_ = true;
         return true;
       }
     }
   }
+
+  // The number (1-based) of the line last returned.
+  std::size_t Sorszam() const { return sorszam_; }
 
  private:
   bool Tolt() {
@@ -121,6 +128,7 @@ class SorOlvaso {
   std::size_t poz_ = 0;
   std::string toldalek_;  // a line that runs across blocks
   bool vegeVolt_ = false;
+  std::size_t sorszam_ = 0;
 };
 
 }  // namespace
@@ -150,10 +158,15 @@ bool operator<(const SAP& a, const SAP& b) {
 Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()) {
   SorOlvaso olvaso(be);
   std::string_view sor;
-  while (olvaso.Kovetkezo(sor) && !sor.empty()) semak.push_back(std::make_unique<Sema>(sor));
+  while (olvaso.Kovetkezo(sor) && !sor.empty()) {
+    semak.push_back(std::make_unique<Sema>(sor));
+    semaSorok.push_back(olvaso.Sorszam());
+  }
   TeljesSemaEpit();
   while (olvaso.Kovetkezo(sor)) {
-    if (!sor.empty()) fuggosegek.push_back(std::make_unique<Fuggoseg>(sor));
+    if (sor.empty()) continue;
+    fuggosegek.push_back(std::make_unique<Fuggoseg>(sor));
+    fuggosegSorok.push_back(olvaso.Sorszam());
   }
 }
 

@@ -99,6 +99,10 @@ class Feladat {
   std::unique_ptr<Sema> teljesSema;
   std::vector<std::unique_ptr<Sema>> semak;
   std::vector<std::unique_ptr<Fuggoseg>> fuggosegek;
+  // The line of the task file (1-based) each component and each dependency
+  // was read from; empty for tasks built by hand.
+  std::vector<std::size_t> semaSorok;
+  std::vector<std::size_t> fuggosegSorok;
 
  private:
   void TeljesSemaEpit();

@@ -21,11 +21,11 @@
 
 namespace {
 
-std::string Magyarazat(const std::string& szoveg) {
+std::string Magyarazat(const std::string& szoveg, std::string_view fajl = "feladat.txt") {
   std::istringstream be(szoveg);
   const Feladat feladat(be);
   std::ostringstream ki;
-  Magyaraz(feladat, ki);
+  Magyaraz(feladat, fajl, ki);
   return ki.str();
 }
 
@@ -99,8 +99,9 @@ bool ReszletesE(const std::string& magyarazat) { return Tartalmaz(magyarazat, "\
 
 // --- Golden files ----------------------------------------------------------
 
-// Every .vart file was read through by hand and its chase steps checked
-// before it was stored.
+// Every .vart file was read through by hand before it was stored: the chase
+// steps, the counterexample and its projections, the repair, each step of
+// the preservation test, the keys, the covers and the normal forms.
 TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
   const char* const kNevek[] = {
       "alap",                  // A,B / B,C / B->C
@@ -113,6 +114,10 @@ TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
       "hianyzo_nev",           // dependency names in no component, left and right
       "furcsa_nevek",          // tab, NUL, UTF-8, C1, invalid bytes, quote, backslash
       "osszefoglalo",          // 41 components: the summary
+      "fuggoseg_elveszett",    // street, city, zip: lossless, one dependency lost
+      "normalformak",          // one component in each of 1NF, 2NF, 3NF and BCNF
+      "lathatatlan",           // no-break and zero-width spaces, a joiner, a BOM inside, a control byte
+      "kulcs_nem_eleg",        // A / B,C with A->B, B->C: the key is a component already; repair adds A,B
   };
   for (const char* nev : kNevek) {
     SCOPED_TRACE(nev);
@@ -120,7 +125,7 @@ TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
     const std::optional<std::string> vart = FajlOlvas(AdatKonyvtar() / (std::string(nev) + ".vart"));
     ASSERT_TRUE(feladat.has_value());
     ASSERT_TRUE(vart.has_value());
-    EXPECT_EQ(Magyarazat(*feladat), *vart);
+    EXPECT_EQ(Magyarazat(*feladat, std::string(nev) + ".txt"), *vart);
   }
 }
 
@@ -165,7 +170,7 @@ TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
     std::istringstream be(szoveg);
     const Feladat feladat(be);
     std::ostringstream ki;
-    Magyaraz(feladat, ki);
+    Magyaraz(feladat, "feladat.txt", ki);
     const std::string magyarazat = ki.str();
     ASSERT_TRUE(ReszletesE(magyarazat));
 
@@ -196,6 +201,9 @@ TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
     }
     EXPECT_EQ(kapott, vart);
     EXPECT_EQ(tablak, valtozoMenetek);
+
+    // Every check of the judging sections passed.
+    EXPECT_FALSE(Tartalmaz(magyarazat, "BELSO HIBA")) << magyarazat;
 
     // The tool's own words are plain ASCII.
     for (const char c : magyarazat) {
@@ -241,7 +249,7 @@ TEST(MagyarazatNevek, BarmilyenBajtLathatoanJelenikMeg) {
     const std::string szoveg = VeletlenFeladat(kBajtAlak, v);
     const Feladat feladat = Beolvas(szoveg);
     std::ostringstream ki;
-    Magyaraz(feladat, ki);
+    Magyaraz(feladat, "feladat.txt", ki);
     const std::string magyarazat = ki.str();
     ASSERT_TRUE(TisztaE(magyarazat)) << magyarazat;
     EXPECT_EQ(Dontes(magyarazat), feladat.VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
@@ -275,8 +283,39 @@ TEST(MagyarazatFigyelmeztetes, HibasNyilFelismerese) {
     if (vart == nullptr) {
       EXPECT_FALSE(jelzett) << magyarazat;
     } else {
-      EXPECT_TRUE(Tartalmaz(magyarazat, std::string("  - F1 (")) && Tartalmaz(magyarazat, vart)) << magyarazat;
+      EXPECT_TRUE(Tartalmaz(magyarazat, std::string("  - feladat.txt:4: F1 (")) && Tartalmaz(magyarazat, vart))
+          << magyarazat;
     }
+  }
+}
+
+TEST(MagyarazatFigyelmeztetes, LathatatlanKarakterekSorszammal) {
+  // The name in the second component and in the dependency after two empty
+  // lines (line 6), whether it draws the warning, and whether it reads as
+  // "B" (a name of R1) once its invisible characters are left out.
+  const std::tuple<const char*, std::string, bool, bool> kEsetek[] = {
+      {"nem tordelheto szokoz", "B\xc2\xa0", true, true},
+      {"nulla szelessegu szokoz", "\xe2\x80\x8b" "B", true, true},
+      {"nulla szelessegu nem-osszekoto", "B\xe2\x80\x8c", true, true},
+      {"nulla szelessegu osszekoto", "B\xe2\x80\x8d", true, true},
+      {"bajtsorrend-jel a nev elejen", "\xef\xbb\xbf" "B", true, true},
+      {"vezerlo bajt", std::string("B\0", 2), true, true},
+      {"escape", "B\x1b[31m", true, false},
+      {"ekezetes betu", "B\xc3\xa9", false, false},
+      {"tabulator a szelen (az a szokoz figyelmeztetese)", "B\t", false, false},
+      {"sima nev", "BB", false, false},
+  };
+  for (const auto& [nev, sema, vart, tars] : kEsetek) {
+    SCOPED_TRACE(nev);
+    const std::string magyarazat = Magyarazat("A,B\n" + sema + ",C\n\n\n\n" + sema + "->A\n");
+    std::size_t db = 0;
+    for (const std::string& sor : Sorok(magyarazat)) {
+      if (!Tartalmaz(sor, "): lathatatlan karakter all a nevben: ")) continue;
+      ++db;
+      EXPECT_TRUE(sor.rfind("  - feladat.txt:2: R2 (", 0) == 0 || sor.rfind("  - feladat.txt:6: F1 (", 0) == 0) << sor;
+    }
+    EXPECT_EQ(db, vart ? 2u : 0u) << magyarazat;
+    EXPECT_EQ(Tartalmaz(magyarazat, "\" es \"B\"."), tars) << magyarazat;
   }
 }
 
@@ -304,9 +343,32 @@ TEST(MagyarazatNagy, OsszefoglaloDonteseEsTanuja) {
   EXPECT_EQ(TanuSorMagyarazatbol(vesztesegmentes), std::optional<std::size_t>(1999));
   EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\n  R2000: K1,K2,K3,"));
 
+  // The proving row is cut to about one line, with what was left out counted.
+  for (const std::string& sor : Sorok(vesztesegmentes)) {
+    if (sor.rfind("  R2000: ", 0) != 0) continue;
+    EXPECT_LT(sor.size(), 160u) << sor;
+    EXPECT_TRUE(Tartalmaz(sor, ",... (meg ") && Tartalmaz(sor, " nincs kiirva; osszesen 1999 nev)")) << sor;
+  }
+
   const std::string veszteseges = Magyarazat(Csillag(2000, 1234));
   EXPECT_EQ(Dontes(veszteseges), "nem vesztesegmentes");
   EXPECT_EQ(TanuSorMagyarazatbol(veszteseges), std::nullopt);
+}
+
+TEST(MagyarazatNagy, FuggosegorzesOsszegzese) {
+  // The star's dependencies lie in one component each; A1->A2 and K1->A2 span
+  // two components and are lost, A1,K2->A2 is preserved through R2.
+  const std::string magyarazat = Magyarazat(Csillag(2000) + "A1->A2\nK1->A2\nA1,K2->A2\n");
+  EXPECT_FALSE(ReszletesE(magyarazat));
+  EXPECT_TRUE(Tartalmaz(magyarazat,
+                        "\nFuggosegorzes (a vetitett fuggosegek felsorolasa nelkul):\n"
+                        "  megorzott, mert minden neve egy semaban all (vagy trivialis): 1999\n"
+                        "  megorzott a teljes vizsgalat szerint: 1\n"
+                        "  elveszett: 2\n"
+                        "  nem eldontott: 0\n"
+                        "  az elso elveszett fuggoseg: F2000 (A1->A2)\n"))
+      << magyarazat;
+  EXPECT_TRUE(Tartalmaz(magyarazat, "\nKihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak."));
 }
 
 TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {

@@ -207,7 +207,7 @@ int Magyarazat(const char* feladatArg, std::ostream& konzol, std::ostream& hibak
     if (!feladat) return 1;
     mikor = "a magyarazat keszitese kozben";
     errno = 0;
-    Magyaraz(*feladat, konzol);
+    Magyaraz(*feladat, feladatUt.nev, konzol);
     konzol.flush();
     return 0;
   });
