@@ -313,7 +313,11 @@ function MagyarazatRajzol(szoveg, adat) {
 
   reszek.push(Uj("h2", {}, "Vegso tablazat"));
   reszek.push(TablaRajzol(adat, adat.vegso, new Map(), adat.tanuSor));
-  reszek.push(Uj("pre", {className: "indoklas"}, Szakasz(szoveg, "Dontes:", null)));
+  // The verdict and its reasons: the text's lines from "Dontes:" to the first
+  // empty line, before the judgement's sections.
+  const dontes = Szakasz(szoveg, "Dontes:", null).split("\n");
+  const ures = dontes.indexOf("");
+  reszek.push(Uj("pre", {className: "indoklas"}, (ures < 0 ? dontes : dontes.slice(0, ures)).join("\n")));
   if (adat.belsoHiba) {
     reszek.push(Uj("p", {className: "hiba"},
                    "BELSO HIBA: a lepesenkenti uldozes es a gyors motor nem ugyanazt a sort talalta."));

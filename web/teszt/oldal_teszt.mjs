@@ -199,6 +199,7 @@ async function Eredmeny() {
       javitasTanu: javitasTanu && javitasTanu.firstChild.textContent,
       orzes,
       kulcsok: document.querySelector("#magyarazat p.kulcsok")?.textContent ?? null,
+      indoklas: document.querySelector("#magyarazat pre.indoklas")?.textContent ?? null,
       normalformak,
     };
   });
@@ -255,6 +256,8 @@ async function Osszevet(eset, bajtok, nev = "feladat.txt") {
 function JudgementOsszevet(eset, e, szoveg, bajtok) {
   let utf8 = true;
   try { new TextDecoder("utf-8", {fatal: true}).decode(bajtok); } catch { utf8 = false; }
+  // The verdict's reasons stop before the sections, which are drawn, not repeated as text.
+  Ellenoriz(e.indoklas === null || !/^=+$/m.test(e.indoklas), `${eset}: the reasons hold no section's text`);
   const resz = {};
   for (const [nev, cim] of kReszek) {
     resz[nev] = SzovegResz(szoveg, cim);
