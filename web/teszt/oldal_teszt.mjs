@@ -199,6 +199,8 @@ async function Eredmeny() {
       javitasTanu: javitasTanu && javitasTanu.firstChild.textContent,
       orzes,
       kulcsok: document.querySelector("#magyarazat p.kulcsok")?.textContent ?? null,
+      megsertesek: [...document.querySelectorAll("#magyarazat ul.megsertesek > li")].map((li) =>
+        li.childNodes[0].textContent + li.childNodes[1].textContent),
       indoklas: document.querySelector("#magyarazat pre.indoklas")?.textContent ?? null,
       normalformak,
     };
@@ -308,6 +310,10 @@ function JudgementOsszevet(eset, e, szoveg, bajtok) {
     Ellenoriz(JSON.stringify(e.normalformak) === JSON.stringify(formak), `${eset}: normal forms as in the text`,
               `${JSON.stringify(e.normalformak)} != ${JSON.stringify(formak)}`);
     if (utf8) {
+      const megsertesek = resz.normalforma.filter((s) => /^    Nem (1NF|2NF|3NF|BCNF): /.test(s)).map((s) => s.slice(4));
+      Ellenoriz(JSON.stringify(e.megsertesek) === JSON.stringify(megsertesek),
+                `${eset}: the violating dependencies as in the text`,
+                `${Rovid(JSON.stringify(e.megsertesek))} != ${Rovid(JSON.stringify(megsertesek))}`);
       const kulcsok = resz.normalforma.find((s) => s.startsWith("A teljes sema ("));
       Ellenoriz(e.kulcsok !== null && kulcsok !== undefined && e.kulcsok.startsWith(kulcsok),
                 `${eset}: keys of the full schema as in the text`, `${Rovid(e.kulcsok)} vs ${Rovid(kulcsok)}`);
