@@ -1,13 +1,16 @@
 // The library as the browser page sees it: one task at a time, read from its
 // bytes, and what the command-line tool would say about it.
 //
-//   Betolt(bajtok)   reads the task (a Uint8Array or a string)
+//   Betolt(bajtok, nev)  reads the task (a Uint8Array or a string) from the
+//                    file named `nev` (the name the explanation's warnings give)
 //   Dontes()         the verdict: true when the decomposition is lossless
 //   Jelentes()       the report of the two-argument run, as a Uint8Array
 //   Magyarazat()     the explanation of the one-argument run: {szoveg, reszletek},
-//                    the text as the tool prints it, and the tableaus and steps
-//                    of the chase as JSON, or "" when the task is past the
-//                    explanation's limits (the text is then the summary)
+//                    the text as the tool prints it, and the explanation's data
+//                    as JSON (the chase's tableaus and steps, counterexample,
+//                    repair, dependency preservation, keys and normal forms),
+//                    or "" when the task is past the explanation's limits (the
+//                    text is then the summary)
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -28,9 +31,7 @@
 namespace {
 
 std::unique_ptr<Feladat> feladat;
-
-// The first line of the explanation when the task is past its limits.
-constexpr std::string_view kOsszefoglaloKezdet = "A feladat tul nagy a lepesenkenti magyarazathoz";
+std::string fajlNev;  // the name the explanation gives the task's file
 
 // ---------------------------------------------------------------------------
 // JSON.
@@ -103,19 +104,11 @@ void JsonSzamok(const std::vector<T>& szamok, std::string& ki) {
 }
 
 // ---------------------------------------------------------------------------
-// The chase as data.
+// The explanation's data as JSON. Columns are numbers into "oszlopok" (the
+// names of teljesSema), symbols numbers (0 is a, k is bk), rows and
+// components 0-based.
 
-using Tabla = std::vector<std::vector<std::int32_t>>;  // [row][column]: 0 is a, k is bk
-
-Tabla Pillanatkep(const Feladat& f, Uldozes& u) {
-  Tabla t(f.semak.size());
-  for (std::size_t r = 0; r < t.size(); ++r) {
-    for (const std::string& o : f.teljesSema->attributumok) t[r].push_back(u.Cella(r, o));
-  }
-  return t;
-}
-
-void JsonTabla(const Tabla& t, std::string& ki) {
+void JsonTabla(const std::vector<Sor>& t, std::string& ki) {
   ki.push_back('[');
   for (std::size_t r = 0; r < t.size(); ++r) {
     if (r > 0) ki.push_back(',');
@@ -124,11 +117,69 @@ void JsonTabla(const Tabla& t, std::string& ki) {
   ki.push_back(']');
 }
 
-// The task, the initial tableau, every pass with its steps (each with the rows
-// whose cell it changed, read off the tableau before and after it) and the
-// tableau after it, the final tableau and the verdict row. `belsoHiba` is true
-// when the step-by-step chase and the fast engine disagree on that row.
-std::string ReszletekJson(const Feladat& f) {
+void JsonOszlophalmazok(const std::vector<Oszlophalmaz>& h, std::string& ki) {
+  ki.push_back('[');
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    if (i > 0) ki.push_back(',');
+    JsonSzamok(h[i], ki);
+  }
+  ki.push_back(']');
+}
+
+void JsonFd(const Fd& f, std::string& ki) {
+  ki.append("{\"bal\":");
+  JsonSzamok(f.bal, ki);
+  ki.append(",\"jobb\":");
+  JsonSzamok(f.jobb, ki);
+  ki.push_back('}');
+}
+
+void JsonTanu(const std::optional<std::size_t>& tanu, std::string& ki) {
+  ki.append(tanu ? std::to_string(*tanu) : "null");
+}
+
+void JsonKulcsLista(const KulcsLista& l, std::string& ki) {
+  ki.append("{\"kulcsok\":");
+  JsonOszlophalmazok(l.kulcsok, ki);
+  ki.append(",\"teljes\":").append(l.teljes ? "true" : "false");
+  ki.push_back('}');
+}
+
+const char* FormaJson(Normalforma f) {
+  switch (f) {
+    case Normalforma::k1NF: return "\"1NF\"";
+    case Normalforma::k2NF: return "\"2NF\"";
+    case Normalforma::k3NF: return "\"3NF\"";
+    case Normalforma::kBCNF: return "\"BCNF\"";
+  }
+  return "null";
+}
+
+const char* HianyJson(SemaHiany h) {
+  switch (h) {
+    case SemaHiany::kNincs: return "null";
+    case SemaHiany::kTulSokOszlop: return "\"oszlop\"";
+    case SemaHiany::kTulSokMunka: return "\"munka\"";
+    case SemaHiany::kTulSokKulcs: return "\"kulcs\"";
+  }
+  return "null";
+}
+
+const char* OrzesJson(Orzes o) {
+  switch (o) {
+    case Orzes::kMegorzott: return "\"megorzott\"";
+    case Orzes::kElveszett: return "\"elveszett\"";
+    case Orzes::kNemDontott: return "\"nemDontott\"";
+  }
+  return "null";
+}
+
+// The task, the chase (every pass with its steps, each with the rows whose
+// cell it changed, and the tableau after it), the verdict, and the judgement
+// of the decomposition: the sections the text has, each null where the text
+// has none (no component; counterexample and repair only when lossy).
+std::string ReszletekJson(const MagyarazatAdat& a) {
+  const Feladat& f = *a.feladat;
   std::unordered_map<std::string_view, std::size_t> oszlopHelye;
   const std::vector<std::string>& oszlopok = f.teljesSema->attributumok;
   for (std::size_t c = 0; c < oszlopok.size(); ++c) oszlopHelye.emplace(oszlopok[c], c);
@@ -149,48 +200,175 @@ std::string ReszletekJson(const Feladat& f) {
     JsonNevek(f.fuggosegek[k]->jobb, ki);
     ki.push_back('}');
   }
-  ki.append("],");
+  ki.append("],\"kezdo\":");
+  JsonTabla(a.kezdoTabla, ki);
 
-  Uldozes u(f);
-  Tabla elozo = Pillanatkep(f, u);
-  ki.append("\"kezdo\":");
-  JsonTabla(elozo, ki);
+  // A step replaces its larger symbol by the smaller one in every row of its
+  // column: replayed on the tableau before it, that gives the rows it changed.
+  std::vector<Sor> elozo = a.kezdoTabla;
+  bool visszajatszasHiba = false;
   ki.append(",\"menetek\":[");
-  for (bool elso = true;; elso = false) {
-    std::string lepesek;
-    const bool valtozott = u.Menet([&](const Valtozas& v) {
+  for (std::size_t m = 0; m < a.menetek.size(); ++m) {
+    if (m > 0) ki.push_back(',');
+    ki.append("{\"lepesek\":[");
+    for (std::size_t l = 0; l < a.menetek[m].lepesek.size(); ++l) {
+      const Valtozas& v = a.menetek[m].lepesek[l];
       const std::size_t c = oszlopHelye.at(v.oszlop);
       std::vector<std::size_t> sorok;
       for (std::size_t r = 0; r < elozo.size(); ++r) {
-        const std::int32_t most = u.Cella(r, v.oszlop);
-        if (most != elozo[r][c]) {
+        if (elozo[r][c] == v.regi) {
+          elozo[r][c] = v.uj;
           sorok.push_back(r);
-          elozo[r][c] = most;
         }
       }
-      if (!lepesek.empty()) lepesek.push_back(',');
-      lepesek.append("{\"f\":").append(std::to_string(v.fuggoseg));
-      lepesek.append(",\"i\":").append(std::to_string(v.i));
-      lepesek.append(",\"j\":").append(std::to_string(v.j));
-      lepesek.append(",\"oszlop\":").append(std::to_string(c));
-      lepesek.append(",\"regi\":").append(std::to_string(v.regi));
-      lepesek.append(",\"uj\":").append(std::to_string(v.uj));
-      lepesek.append(",\"sorok\":");
-      JsonSzamok(sorok, lepesek);
-      lepesek.push_back('}');
-    });
-    if (!valtozott) break;
-    if (!elso) ki.push_back(',');
-    ki.append("{\"lepesek\":[").append(lepesek).append("],\"tabla\":");
-    JsonTabla(elozo, ki);
+      if (l > 0) ki.push_back(',');
+      ki.append("{\"f\":").append(std::to_string(v.fuggoseg));
+      ki.append(",\"i\":").append(std::to_string(v.i));
+      ki.append(",\"j\":").append(std::to_string(v.j));
+      ki.append(",\"oszlop\":").append(std::to_string(c));
+      ki.append(",\"regi\":").append(std::to_string(v.regi));
+      ki.append(",\"uj\":").append(std::to_string(v.uj));
+      ki.append(",\"sorok\":");
+      JsonSzamok(sorok, ki);
+      ki.push_back('}');
+    }
+    ki.append("],\"tabla\":");
+    JsonTabla(a.menetek[m].tabla, ki);
     ki.push_back('}');
+    // The replay and the pass's own tableau must agree; a mismatch is a
+    // fault of the program, shown as one.
+    visszajatszasHiba = visszajatszasHiba || elozo != a.menetek[m].tabla;
   }
   ki.append("],\"vegso\":");
-  JsonTabla(elozo, ki);
+  JsonTabla(a.vegsoTabla, ki);
+  ki.append(",\"tanuSor\":");
+  JsonTanu(a.tanu, ki);
+  ki.append(",\"belsoHiba\":").append(a.lepesenkentiTanu != a.tanu || visszajatszasHiba ? "true" : "false");
+  ki.append(",\"kihagyottNev\":").append(a.kihagyottNev ? "true" : "false");
+  ki.append(",\"uresNev\":").append(a.uresNev ? "true" : "false");
+  ki.append(",\"semaOszlopok\":");
+  JsonOszlophalmazok(a.oszlopok.semak, ki);
+  ki.append(",\"fuggosegOszlopok\":[");
+  for (std::size_t g = 0; g < a.oszlopok.fuggosegek.size(); ++g) {
+    if (g > 0) ki.push_back(',');
+    JsonFd(a.oszlopok.fuggosegek[g], ki);
+  }
+  ki.push_back(']');
 
-  const std::optional<std::size_t> tanu = f.TanuSor();
-  ki.append(",\"tanuSor\":").append(tanu ? std::to_string(*tanu) : "null");
-  ki.append(",\"belsoHiba\":").append(u.TanuSor() != tanu ? "true" : "false");
+  const bool itelet = !f.semak.empty();
+  const bool veszteseges = itelet && !a.tanu;
+
+  ki.append(",\"ellenpelda\":");
+  if (!veszteseges) {
+    ki.append("null");
+  } else if (a.ellenpeldaHibas || !a.ellenpelda) {
+    ki.append("{\"hibas\":true}");
+  } else {
+    const Ellenpelda& e = *a.ellenpelda;
+    ki.append("{\"hibas\":false,\"r\":");
+    JsonTabla(e.r, ki);
+    ki.append(",\"forras\":");
+    JsonSzamok(e.forras, ki);
+    ki.append(",\"vetuletek\":[");
+    for (std::size_t k = 0; k < e.vetuletek.size(); ++k) {
+      if (k > 0) ki.push_back(',');
+      JsonTabla(e.vetuletek[k], ki);
+    }
+    ki.append("]}");
+  }
+
+  ki.append(",\"javitas\":");
+  if (!veszteseges) {
+    ki.append("null");
+  } else if (a.javitasHibas || !a.javitas || !a.javitas->tanu) {
+    ki.append("{\"hibas\":true}");
+  } else {
+    const Javitas& j = *a.javitas;
+    ki.append("{\"hibas\":false,\"kulcs\":");
+    JsonSzamok(j.kulcs, ki);
+    ki.append(",\"legkisebb\":").append(j.legkisebb ? "true" : "false");
+    ki.append(",\"egymagabanNemEleg\":")
+        .append(!j.potlasok.empty() || j.elegtelen.size() == a.kulcsok.kulcsok.size() ? "true" : "false");
+    ki.append(",\"elegtelen\":");
+    JsonOszlophalmazok(j.elegtelen, ki);
+    ki.append(",\"potlasok\":");
+    JsonOszlophalmazok(j.potlasok, ki);
+    ki.append(",\"potlasFugg\":");
+    JsonSzamok(j.potlasFugg, ki);
+    ki.append(",\"tanu\":");
+    JsonTanu(j.tanu, ki);
+    ki.push_back('}');
+  }
+
+  ki.append(",\"orzes\":");
+  if (!itelet) {
+    ki.append("null");
+  } else {
+    ki.push_back('[');
+    for (std::size_t g = 0; g < a.orzes.size(); ++g) {
+      const OrzesEredmeny& e = a.orzes[g];
+      if (g > 0) ki.push_back(',');
+      ki.append("{\"orzes\":").append(OrzesJson(e.orzes));
+      ki.append(",\"lepesek\":[");
+      for (std::size_t l = 0; l < e.lepesek.size(); ++l) {
+        if (l > 0) ki.push_back(',');
+        ki.append("{\"sema\":").append(std::to_string(e.lepesek[l].sema)).append(",\"uj\":");
+        JsonSzamok(e.lepesek[l].uj, ki);
+        ki.push_back('}');
+      }
+      ki.append("],\"hianyzo\":");
+      JsonSzamok(e.hianyzo, ki);
+      ki.push_back('}');
+    }
+    ki.push_back(']');
+  }
+
+  ki.append(",\"kulcsok\":");
+  if (!itelet) {
+    ki.append("null");
+  } else {
+    JsonKulcsLista(a.kulcsok, ki);
+  }
+
+  ki.append(",\"semaVizsgalatok\":");
+  if (!itelet) {
+    ki.append("null");
+  } else {
+    const NormalformaKorlatok korlatok;
+    ki.append("{\"korlatok\":{\"oszlop\":").append(std::to_string(korlatok.oszlop));
+    ki.append(",\"munka\":").append(std::to_string(korlatok.munka));
+    ki.append(",\"kulcs\":").append(std::to_string(korlatok.kulcs));
+    ki.append(",\"osszesMunka\":").append(std::to_string(kMagyarazatVetitesMunka));
+    ki.append(",\"teljesKulcs\":").append(std::to_string(kMagyarazatMaxKulcs));
+    ki.append("},\"semak\":[");
+    for (std::size_t k = 0; k < a.semaVizsgalatok.size(); ++k) {
+      const SemaVizsgalat& v = a.semaVizsgalatok[k];
+      if (k > 0) ki.push_back(',');
+      ki.append("{\"hiany\":").append(HianyJson(v.hiany));
+      ki.append(",\"fedes\":[");
+      for (std::size_t i = 0; i < v.fedes.size(); ++i) {
+        if (i > 0) ki.push_back(',');
+        JsonFd(v.fedes[i], ki);
+      }
+      ki.append("],\"kulcsok\":");
+      JsonKulcsLista(v.kulcsok, ki);
+      ki.append(",\"forma\":").append(v.forma ? FormaJson(*v.forma) : "null");
+      ki.append(",\"megsertesek\":[");
+      for (std::size_t i = 0; i < v.megsertesek.size(); ++i) {
+        const Megsertes& m = v.megsertesek[i];
+        if (i > 0) ki.push_back(',');
+        ki.append("{\"forma\":").append(FormaJson(m.forma));
+        ki.append(",\"fuggoseg\":");
+        JsonFd(m.fuggoseg, ki);
+        ki.append(",\"kulcs\":");
+        JsonSzamok(m.kulcs, ki);
+        ki.append(",\"jobbPrim\":").append(m.jobbPrim ? "true" : "false");
+        ki.push_back('}');
+      }
+      ki.append("]}");
+    }
+    ki.append("]}");
+  }
   ki.push_back('}');
   return ki;
 }
@@ -198,9 +376,10 @@ std::string ReszletekJson(const Feladat& f) {
 // ---------------------------------------------------------------------------
 // The bound functions.
 
-void Betolt(const std::string& bajtok) {
+void Betolt(const std::string& bajtok, const std::string& nev) {
   std::istringstream be(bajtok);
   feladat = std::make_unique<Feladat>(be);
+  fajlNev = nev;
 }
 
 bool Dontes() { return feladat->VesztesegmentesE(); }
@@ -215,13 +394,12 @@ emscripten::val Jelentes() {
 }
 
 emscripten::val Magyarazat() {
+  const MagyarazatAdat adat = MagyarazatKeszit(*feladat, fajlNev);
   std::ostringstream ki;
-  Magyaraz(*feladat, "feladat", ki);
-  std::string szoveg = ki.str();
-  const bool osszefoglalo = szoveg.rfind(kOsszefoglaloKezdet, 0) == 0;
+  MagyarazatSzovegIr(adat, ki);
   emscripten::val eredmeny = emscripten::val::object();
-  eredmeny.set("szoveg", std::move(szoveg));
-  eredmeny.set("reszletek", osszefoglalo ? std::string() : ReszletekJson(*feladat));
+  eredmeny.set("szoveg", ki.str());
+  eredmeny.set("reszletek", adat.tulNagy ? std::string() : ReszletekJson(adat));
   return eredmeny;
 }
 

@@ -1,5 +1,6 @@
 // The page's worker: runs the library on one task at a time, off the page's
-// main thread. Each message {sorszam, bajtok} (the task as a Uint8Array) is
+// main thread. Each message {sorszam, bajtok, nev} (the task as a Uint8Array,
+// read from the file named nev) is
 // answered by two messages with the same sorszam: first
 //   {sorszam, fajta: "dontes", vesztesegmentes, jelentes}
 // with the verdict and the report's bytes, then
@@ -13,10 +14,10 @@ importScripts("kotes.js");
 const modul = KotesModul();
 
 self.onmessage = async (e) => {
-  const {sorszam, bajtok} = e.data;
+  const {sorszam, bajtok, nev} = e.data;
   try {
     const m = await modul;
-    m.Betolt(bajtok);
+    m.Betolt(bajtok, nev);
     const vesztesegmentes = m.Dontes();
     const jelentes = m.Jelentes();
     self.postMessage({sorszam, fajta: "dontes", vesztesegmentes, jelentes}, [jelentes.buffer]);

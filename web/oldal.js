@@ -56,10 +56,14 @@ function SzazalekDekodol(s) {
   return new Uint8Array(ki);
 }
 
-// A name the way the explanation shows it: the empty name as "", control
-// characters and invisible code points as escapes, so that every name shows.
+// A name the way the explanation shows it: the empty name as "" (in a list
+// it is nothing between two commas), control characters and invisible code
+// points as escapes, so that every name shows.
 function NevMutat(nev) {
-  if (nev === "") return '""';
+  return nev === "" ? '""' : NevIr(nev);
+}
+
+function NevIr(nev) {
   let ki = "";
   for (const k of nev) {
     const c = k.codePointAt(0);
@@ -77,7 +81,7 @@ function NevMutat(nev) {
   return ki;
 }
 
-const Lista = (nevek) => nevek.map(NevMutat).join(",");
+const Lista = (nevek) => nevek.map(NevIr).join(",");
 const SorNev = (r) => "R" + (r + 1);
 
 // ---------------------------------------------------------------------------
@@ -87,9 +91,14 @@ const SorNev = (r) => "R" + (r + 1);
 // exactly (a carriage return, bytes outside UTF-8), the bytes stay in force
 // until the text is edited, and a note says so.
 let feladat = new Uint8Array();
+// The name of the task's file in the explanation's warnings: the example's or
+// the opened file's name until the text is edited.
+const kAlapNev = "feladat.txt";
+let fajlNev = kAlapNev;
 
-function FeladatBeallit(bajtok) {
+function FeladatBeallit(bajtok, nev = kAlapNev) {
   feladat = bajtok;
+  fajlNev = nev;
   szovegmezo.value = dekodolo.decode(bajtok);
   const pontos = EgyenloE(kodolo.encode(szovegmezo.value), bajtok);
   const megjegyzes = elem("megjegyzes");
@@ -103,6 +112,7 @@ function FeladatBeallit(bajtok) {
 
 szovegmezo.addEventListener("input", () => {
   feladat = kodolo.encode(szovegmezo.value);
+  fajlNev = kAlapNev;
   elem("megjegyzes").hidden = true;
   AllapotBeallit("varakozik", "...");
   clearTimeout(Szamol.idozito);
@@ -153,7 +163,7 @@ function Szamol() {
   ++sorszam;
   foglalt = true;
   AllapotBeallit("dolgozik", "szamolok...");
-  munkas.postMessage({sorszam, bajtok: feladat.slice()});
+  munkas.postMessage({sorszam, bajtok: feladat.slice(), nev: fajlNev});
 }
 
 function Valasz(v) {
@@ -303,12 +313,249 @@ function MagyarazatRajzol(szoveg, adat) {
 
   reszek.push(Uj("h2", {}, "Vegso tablazat"));
   reszek.push(TablaRajzol(adat, adat.vegso, new Map(), adat.tanuSor));
-  reszek.push(Uj("pre", {className: "indoklas"}, Szakasz(szoveg, "Dontes:", null)));
+  // The verdict and its reasons: the text's lines from "Dontes:" to the first
+  // empty line, before the judgement's sections.
+  const dontes = Szakasz(szoveg, "Dontes:", null).split("\n");
+  const ures = dontes.indexOf("");
+  reszek.push(Uj("pre", {className: "indoklas"}, (ures < 0 ? dontes : dontes.slice(0, ures)).join("\n")));
   if (adat.belsoHiba) {
     reszek.push(Uj("p", {className: "hiba"},
                    "BELSO HIBA: a lepesenkenti uldozes es a gyors motor nem ugyanazt a sort talalta."));
   }
+  if (adat.ellenpelda) reszek.push(EllenpeldaRajzol(adat));
+  if (adat.javitas) reszek.push(JavitasRajzol(adat));
+  if (adat.orzes) reszek.push(OrzesRajzol(adat));
+  if (adat.semaVizsgalatok) reszek.push(KulcsNormalformaRajzol(adat));
   ki.replaceChildren(...reszek);
+}
+
+// ---------------------------------------------------------------------------
+// The judgement of the decomposition: each section draws what the library
+// computed (columns are numbers into adat.oszlopok).
+
+const OszlopLista = (adat, oszlopok) =>
+  oszlopok.length === 0 ? "(ures)" :
+  oszlopok.length === 1 ? NevMutat(adat.oszlopok[oszlopok[0]]) : Lista(oszlopok.map((c) => adat.oszlopok[c]));
+const FdMutat = (adat, f) => OszlopLista(adat, f.bal) + "->" + OszlopLista(adat, f.jobb);
+const SemaMutat = (adat, k) => SorNev(k) + " (" + Lista(adat.semak[k]) + ")";
+
+// A section of the judgement; data-resz names it for the tests.
+function ReszNyit(nev, cim) {
+  const r = Uj("section", {className: "resz"}, Uj("h2", {}, cim));
+  r.dataset.resz = nev;
+  return r;
+}
+
+function BelsoHiba(szoveg) {
+  return Uj("p", {className: "hiba"}, "BELSO HIBA: " + szoveg + " Kerem, jelentse a program hibajat.");
+}
+
+// What names in no component and the empty name mean for a section.
+function NevMegjegyzes(adat, kihagyott) {
+  const ki = [];
+  if (adat.kihagyottNev) ki.push(Uj("p", {className: "megjegyzes-nev"}, kihagyott));
+  if (adat.uresNev) {
+    ki.push(Uj("p", {className: "megjegyzes-nev"}, 'Az ures nev ("") itt is kozonseges attributum; a ' +
+                                                   "listakban semmi sem all a helyen."));
+  }
+  return ki;
+}
+
+// A relation as an HTML table: `oszlopok` its columns, `sorok` its tuples,
+// `cimkek` the row labels (or none).
+function RelacioRajzol(adat, oszlopok, sorok, cimkek, osztaly) {
+  const fej = Uj("tr");
+  if (cimkek) fej.append(Uj("th"));
+  for (const c of oszlopok) fej.append(Uj("th", {scope: "col"}, NevMutat(adat.oszlopok[c])));
+  const torzs = Uj("tbody");
+  sorok.forEach((sor, i) => {
+    const tr = Uj("tr");
+    if (cimkek) tr.append(Uj("th", {scope: "row"}, cimkek[i]));
+    for (const s of sor) tr.append(Uj("td", {}, Szimbolum(s)));
+    torzs.append(tr);
+  });
+  return Uj("table", {className: "relacio " + osztaly}, Uj("thead", {}, fej), torzs);
+}
+
+function EllenpeldaRajzol(adat) {
+  const r = ReszNyit("ellenpelda", "Ellenpelda");
+  const e = adat.ellenpelda;
+  if (e.hibas) {
+    r.append(BelsoHiba("a vegso tablazatbol keszult ellenpelda nem allta ki a program sajat ellenorzeset, " +
+                       "ezert nem mutatom."));
+    return r;
+  }
+  const minden = adat.oszlopok.map((_, c) => c);
+  r.append(Uj("p", {}, "Olvassuk a vegso tablazatot egy r relacionak: sorai r sorai, a szimbolumok az " +
+                       "ertekek (minden oszlopnak sajat ertekei vannak)."),
+           ...NevMegjegyzes(adat, "A semakban nem szereplo nevek nem oszlopai r-nek; a fuggosegekbol " +
+                                  "elhagyjuk oket, ahogy a tablazat is a-nak olvassa oket."),
+           Uj("p", {className: "alcim"}, "r:"),
+           RelacioRajzol(adat, minden, e.r, e.forras.map(SorNev), "r"));
+  r.append(Uj("p", {}, adat.fuggosegek.length === 0 ?
+    "Nincs fuggoseg, igy r-tol semmit nem kell megkovetelni." :
+    "r minden fuggoseget teljesit (a program ellenorizte): ha ket sora a bal oldal minden oszlopaban " +
+    "egyezik, a jobb oldaleban is."));
+  r.append(Uj("p", {className: "alcim"}, "r vetuletei a semakra:"));
+  const vetuletek = Uj("div", {className: "vetuletek"});
+  e.vetuletek.forEach((v, k) => {
+    vetuletek.append(Uj("figure", {},
+                        Uj("figcaption", {}, SemaMutat(adat, k)),
+                        RelacioRajzol(adat, adat.semaOszlopok[k], v, null, "vetulet")));
+  });
+  r.append(vetuletek);
+  r.append(Uj("p", {}, "Minden vetuletben van csupa a sor, ezert a vetuletek termeszetes illesztese " +
+                       "tartalmazza a csupa a sort:"),
+           RelacioRajzol(adat, minden, [minden.map(() => 0)], null, "illesztes"),
+           Uj("p", {}, "r-ben viszont nincs ilyen sor. Az illesztes tehat tobb, mint r: a felbontas nem " +
+                       "vesztesegmentes."));
+  return r;
+}
+
+function JavitasRajzol(adat) {
+  const r = ReszNyit("javitas", "Javitas");
+  const j = adat.javitas;
+  if (j.hibas) {
+    r.append(BelsoHiba("a javitott felbontas a program szerint sem vesztesegmentes, ezert nem ajanlom."));
+    return r;
+  }
+  const uj = adat.semak.length;
+  const kulcs = OszlopLista(adat, j.kulcs);
+  const milyen = j.legkisebb ? "egy legkisebb kulcsa" : "egy kulcsa, a megtalaltak kozul a legkisebb";
+  if (j.egymagabanNemEleg) {
+    r.append(Uj("p", {}, "A teljes sema egyik kulcsa sem eleg egymagaban, mert a felbontas nem orzi meg a " +
+                         "fuggosegeket. Ezert a teljes sema " + milyen + " (" + kulcs + ") melle minden " +
+                         "olyan X->Y fuggosegnek is kulon semat adunk, amelyet egyik sema sem tartalmaz."));
+  } else {
+    if (j.elegtelen.length > 0) {
+      r.append(Uj("p", {}, "Egymagaban nem eleg (a bovitett feladat ezekkel sem vesztesegmentes): " +
+                           j.elegtelen.map((k) => OszlopLista(adat, k)).join("; ")));
+    }
+    r.append(Uj("p", {}, "A teljes sema " + milyen + ", amely eleg: " + kulcs + ". Ha ezt a semat (" +
+                         SorNev(uj) + ") hozzavesszuk a felbontashoz, vesztesegmentes lesz."));
+  }
+  // The extended decomposition, its proving row marked.
+  const lista = Uj("ul", {className: "bovitett"});
+  const Tag = (k, szoveg) => {
+    const li = Uj("li", {}, Uj("b", {}, SorNev(k)), ": " + szoveg);
+    if (k >= uj) li.classList.add("uj");
+    if (k === j.tanu) {
+      li.classList.add("tanu");
+      li.append(Uj("span", {className: "jel"}, " \u2190 csupa a sor a bovitett feladat vegso tablazataban"));
+    }
+    lista.append(li);
+  };
+  adat.semak.forEach((s, k) => Tag(k, Lista(s)));
+  Tag(uj, kulcs + " (kulcs)");
+  j.potlasok.forEach((p, i) => Tag(uj + 1 + i, OszlopLista(adat, p) + " (F" + (j.potlasFugg[i] + 1) + ")"));
+  r.append(Uj("p", {}, "A program a bovitett feladatot is eldontotte; a felbontas a hozzavett semakkal:"),
+           lista);
+  return r;
+}
+
+function OrzesRajzol(adat) {
+  const r = ReszNyit("fuggosegorzes", "Fuggosegorzes");
+  if (adat.orzes.length === 0) {
+    r.append(Uj("p", {}, "Nincs fuggoseg, igy nincs mit megorizni."));
+    return r;
+  }
+  r.append(Uj("p", {}, "Egy X->Y fuggoseg megorzott, ha kovetkezik a semakra vetitett fuggosegekbol. A " +
+                       "vizsgalat a vetitett fuggosegek felsorolasa nelkul: Z kezdetben X; ezutan sorra " +
+                       "minden Ri semara Z-hez vesszuk a ((Z metszet Ri)+ metszet Ri) halmazt, amig Z no."),
+           ...NevMegjegyzes(adat, "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk: a bal oldalon " +
+                                  "nem szamitanak, a jobb oldalon nem kell elerni oket."));
+  const lista = Uj("ul", {className: "orzes"});
+  let elveszett = 0;
+  adat.orzes.forEach((e, g) => {
+    const megorzott = e.orzes === "megorzott";
+    if (!megorzott) ++elveszett;
+    const li = Uj("li", {className: megorzott ? "megorzott" : "elveszett"},
+                  Uj("b", {}, "F" + (g + 1)), " (" + FuggosegSzoveg(adat.fuggosegek[g]) + "): ",
+                  Uj("span", {className: "allapot"}, megorzott ? "megorzott" : "elveszett"));
+    li.dataset.orzes = megorzott ? "megorzott" : "elveszett";
+    // The steps of a lost dependency are shown; those of a kept one on request.
+    const lepesek = Uj("ol", {className: "lepesek"});
+    const z = new Set(adat.fuggosegOszlopok[g].bal);
+    const ZMutat = () => OszlopLista(adat, [...z].sort((a, b) => a - b));
+    lepesek.append(Uj("li", {}, "Z = " + ZMutat()));
+    for (const l of e.lepesek) {
+      for (const c of l.uj) z.add(c);
+      lepesek.append(Uj("li", {}, SemaMutat(adat, l.sema) + " utan: Z = " + ZMutat()));
+    }
+    lepesek.append(Uj("li", {}, megorzott ? "Z tartalmazza a jobb oldalt." :
+      "Z tovabb nem no; a jobb oldalbol nem erte el: " + OszlopLista(adat, e.hianyzo)));
+    const reszletek = Uj("details", {open: !megorzott}, Uj("summary", {}, "lepesek"), lepesek);
+    li.append(reszletek);
+    lista.append(li);
+  });
+  r.append(lista, Uj("p", {className: "osszegzes"}, elveszett === 0 ?
+    "Minden fuggoseg megorzott: a felbontas fuggosegorzo." :
+    elveszett + " fuggoseg elveszett: a felbontas nem fuggosegorzo."));
+  return r;
+}
+
+function KulcsNormalformaRajzol(adat) {
+  const r = ReszNyit("normalforma", "Kulcsok es normalformak");
+  const korlatok = adat.semaVizsgalatok.korlatok;
+  const KulcsLista = (l) => l.kulcsok.map((k) => OszlopLista(adat, k)).join("; ");
+  r.append(...NevMegjegyzes(adat, "A semakban nem szereplo nevek nem attributumai a teljes semanak; a " +
+                                  "fuggosegekbol elhagyjuk oket."));
+  const teljes = Uj("p", {className: "kulcsok"},
+                    "A teljes sema (" + OszlopLista(adat, adat.oszlopok.map((_, c) => c)) + ") kulcsai: ",
+                    Uj("span", {className: "kulcslista"}, KulcsLista(adat.kulcsok)));
+  if (!adat.kulcsok.teljes) teljes.append(" (Tobb mint " + korlatok.teljesKulcs + " kulcsa van; a tobbit nem kerestem.)");
+  r.append(teljes, Uj("p", {}, "A semak fuggosegei (a vetitett fuggosegek minimalis fedese), kulcsai es " +
+                               "normalformaja (1NF < 2NF < 3NF < BCNF):"));
+  const tabla = Uj("table", {className: "normalformak"},
+                   Uj("thead", {}, Uj("tr", {}, ...["Sema", "Fuggosegek", "Kulcsok", "Normalforma", "Amit sert"]
+                                                    .map((c) => Uj("th", {scope: "col"}, c)))));
+  const torzs = Uj("tbody");
+  adat.semaVizsgalatok.semak.forEach((v, k) => {
+    const tr = Uj("tr", {}, Uj("th", {scope: "row"}, SemaMutat(adat, k)));
+    if (v.hiany === "oszlop" || v.hiany === "munka") {
+      tr.append(Uj("td", {colSpan: 4, className: "hiany"}, v.hiany === "oszlop" ?
+        "Nem szamoltam ki: " + adat.semaOszlopok[k].length + " attributuma van, a vetites legfeljebb " +
+        korlatok.oszlop + " attributumig keszul (a reszhalmazok szama 2^n)." :
+        "Nem szamoltam ki: a vetites tobb munka volna, mint amennyi keret maradt (egy semara legfeljebb " +
+        korlatok.munka + ", az osszes semara egyutt legfeljebb " + korlatok.osszesMunka + " lepes)."));
+      torzs.append(tr);
+      return;
+    }
+    tr.append(Uj("td", {}, v.fedes.length === 0 ? "nincs nemtrivialis fuggosege" :
+                           v.fedes.map((f) => FdMutat(adat, f)).join("; ")),
+              Uj("td", {}, KulcsLista(v.kulcsok) + (v.kulcsok.teljes ? "" : "; ... (tobb kulcsot nem kerestem)")));
+    const forma = Uj("td", {className: "forma"});
+    const sertes = Uj("td");
+    if (v.hiany === "kulcs") {
+      forma.textContent = "nem BCNF";
+      sertes.textContent = "a 2NF es a 3NF eldontesehez minden kulcs kellene, de tobb mint " + korlatok.kulcs + " van";
+    } else if (v.forma) {
+      forma.textContent = v.forma + (v.forma === "BCNF" && v.fedes.length === 0 ? " (nincs nemtrivialis fuggosege)" : "");
+      forma.dataset.forma = v.forma;
+    }
+    const nev = SorNev(k);
+    const lista = Uj("ul", {className: "megsertesek"});
+    for (const m of v.megsertesek) {
+      let ok = "";
+      if (m.forma === "2NF") {
+        ok = "A bal oldal valodi resze egy kulcsnak (" + OszlopLista(adat, m.kulcs) + "), es a jobb oldal nem " +
+             "elsodleges attributum (egyik kulcsnak sem resze).";
+      } else if (m.forma === "3NF") {
+        ok = "A bal oldal nem szuperkulcs az " + nev + " semaban, es a jobb oldal nem elsodleges attributum " +
+             "(egyik kulcsnak sem resze).";
+      } else if (m.forma === "BCNF") {
+        ok = "A bal oldal nem szuperkulcs az " + nev + " semaban." +
+             (m.jobbPrim ? " (A jobb oldal elsodleges attributum, ezert a 3NF-et nem serti.)" : "");
+      }
+      lista.append(Uj("li", {}, Uj("b", {}, "Nem " + m.forma + ": "), FdMutat(adat, m.fuggoseg), Uj("br"), ok));
+    }
+    sertes.append(lista);
+    tr.append(forma, sertes);
+    torzs.append(tr);
+  });
+  tabla.append(torzs);
+  r.append(tabla);
+  return r;
 }
 
 // ---------------------------------------------------------------------------
@@ -317,14 +564,14 @@ function MagyarazatRajzol(szoveg, adat) {
 for (const p of PELDAK) elem("pelda").append(Uj("option", {value: p.nev}, p.nev));
 elem("pelda").addEventListener("change", (e) => {
   const p = PELDAK.find((x) => x.nev === e.target.value);
-  if (p) FeladatBeallit(HexabolBajtok(p.hexa));
+  if (p) FeladatBeallit(HexabolBajtok(p.hexa), p.nev);
 });
 
 elem("fajl").addEventListener("change", async (e) => {
   const fajl = e.target.files[0];
   if (!fajl) return;
   elem("pelda").value = "";
-  FeladatBeallit(new Uint8Array(await fajl.arrayBuffer()));
+  FeladatBeallit(new Uint8Array(await fajl.arrayBuffer()), fajl.name);
   e.target.value = "";
 });
 
@@ -342,5 +589,5 @@ window.addEventListener("hashchange", () => {
 if (!FragmentumOlvas()) {
   const alap = PELDAK.find((p) => p.nev === "alap.txt") || PELDAK[0];
   elem("pelda").value = alap.nev;
-  FeladatBeallit(HexabolBajtok(alap.hexa));
+  FeladatBeallit(HexabolBajtok(alap.hexa), alap.nev);
 }

@@ -39,19 +39,22 @@ const Rovid = (s) => JSON.stringify(String(s).slice(0, 200));
 
 const munkaDir = mkdtempSync(join(tmpdir(), "veszt-oldal-"));
 
-function CliFuttat(bajtok) {
-  const feladat = join(munkaDir, "feladat.txt");
-  const jelentes = join(munkaDir, "jelentes.txt");
-  writeFileSync(feladat, bajtok);
-  execFileSync(cli, [feladat, jelentes]);
-  const magyarazat = execFileSync(cli, [feladat], {maxBuffer: 1 << 28}).toString("utf8");
-  return {jelentes: readFileSync(jelentes), magyarazat};
+// The tool run on `bajtok` in a file named `nev`, the name the page gives the
+// task (its warnings name the file): "feladat.txt" for a typed task, else the
+// example's or the opened file's name.
+function CliFuttat(bajtok, nev = "feladat.txt") {
+  writeFileSync(join(munkaDir, nev), bajtok);
+  execFileSync(cli, [nev, "jelentes.txt"], {cwd: munkaDir});
+  const magyarazat = execFileSync(cli, [nev], {cwd: munkaDir, maxBuffer: 1 << 28}).toString("utf8");
+  return {jelentes: readFileSync(join(munkaDir, "jelentes.txt")), magyarazat};
 }
 
-// The tableaus of the explanation's text: each a list of rows, each row its
-// symbols (the row label and the "<- csupa a" mark left off).
+// The chase's tableaus of the explanation's text (before the verdict): each a
+// list of rows, each row its symbols (the row label and the "<- csupa a" mark
+// left off).
 function SzovegTablak(szoveg) {
   const tablak = [];
+  szoveg = szoveg.slice(0, szoveg.indexOf("\nDontes:"));
   let tabla = null;
   for (const sor of szoveg.split("\n")) {
     const m = /^  R\d+ +(\S.*)$/.exec(sor);
@@ -63,6 +66,39 @@ function SzovegTablak(szoveg) {
     }
   }
   return tablak;
+}
+
+// The sections of the judgement: the page's data-resz and the text's heading.
+const kReszek = [["ellenpelda", "Ellenpelda"], ["javitas", "Javitas"], ["fuggosegorzes", "Fuggosegorzes"],
+                 ["normalforma", "Kulcsok es normalformak"]];
+
+// The lines of the text's section under `cim` (without the heading), or null.
+function SzovegResz(szoveg, cim) {
+  const fej = `\n${cim}\n${"=".repeat(cim.length)}\n`;
+  const i = szoveg.indexOf(fej);
+  if (i < 0) return null;
+  const sorok = szoveg.slice(i + fej.length).split("\n");
+  const vege = sorok.findIndex((s, k) => k + 1 < sorok.length && /^=+$/.test(sorok[k + 1]) && s !== "");
+  return sorok.slice(0, vege < 0 ? sorok.length : vege);
+}
+
+// The counterexample of the text: the rows of r (label and symbols), the
+// tuples of each projection and of the join, each as lists of symbols.
+function SzovegEllenpelda(sorok) {
+  const r = [], vetuletek = [];
+  let illesztes = null;
+  for (let k = 0; k < sorok.length; ++k) {
+    const m = /^  (R\d+)  +(\S.*)$/.exec(sorok[k]);
+    if (m && !/^\(/.test(m[2])) r.push([m[1], ...m[2].trim().split(/ +/)]);
+    const vetulet = /^  R\d+ \(.*\):$/.test(sorok[k]);
+    if (vetulet || sorok[k].endsWith("tartalmazza a csupa a sort:")) {
+      const tabla = [];
+      for (let j = k + 2; j < sorok.length && sorok[j].startsWith("      "); ++j) tabla.push(sorok[j].trim().split(/ +/));
+      if (vetulet) vetuletek.push(tabla);
+      else illesztes = tabla;
+    }
+  }
+  return {r, vetuletek, illesztes};
 }
 
 // ---------------------------------------------------------------------------
@@ -131,6 +167,20 @@ async function Eredmeny() {
       jelolt: [...t.querySelectorAll("td.valtozott")].map((td) => [td.parentElement.sectionRowIndex, td.cellIndex - 1]),
       tanu: [...t.tBodies[0].rows].findIndex((tr) => tr.classList.contains("tanu")),
     }));
+    const Sorok = (t) => t ? [...t.tBodies[0].rows].map((tr) => [...tr.cells].map((c) => c.textContent)) : null;
+    const reszek = {};
+    for (const s of document.querySelectorAll("#magyarazat section[data-resz]")) {
+      reszek[s.dataset.resz] = (reszek[s.dataset.resz] ?? 0) + 1;
+    }
+    const ellenpelda = document.querySelector('#magyarazat section[data-resz="ellenpelda"]');
+    const javitasTanu = document.querySelector('#magyarazat section[data-resz="javitas"] li.tanu');
+    const orzes = [...document.querySelectorAll("#magyarazat ul.orzes > li")].map((li) => ({
+      orzes: li.dataset.orzes,
+      fej: li.firstChild.textContent + li.childNodes[1].textContent + li.childNodes[2].textContent,
+      lepesek: [...li.querySelectorAll("ol.lepesek > li")].map((x) => x.textContent),
+    }));
+    const normalformak = [...document.querySelectorAll("#magyarazat table.normalformak tbody tr")].map((tr) =>
+      tr.querySelector("td.forma")?.textContent ?? null);
     const href = document.getElementById("letoltes").href;
     const jelentes = [...new Uint8Array(await (await fetch(href)).arrayBuffer())];
     return {
@@ -140,13 +190,26 @@ async function Eredmeny() {
       szoveg: document.getElementById("szoveg").textContent,
       osszefoglalo: !!document.querySelector("#magyarazat pre.osszefoglalo"),
       tablak,
+      reszek,
+      ellenpelda: ellenpelda && {
+        r: Sorok(ellenpelda.querySelector("table.relacio.r")),
+        vetuletek: [...ellenpelda.querySelectorAll("table.relacio.vetulet")].map(Sorok),
+        illesztes: Sorok(ellenpelda.querySelector("table.relacio.illesztes")),
+      },
+      javitasTanu: javitasTanu && javitasTanu.firstChild.textContent,
+      orzes,
+      kulcsok: document.querySelector("#magyarazat p.kulcsok")?.textContent ?? null,
+      megsertesek: [...document.querySelectorAll("#magyarazat ul.megsertesek > li")].map((li) =>
+        li.childNodes[0].textContent + li.childNodes[1].textContent),
+      indoklas: document.querySelector("#magyarazat pre.indoklas")?.textContent ?? null,
+      normalformak,
     };
   });
 }
 
-// Holds the page's answer on `bajtok` against the tool's.
-async function Osszevet(eset, bajtok) {
-  const vart = CliFuttat(bajtok);
+// Holds the page's answer on `bajtok`, read from the file `nev`, against the tool's.
+async function Osszevet(eset, bajtok, nev = "feladat.txt") {
+  const vart = CliFuttat(bajtok, nev);
   const e = await Eredmeny();
   Ellenoriz(e.allapot === "kesz", `${eset}: the page finished`, e.allapot);
   const vartDontes = vart.jelentes.toString("latin1").trimEnd().split("\n").pop();
@@ -182,7 +245,80 @@ async function Osszevet(eset, bajtok) {
     Ellenoriz((vartTanu >= 0) === (vartDontes === "vesztesegmentes"), `${eset}: proving row agrees with the verdict`);
     Ellenoriz(e.tablak.slice(0, -1).every((t) => t.tanu === -1), `${eset}: only the final table highlights a row`);
   }
+  JudgementOsszevet(eset, e, vart.magyarazat, bajtok);
   return e;
+}
+
+// The sections of the judgement against the text: each shown exactly when the
+// text has it, once; the counterexample's tables, the repair's proving row,
+// each dependency's verdict and steps, the keys and each component's normal
+// form as the text gives them. Lines with names are compared only for tasks
+// in valid UTF-8: the page gets its names as text, where a stray byte shows
+// as U+FFFD, not as the text's \xHH.
+function JudgementOsszevet(eset, e, szoveg, bajtok) {
+  let utf8 = true;
+  try { new TextDecoder("utf-8", {fatal: true}).decode(bajtok); } catch { utf8 = false; }
+  // The verdict's reasons stop before the sections, which are drawn, not repeated as text.
+  Ellenoriz(e.indoklas === null || !/^=+$/m.test(e.indoklas), `${eset}: the reasons hold no section's text`);
+  const resz = {};
+  for (const [nev, cim] of kReszek) {
+    resz[nev] = SzovegResz(szoveg, cim);
+    Ellenoriz((e.reszek[nev] ?? 0) === (resz[nev] ? 1 : 0), `${eset}: section ${nev} shown exactly when the text has it`,
+              `page ${e.reszek[nev] ?? 0}, text ${resz[nev] ? 1 : 0}`);
+  }
+  const ep = resz.ellenpelda && !resz.ellenpelda[0].startsWith("BELSO HIBA") ? SzovegEllenpelda(resz.ellenpelda) : null;
+  Ellenoriz(!!ep === !!(e.ellenpelda && e.ellenpelda.r), `${eset}: counterexample table shown exactly when the text has one`);
+  if (ep && e.ellenpelda && e.ellenpelda.r) {
+    Ellenoriz(JSON.stringify(e.ellenpelda.r) === JSON.stringify(ep.r), `${eset}: counterexample r equals the text's`,
+              `${JSON.stringify(e.ellenpelda.r)} != ${JSON.stringify(ep.r)}`);
+    Ellenoriz(JSON.stringify(e.ellenpelda.vetuletek) === JSON.stringify(ep.vetuletek),
+              `${eset}: counterexample projections equal the text's`);
+    Ellenoriz(JSON.stringify(e.ellenpelda.illesztes) === JSON.stringify(ep.illesztes),
+              `${eset}: the join's extra tuple equals the text's`);
+  }
+  if (resz.javitas) {
+    const i = resz.javitas.findIndex((s) => s === "sor:" || s === "a sor:");
+    const vartTanu = i >= 0 ? /^  (R\d+):/.exec(resz.javitas[i + 1] ?? "")?.[1] ?? null : null;
+    Ellenoriz(e.javitasTanu === vartTanu, `${eset}: the repair's proving row`, `${e.javitasTanu} != ${vartTanu}`);
+  }
+  if (resz.fuggosegorzes) {
+    const fejek = [], lepesek = [];
+    for (const s of resz.fuggosegorzes) {
+      const m = /^  (F\d+ \(.*\): (megorzott|elveszett))$/.exec(s);
+      if (m) {
+        fejek.push(m);
+        lepesek.push([]);
+      } else if (s.startsWith("    ") && lepesek.length > 0) {
+        lepesek[lepesek.length - 1].push(s.slice(4));
+      }
+    }
+    Ellenoriz(JSON.stringify(e.orzes.map((o) => o.orzes)) === JSON.stringify(fejek.map((m) => m[2])),
+              `${eset}: each dependency preserved or lost as in the text`);
+    if (utf8) {
+      Ellenoriz(JSON.stringify(e.orzes.map((o) => o.fej)) === JSON.stringify(fejek.map((m) => m[1])),
+                `${eset}: dependency preservation's lines as in the text`,
+                `${Rovid(JSON.stringify(e.orzes.map((o) => o.fej)))}`);
+      Ellenoriz(JSON.stringify(e.orzes.map((o) => o.lepesek)) === JSON.stringify(lepesek),
+                `${eset}: dependency preservation's steps as in the text`,
+                `${Rovid(JSON.stringify(e.orzes.map((o) => o.lepesek)))} != ${Rovid(JSON.stringify(lepesek))}`);
+    }
+  }
+  if (resz.normalforma) {
+    const formak = resz.normalforma.filter((s) => /^    (Normalforma: |Nem szamoltam ki)/.test(s))
+      .map((s) => s.startsWith("    Nem") ? null : /^    Normalforma: (nem BCNF|[^;]*?)(?: \(|;|$)/.exec(s)[1] +
+           (s.includes("(nincs nemtrivialis fuggosege)") ? " (nincs nemtrivialis fuggosege)" : ""));
+    Ellenoriz(JSON.stringify(e.normalformak) === JSON.stringify(formak), `${eset}: normal forms as in the text`,
+              `${JSON.stringify(e.normalformak)} != ${JSON.stringify(formak)}`);
+    if (utf8) {
+      const megsertesek = resz.normalforma.filter((s) => /^    Nem (1NF|2NF|3NF|BCNF): /.test(s)).map((s) => s.slice(4));
+      Ellenoriz(JSON.stringify(e.megsertesek) === JSON.stringify(megsertesek),
+                `${eset}: the violating dependencies as in the text`,
+                `${Rovid(JSON.stringify(e.megsertesek))} != ${Rovid(JSON.stringify(megsertesek))}`);
+      const kulcsok = resz.normalforma.find((s) => s.startsWith("A teljes sema ("));
+      Ellenoriz(e.kulcsok !== null && kulcsok !== undefined && e.kulcsok.startsWith(kulcsok),
+                `${eset}: keys of the full schema as in the text`, `${Rovid(e.kulcsok)} vs ${Rovid(kulcsok)}`);
+    }
+  }
 }
 
 const ido0 = Date.now();
@@ -195,15 +331,16 @@ Ellenoriz(peldak.length > 0, "examples found");
 const peldaNevek = await oldal.$$eval("#pelda option", (o) => o.map((x) => x.value).filter(Boolean));
 Ellenoriz(JSON.stringify(peldaNevek) === JSON.stringify(peldak), "the page offers every example",
           JSON.stringify(peldaNevek));
-const peldaTablak = {};
+const peldaTablak = {}, peldaEredmeny = {};
 for (const nev of peldak) {
   const bajtok = readFileSync(join(peldakDir, nev));
   await Beir(bajtok.toString("utf8"), true);
-  peldaTablak[nev] = (await Osszevet(`example ${nev} typed`, bajtok)).tablak;
+  peldaEredmeny[nev] = await Osszevet(`example ${nev} typed`, bajtok);
+  peldaTablak[nev] = peldaEredmeny[nev].tablak;
   // The same example picked from the list.
   await oldal.selectOption("#pelda", nev);
   await Kesz();
-  await Osszevet(`example ${nev} picked`, bajtok);
+  await Osszevet(`example ${nev} picked`, bajtok, nev);
 }
 
 // --- A lossy and a lossless example render their tables.
@@ -213,6 +350,17 @@ for (const [nev, tanu, tablaDb] of [["veszteseges.txt", false, 2], ["tobb_menet.
   Ellenoriz(t && t.length === tablaDb, `${nev}: initial, pass and final tables shown`, String(t && t.length));
   Ellenoriz(t && t.slice(1, -1).every((x) => x.jelolt.length > 0), `${nev}: every pass table marks its changes`);
   Ellenoriz(t && (t[t.length - 1].tanu >= 0) === tanu, `${nev}: proving row ${tanu ? "shown" : "absent"}`);
+  // The counterexample and the repair exactly for the lossy one; the other
+  // sections for both.
+  const e = peldaEredmeny[nev];
+  const ep = e && e.ellenpelda;
+  Ellenoriz(tanu ? !ep : !!(ep && ep.r && ep.r.length > 0 && ep.vetuletek.length > 0),
+            `${nev}: counterexample table ${tanu ? "absent" : "shown with its projections"}`);
+  Ellenoriz(e && (e.reszek.javitas === 1) === !tanu &&
+            (tanu ? e.javitasTanu === null : /^R\d+$/.test(e.javitasTanu ?? "")),
+            `${nev}: repair with its proving row ${tanu ? "absent" : "shown"}`);
+  Ellenoriz(e && e.reszek.fuggosegorzes === 1 && e.reszek.normalforma === 1 && e.normalformak.length > 0,
+            `${nev}: dependency preservation, keys and normal forms shown`);
 }
 
 // --- Screenshot of one explanation, into the build folder.
@@ -376,7 +524,7 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
                                 Buffer.from("\r\n\r\nB->C\r\nX->A\r")]);
   await oldal.setInputFiles("#fajl", {name: "sajat.txt", mimeType: "text/plain", buffer: bajtok});
   await Kesz();
-  await Osszevet("local file with CR, CRLF and a byte outside UTF-8", bajtok);
+  await Osszevet("local file with CR, CRLF and a byte outside UTF-8", bajtok, "sajat.txt");
   Ellenoriz(await oldal.isVisible("#megjegyzes"), "local file: the note on bytes the text area cannot show");
   const hash = await oldal.evaluate(() => location.hash);
   // The link carries the bytes exactly.
