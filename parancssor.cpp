@@ -18,6 +18,7 @@
 #include "feladat.h"
 #include "kimenet.h"
 #include "magyarazat.h"
+#include "utf8.h"
 #include "verzio.h"
 
 namespace {
@@ -268,37 +269,6 @@ void Hexa(unsigned kod, int jegy, std::string& ki) {
   for (int i = jegy - 1; i >= 0; --i) ki.push_back("0123456789ABCDEF"[(kod >> (4 * i)) & 15]);
 }
 
-// The length of the well-formed UTF-8 sequence at the start of `s` and its
-// code point, or 0 when the first byte starts none.
-std::size_t Utf8(std::string_view s, unsigned& kod) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned c = b(0);
-  std::size_t n;
-  unsigned also = 0x80, felso = 0xBF;  // the range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2;
-    kod = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3;
-    kod = c & 0x0F;
-    if (c == 0xE0) also = 0xA0;          // no overlong forms
-    if (c == 0xED) felso = 0x9F;         // no surrogates
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4;
-    kod = c & 0x07;
-    if (c == 0xF0) also = 0x90;
-    if (c == 0xF4) felso = 0x8F;         // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (s.size() < n || b(1) < also || b(1) > felso) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return 0;
-    kod = (kod << 6) | (b(i) & 0x3F);
-  }
-  return n;
-}
-
 // Characters that are invisible or turn the direction of the text.
 bool LathatatlanE(unsigned kod) {
   return (kod >= 0x80 && kod <= 0x9F) || kod == 0xAD || kod == 0x061C || (kod >= 0x200B && kod <= 0x200F) ||
@@ -321,8 +291,8 @@ std::string NevUzenetbe(std::string_view nev) {
       ki.push_back('\\');
       ki.push_back(c == '\n' ? 'n' : c == '\t' ? 't' : 'r');
       ++i;
-    } else if (unsigned kod = 0; c >= 0x80 && Utf8(nev.substr(i), kod) > 0) {
-      const std::size_t n = Utf8(nev.substr(i), kod);
+    } else if (char32_t kod = 0; c >= 0x80 && Utf8Hossz(nev, i, kod) > 0) {
+      const std::size_t n = Utf8Hossz(nev, i, kod);
       if (LathatatlanE(kod)) {
         ki.append("\\u");
         Hexa(kod, 4, ki);

@@ -27,6 +27,7 @@
 #include "feladat.h"
 #include "magyarazat.h"
 #include "uldozes.h"
+#include "utf8.h"
 
 namespace {
 
@@ -57,23 +58,9 @@ void JsonSzoveg(std::string_view s, std::string& ki) {
       ++i;
       continue;
     }
-    std::size_t n = 0;
-    std::uint32_t kod = 0, legkisebb = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 2, kod = c & 0x1Fu, legkisebb = 0x80;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 3, kod = c & 0x0Fu, legkisebb = 0x800;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 4, kod = c & 0x07u, legkisebb = 0x10000;
-    }
-    bool jo = n != 0 && s.size() - i >= n;
-    for (std::size_t k = 1; jo && k < n; ++k) {
-      const unsigned d = static_cast<unsigned char>(s[i + k]);
-      jo = (d & 0xC0u) == 0x80u;
-      kod = (kod << 6) | (d & 0x3Fu);
-    }
-    jo = jo && kod >= legkisebb && kod <= 0x10FFFF && !(kod >= 0xD800 && kod <= 0xDFFF);
-    if (jo) {
+    char32_t kod = 0;
+    const std::size_t n = Utf8Hossz(s, i, kod);
+    if (n > 0) {
       ki.append(s.substr(i, n));
       i += n;
     } else {
