@@ -947,8 +947,9 @@ TEST_F(E2e, NincsElegMemoria) {
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
 #endif
 #endif
-  // The tool itself runs in about 4 MB of address space.
-  constexpr rlim_t kKorlat = rlim_t{16} << 20;
+  // The tool starts in about 40 MB of address space (its allocator reserves
+  // 32 MiB at once).
+  constexpr rlim_t kKorlat = rlim_t{64} << 20;
   // 24 MB of distinct names longer than a short string: no reading of the
   // task that keeps its names fits in the limit.
   std::string sok;
@@ -961,6 +962,12 @@ TEST_F(E2e, NincsElegMemoria) {
   // report must stay; where the engine decides it within the limit, its
   // answer must be right.
   const std::string lanc = Lanc(3000, -1);
+  // A chain with skips (A(i),A(i+1) with A(i)->A(i+2)): lossy, and its
+  // chase fills most of the tableau, some hundreds of MB at 3000 rows.
+  std::string ugro;
+  for (int i = 0; i < 3000; ++i) ugro.append("A").append(std::to_string(i)).append(",A").append(std::to_string(i + 1)).append("\n");
+  ugro += "\n";
+  for (int i = 0; i < 3000; ++i) ugro.append("A").append(std::to_string(i)).append("->A").append(std::to_string(i + 2)).append("\n");
   Futas futas;
   futas.korlatok = {{RLIMIT_AS, kKorlat}};
   struct Eset {
@@ -968,13 +975,15 @@ TEST_F(E2e, NincsElegMemoria) {
     const std::string& feladat;
     bool jelentes;      // two-argument run, else the explanation
     bool mindigElfogy;  // cannot fit, so success is a failure
+    const std::string& vart;  // the verdict when it is decided within the limit
     std::vector<std::string> mikor;  // what the message may name as being done when memory ran out
   };
   const std::vector<Eset> esetek = {
-      {"task larger than the limit, report", sok, true, true, {"a feladat beolvasasa kozben"}},
-      {"task larger than the limit, explanation", sok, false, true, {"a feladat beolvasasa kozben"}},
-      {"long chase, report", lanc, true, false, {"a feladat beolvasasa kozben", "a jelentes keszitese kozben"}},
-      {"long chase, explanation", lanc, false, false, {"a feladat beolvasasa kozben", "a magyarazat keszitese kozben"}},
+      {"task larger than the limit, report", sok, true, true, kNem, {"a feladat beolvasasa kozben"}},
+      {"task larger than the limit, explanation", sok, false, true, kNem, {"a feladat beolvasasa kozben"}},
+      {"long chase, report", lanc, true, false, kIgen, {"a feladat beolvasasa kozben", "a jelentes keszitese kozben"}},
+      {"long chase, explanation", lanc, false, false, kIgen, {"a feladat beolvasasa kozben", "a magyarazat keszitese kozben"}},
+      {"chain with skips, report", ugro, true, false, kNem, {"a jelentes keszitese kozben"}},
   };
   const std::string regi = "regi jelentes\n";
   for (const Eset& es : esetek) {
@@ -986,9 +995,9 @@ TEST_F(E2e, NincsElegMemoria) {
     if (e.allapot == 0 && !es.mindigElfogy) {
       // Decided within the limit: the answer must still be right.
       if (es.jelentes) {
-        EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + "\n" + kIgen + "\n");
+        EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + "\n" + es.vart + "\n");
       } else {
-        EXPECT_NE(e.ki.find("\nDontes: vesztesegmentes\n"), std::string::npos) << Rovid(e.ki);
+        EXPECT_NE(e.ki.find("\nDontes: " + es.vart + "\n"), std::string::npos) << Rovid(e.ki);
       }
       EXPECT_EQ(e.hiba, "");
       continue;
