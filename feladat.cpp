@@ -155,18 +155,32 @@ bool operator<(const SAP& a, const SAP& b) {
   return a.attributum < b.attributum;
 }
 
+void SorSzamok::Hozzafuz(std::size_t sor) {
+  const bool folytat = !futamok_.empty() && futamok_.back().elsoSor + (db_ - futamok_.back().elsoElem) == sor;
+  if (!folytat) futamok_.push_back(Futam{db_, sor});
+  ++db_;
+}
+
+std::size_t SorSzamok::Sor(std::size_t k) const {
+  if (k >= db_) return 0;
+  const auto utana = std::upper_bound(futamok_.begin(), futamok_.end(), k,
+                                      [](std::size_t elem, const Futam& f) { return elem < f.elsoElem; });
+  const Futam& f = *(utana - 1);
+  return f.elsoSor + (k - f.elsoElem);
+}
+
 Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()) {
   SorOlvaso olvaso(be);
   std::string_view sor;
   while (olvaso.Kovetkezo(sor) && !sor.empty()) {
     semak.push_back(std::make_unique<Sema>(sor));
-    semaSorok.push_back(olvaso.Sorszam());
+    semaSorok.Hozzafuz(olvaso.Sorszam());
   }
   TeljesSemaEpit();
   while (olvaso.Kovetkezo(sor)) {
     if (sor.empty()) continue;
     fuggosegek.push_back(std::make_unique<Fuggoseg>(sor));
-    fuggosegSorok.push_back(olvaso.Sorszam());
+    fuggosegSorok.Hozzafuz(olvaso.Sorszam());
   }
 }
 
@@ -200,6 +214,12 @@ MotorBemenet Feladat::Bemenet() const {
   std::vector<std::string_view> nevek;
   NevIndex index;
   index.Kot(&nevek);
+  // The names as read are only a hint of how many there are now: the table
+  // is sized once instead of growing while two copies of it exist.
+  if (teljesSema) {
+    nevek.reserve(teljesSema->attributumok.size());
+    index.Foglal(teljesSema->attributumok.size());
+  }
   std::size_t osszes = 0;
   for (const auto& s : semak) osszes += s->attributumok.size();
   b.sorOszlop.reserve(osszes);

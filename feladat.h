@@ -64,6 +64,29 @@ struct SAP {
 // Orders by row identity, then by name in byte order.
 bool operator<(const SAP& a, const SAP& b);
 
+// The file lines a list of items was read from, in item order. Consecutive
+// items mostly stand on consecutive lines, so lines are kept as runs: the
+// memory follows the breaks, not the items.
+class SorSzamok {
+ public:
+  // Records that the next item stands on line `sor` (1-based), which comes
+  // after the lines recorded so far.
+  void Hozzafuz(std::size_t sor);
+
+  // The line of item `k`, or 0 when none was recorded for it (a task built by
+  // hand). Logarithmic in the number of runs.
+  std::size_t Sor(std::size_t k) const;
+
+  std::size_t size() const { return db_; }
+
+ private:
+  struct Futam {
+    std::size_t elsoElem, elsoSor;
+  };
+  std::vector<Futam> futamok_;
+  std::size_t db_ = 0;
+};
+
 // One task: a decomposition into components and a set of dependencies.
 class Feladat {
  public:
@@ -101,8 +124,8 @@ class Feladat {
   std::vector<std::unique_ptr<Fuggoseg>> fuggosegek;
   // The line of the task file (1-based) each component and each dependency
   // was read from; empty for tasks built by hand.
-  std::vector<std::size_t> semaSorok;
-  std::vector<std::size_t> fuggosegSorok;
+  SorSzamok semaSorok;
+  SorSzamok fuggosegSorok;
 
  private:
   void TeljesSemaEpit();

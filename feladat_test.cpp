@@ -163,6 +163,33 @@ TEST(Feladat, Olvasas) {
   }
 }
 
+TEST(Feladat, ElemekSorai) {
+  // Each component's and dependency's file line, across empty lines, a byte
+  // order mark and a last line without a line end.
+  struct Eset {
+    const char* nev;
+    std::string szoveg;
+    std::vector<std::size_t> semaSorok, fuggosegSorok;
+  };
+  const std::vector<Eset> esetek = {
+      {"plain", "A\nB\n\nA->B\nB->A\n", {1, 2}, {4, 5}},
+      {"empty lines between dependencies", "A\n\n\nA->A\n\n\nA->A\nB->B\n\n", {1}, {4, 7, 8}},
+      {"byte order mark, crlf, no final line end", "\xEF\xBB\xBF" "A\r\nB\r\n\r\n\r\nA->B", {1, 2}, {5}},
+      {"no components", "\n\nA->B\n", {}, {3}},
+  };
+  for (const Eset& e : esetek) {
+    std::istringstream be(e.szoveg);
+    const Feladat f(be);
+    ASSERT_EQ(f.semaSorok.size(), e.semaSorok.size()) << e.nev;
+    ASSERT_EQ(f.fuggosegSorok.size(), e.fuggosegSorok.size()) << e.nev;
+    for (std::size_t k = 0; k < e.semaSorok.size(); ++k) EXPECT_EQ(f.semaSorok.Sor(k), e.semaSorok[k]) << e.nev << " " << k;
+    for (std::size_t k = 0; k < e.fuggosegSorok.size(); ++k) {
+      EXPECT_EQ(f.fuggosegSorok.Sor(k), e.fuggosegSorok[k]) << e.nev << " " << k;
+    }
+    EXPECT_EQ(f.fuggosegSorok.Sor(e.fuggosegSorok.size()), 0u) << e.nev << ": past the last";
+  }
+}
+
 TEST(Feladat, SorokBlokkhatarokon) {
   // The reader takes blocks of 4 KiB, 8 KiB, ... up to 1 MiB. Put a "\r\n"
   // and a lone '\r' on each side of the first block boundaries, and read

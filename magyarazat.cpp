@@ -307,10 +307,6 @@ struct ListaEgyenlo {
   }
 };
 
-std::size_t SorSzama(const std::vector<std::size_t>& sorok, std::size_t k) {
-  return k < sorok.size() ? sorok[k] : 0;
-}
-
 // Calls `figyelo` for each warning, in file order: the components first, then
 // the dependencies; within a line in the order of Fajta. Linear in the size of
 // the task on average: `oszlopok` (the engine's input of the task) holds the
@@ -327,7 +323,7 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
   elso.reserve(feladat.semak.size());
 
   for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
-    const std::size_t sor = SorSzama(feladat.semaSorok, k);
+    const std::size_t sor = feladat.semaSorok.Sor(k);
     const std::vector<std::string>& nevek = feladat.semak[k]->attributumok;
     NevFormaVizsgal({&nevek}, false, k, sor, tarsak, figyelo);
     std::vector<std::string_view> ismetlodok;
@@ -349,7 +345,7 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
   }
 
   for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {
-    const std::size_t sor = SorSzama(feladat.fuggosegSorok, k);
+    const std::size_t sor = feladat.fuggosegSorok.Sor(k);
     const Fuggoseg& f = *feladat.fuggosegek[k];
     const NyilHiba nyil = NyilVizsgal(f);
     if (nyil != NyilHiba::kNincs) figyelo(Figyelmeztetes{Fajta::kNyil, true, k, sor, 0, nyil, {}, {}, {}});

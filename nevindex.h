@@ -20,6 +20,10 @@ class NevIndex {
   // Binds the index to `lista`, the list whose positions it stores.
   void Kot(std::vector<std::string_view>* lista) { lista_ = lista; }
 
+  // Makes room for `n` names in all, so that inserting up to that many does
+  // not grow the table.
+  void Foglal(std::size_t n);
+
   // The position of `nev`, or -1 when it is not in the list.
   std::int64_t Keres(std::string_view nev) const;
 
@@ -35,12 +39,24 @@ class NevIndex {
   static constexpr std::size_t kKoteg = 32;
 
  private:
+  // A slot holds enough of its name that a name of at most 8 bytes is
+  // matched without reading the list: its first 8 bytes and, in the tag, its
+  // length.
   struct Rekesz {
-    std::uint32_t tag;     // upper hash bits: the home slot and a filter before string compares
+    std::uint64_t eleje;   // the name's first 8 bytes, zero-padded
+    std::uint32_t tag;     // upper hash bits (the home slot) and min(length, 15) in the low 4 bits
     std::uint32_t helyP1;  // position + 1; 0 marks an empty slot
   };
-  std::int64_t KeresHash(std::string_view nev, std::uint32_t tag) const;
-  void Elokeszit(std::span<const std::string_view> nevek, std::uint32_t* tagek) const;
+  struct Kulcs {
+    std::uint64_t eleje;
+    std::uint32_t tag;
+  };
+  static Kulcs KulcsKeszit(std::string_view nev);
+  bool Egyezik(const Rekesz& r, const Kulcs& k, std::string_view nev) const {
+    return r.tag == k.tag && r.eleje == k.eleje && (nev.size() <= 8 || (*lista_)[r.helyP1 - 1] == nev);
+  }
+  std::int64_t KeresKulcs(std::string_view nev, const Kulcs& k) const;
+  void Elokeszit(std::span<const std::string_view> nevek, Kulcs* kulcsok) const;
   void Novel();
 
   std::vector<std::string_view>* lista_ = nullptr;
