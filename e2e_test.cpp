@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/sysinfo.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1008,6 +1009,46 @@ TEST_F(E2e, NincsElegMemoria) {
                             [&](const std::string& m) { return e.hiba == uzenet + m + ")\n"; }))
         << Rovid(e.hiba);
     EXPECT_TRUE(TartalomEgyezik({{"t.txt", es.feladat}, {"r.txt", regi}}, Tartalom(munka_)));
+  }
+}
+
+TEST_F(E2e, CimterKorlat) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: the tool leaves the limit alone";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: the tool leaves the limit alone";
+#endif
+#endif
+  // The tool reads its own limits as a task: the address space is capped at
+  // the machine's memory and swap, and a lower limit stays as it is.
+  struct sysinfo info;
+  ASSERT_EQ(::sysinfo(&info), 0);
+  const rlim_t gep = (rlim_t{info.totalram} + info.totalswap) * (info.mem_unit == 0 ? 1 : info.mem_unit);
+  struct rlimit sajat;
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &sajat), 0);
+  struct Eset {
+    const char* nev;
+    std::vector<std::pair<int, rlim_t>> korlatok;
+    rlim_t vart;
+  };
+  const rlim_t kisebb = std::min<rlim_t>(rlim_t{1} << 30, gep - 1);
+  const std::vector<Eset> esetek = {
+      {"inherited", {}, sajat.rlim_cur == RLIM_INFINITY ? gep : std::min(sajat.rlim_cur, gep)},
+      {"lower limit kept", {{RLIMIT_AS, kisebb}}, kisebb},
+  };
+  for (const Eset& es : esetek) {
+    Futas futas;
+    futas.korlatok = es.korlatok;
+    const Eredmeny e = Futtatas({"/proc/self/limits", "r.txt"}, futas);
+    ASSERT_EQ(e.allapot, 0) << es.nev << ": " << e.hiba;
+    const std::string jelentes = Beolvas(Ut("r.txt"));
+    const std::size_t hol = jelentes.find("Max address space");
+    ASSERT_NE(hol, std::string::npos) << es.nev;
+    std::istringstream sor(jelentes.substr(hol + std::strlen("Max address space")));
+    std::string lagy;
+    sor >> lagy;
+    EXPECT_EQ(lagy, std::to_string(es.vart)) << es.nev;
   }
 }
 

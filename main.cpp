@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
   // errors with a message, not the end of the process.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  MemoriaKorlatotAllit();
   return Futtat(argc, argv, std::cout, std::cerr);
 }

@@ -1,8 +1,11 @@
 #include "parancssor.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysinfo.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -307,6 +310,27 @@ std::string NevUzenetbe(std::string_view nev) {
     }
   }
   return ki;
+}
+
+void MemoriaKorlatotAllit() {
+#if defined(__SANITIZE_ADDRESS__)
+  return;  // AddressSanitizer's shadow memory alone is terabytes of address space
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return;
+#endif
+#endif
+  struct sysinfo info;
+  if (sysinfo(&info) != 0) return;
+  const std::uint64_t egyseg = info.mem_unit == 0 ? 1 : info.mem_unit;
+  const std::uint64_t egysegek = std::uint64_t{info.totalram} + info.totalswap;
+  if (egysegek == 0 || egysegek > (RLIM_INFINITY - 1) / egyseg) return;
+  const auto uj = static_cast<rlim_t>(egysegek * egyseg);
+  struct rlimit korlat;
+  if (getrlimit(RLIMIT_AS, &korlat) != 0) return;
+  if (korlat.rlim_cur != RLIM_INFINITY && korlat.rlim_cur <= uj) return;
+  korlat.rlim_cur = uj;  // the hard limit is at least the soft one it replaces
+  setrlimit(RLIMIT_AS, &korlat);
 }
 
 int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {

@@ -14,6 +14,13 @@
 // argument after "--".
 int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak);
 
+// Lowers the process's soft address-space limit to the machine's memory and
+// swap together when it is higher (as it is when unlimited). A task that
+// needs more than the machine has then fails with the out-of-memory message
+// instead of being stopped by the system once memory is overcommitted. Does
+// nothing in a build with AddressSanitizer.
+void MemoriaKorlatotAllit();
+
 // `nev` (a file name or an argument) as it can stand in a one-line message:
 // control bytes, DEL, bytes that are not UTF-8, C1 controls and the invisible
 // or direction-changing characters are written as escapes (\n, \t, \r, \x1B,
