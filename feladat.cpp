@@ -222,13 +222,14 @@ MotorBemenet Feladat::Bemenet() const {
   }
   std::size_t osszes = 0;
   for (const auto& s : semak) osszes += s->attributumok.size();
+  if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok nev a semakban");
   b.sorOszlop.reserve(osszes);
   b.sorKezdet.reserve(semak.size() + 1);
   // Names go to the index in runs that cross rows, so that the lookups of
   // neighbouring names overlap.
   std::vector<std::string_view> koteg;
   koteg.reserve(4 * NevIndex::kKoteg);
-  std::size_t sorban = 0;
+  std::uint32_t sorban = 0;
   for (const auto& s : semak) {
     for (const std::string& nev : s->attributumok) {
       koteg.push_back(nev);
@@ -237,7 +238,7 @@ MotorBemenet Feladat::Bemenet() const {
         koteg.clear();
       }
     }
-    sorban += s->attributumok.size();
+    sorban += static_cast<std::uint32_t>(s->attributumok.size());
     b.sorKezdet.push_back(sorban);
   }
   index.Felvesz(koteg, b.sorOszlop);
@@ -247,9 +248,10 @@ MotorBemenet Feladat::Bemenet() const {
 
   osszes = 0;
   for (const auto& f : fuggosegek) osszes += f->bal.size() + f->jobb.size();
+  if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok nev a fuggosegekben");
   b.fuggOszlop.reserve(osszes);
   b.fuggKezdet.reserve(2 * fuggosegek.size() + 1);
-  std::size_t oldalban = 0;
+  std::uint32_t oldalban = 0;
   auto Oldal = [&](const std::vector<std::string>& oldal) {
     for (const std::string& nev : oldal) {
       koteg.push_back(nev);
@@ -258,7 +260,7 @@ MotorBemenet Feladat::Bemenet() const {
         koteg.clear();
       }
     }
-    oldalban += oldal.size();
+    oldalban += static_cast<std::uint32_t>(oldal.size());
     b.fuggKezdet.push_back(oldalban);
   };
   for (const auto& f : fuggosegek) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "epitokovek.h"
 #include "motor.h"
 
 std::optional<std::size_t> BovitettTanuSor(const Oszlopfeladat& feladat, std::span<const Oszlophalmaz> uj) {
@@ -9,17 +10,21 @@ std::optional<std::size_t> BovitettTanuSor(const Oszlopfeladat& feladat, std::sp
   // chase makes of the rest does not depend on the order of a side's columns.
   MotorBemenet b;
   b.oszlopDb = feladat.oszlopDb;
+  const auto Hossz = [](const std::vector<std::uint32_t>& v) {
+    if (v.size() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok nev");
+    return static_cast<std::uint32_t>(v.size());
+  };
   const auto Sor = [&](const Oszlophalmaz& s) {
     b.sorOszlop.insert(b.sorOszlop.end(), s.begin(), s.end());
-    b.sorKezdet.push_back(b.sorOszlop.size());
+    b.sorKezdet.push_back(Hossz(b.sorOszlop));
   };
   for (const Oszlophalmaz& s : feladat.semak) Sor(s);
   for (const Oszlophalmaz& s : uj) Sor(s);
   for (const Fd& f : feladat.fuggosegek) {
     b.fuggOszlop.insert(b.fuggOszlop.end(), f.bal.begin(), f.bal.end());
-    b.fuggKezdet.push_back(b.fuggOszlop.size());
+    b.fuggKezdet.push_back(Hossz(b.fuggOszlop));
     b.fuggOszlop.insert(b.fuggOszlop.end(), f.jobb.begin(), f.jobb.end());
-    b.fuggKezdet.push_back(b.fuggOszlop.size());
+    b.fuggKezdet.push_back(Hossz(b.fuggOszlop));
   }
   return MotorTanuSor(b);
 }

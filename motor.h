@@ -15,13 +15,14 @@ struct MotorBemenet {
 
   std::uint32_t oszlopDb = 0;
   // Row r's columns: sorOszlop[sorKezdet[r] .. sorKezdet[r+1]), in the
-  // component's name order, repeats kept.
-  std::vector<std::size_t> sorKezdet{0};
+  // component's name order, repeats kept. Offsets are 32-bit: a task of 2^32
+  // names or more is too large for the engine (TulNagyFeladat).
+  std::vector<std::uint32_t> sorKezdet{0};
   std::vector<std::uint32_t> sorOszlop;
   // Dependency g: left side [fuggKezdet[2g], fuggKezdet[2g+1]), right side
   // [fuggKezdet[2g+1], fuggKezdet[2g+2]), in text order; kNincs for a name in
   // no component.
-  std::vector<std::size_t> fuggKezdet{0};
+  std::vector<std::uint32_t> fuggKezdet{0};
   std::vector<std::uint32_t> fuggOszlop;
 
   std::size_t SorDb() const { return sorKezdet.size() - 1; }
