@@ -5,40 +5,77 @@
 
 namespace {
 
-inline std::uint64_t Kever(std::uint64_t x) {
-  x ^= x >> 32;
-  x *= 0xd6e8feb86659fd93ULL;
-  x ^= x >> 32;
-  x *= 0xd6e8feb86659fd93ULL;
-  x ^= x >> 32;
-  return x;
+__extension__ typedef unsigned __int128 u128;
+
+inline std::uint64_t Le32(const char* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
 }
+
+inline std::uint64_t Le64(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// The first min(n, 8) bytes at p, zero-padded, read without a variable-length
+// copy and without reading past p + n.
+inline std::uint64_t Eleje(const char* p, std::size_t n) {
+  if (n >= 8) return Le64(p);
+  if (n >= 4) return Le32(p) | (Le32(p + n - 4) << (8 * (n - 4)));
+  if (n == 0) return 0;
+  return std::uint64_t{static_cast<unsigned char>(p[0])} |
+         (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << (8 * (n / 2))) |
+         (std::uint64_t{static_cast<unsigned char>(p[n - 1])} << (8 * (n - 1)));
+}
+
+// Multiplies and folds the 128-bit product: every output bit depends on
+// every input bit of both factors.
+inline std::uint64_t Mum(std::uint64_t a, std::uint64_t b) {
+  const u128 r = static_cast<u128>(a) * b;
+  return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
+}
+
+constexpr std::uint64_t kK0 = 0xa0761d6478bd642fULL;
+constexpr std::uint64_t kK1 = 0xe7037ed1a0b428dbULL;
+constexpr std::uint64_t kK2 = 0x8ebc6af09c88c6e3ULL;
+constexpr std::uint64_t kK3 = 0x589965cc75374cc3ULL;
 
 }  // namespace
 
 std::uint64_t NevHash(std::string_view nev) {
+  // Two products per 16 bytes, each factor keyed: a product that one chosen
+  // word would zero still carries the other word, so no fixed prefix makes a
+  // family of names collide.
+  const auto Kevert = [](std::uint64_t x, std::uint64_t y, std::uint64_t h) {
+    return Mum(x ^ kK1, y ^ h) ^ Mum(y ^ kK2, x ^ kK0 ^ h);
+  };
   const char* p = nev.data();
   std::size_t n = nev.size();
-  std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ (n * 0xff51afd7ed558ccdULL);
-  while (n >= 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    h = (h ^ Kever(w)) * 0xc4ceb9fe1a85ec53ULL;
-    p += 8;
-    n -= 8;
+  std::uint64_t h = kK0 ^ (n * kK3);
+  std::uint64_t a, b;
+  if (n <= 8) {
+    a = Eleje(p, n);
+    b = 0;
+  } else if (n <= 16) {
+    a = Le64(p);
+    b = Le64(p + n - 8);
+  } else {
+    while (n > 16) {
+      h = Kevert(Le64(p), Le64(p + 8), h);
+      p += 16;
+      n -= 16;
+    }
+    a = Le64(p + n - 16);
+    b = Le64(p + n - 8);
   }
-  if (n > 0) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, p, n);
-    h = (h ^ Kever(w ^ (static_cast<std::uint64_t>(n) << 59))) * 0xc4ceb9fe1a85ec53ULL;
-  }
-  return Kever(h);
+  return Mum(Kevert(a, b, h), kK3 ^ nev.size());
 }
 
 NevIndex::Kulcs NevIndex::KulcsKeszit(std::string_view nev) {
   Kulcs k;
-  k.eleje = 0;
-  std::memcpy(&k.eleje, nev.data(), std::min<std::size_t>(nev.size(), 8));
+  k.eleje = Eleje(nev.data(), nev.size());
   const auto felso = static_cast<std::uint32_t>(NevHash(nev) >> 32);
   k.tag = (felso & ~std::uint32_t{15}) | static_cast<std::uint32_t>(std::min<std::size_t>(nev.size(), 15));
   return k;

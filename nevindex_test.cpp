@@ -20,6 +20,14 @@ std::vector<std::string> Nehezek() {
                                     std::string(15, 'x'), std::string(16, 'x'), std::string(17, 'x'),
                                     std::string(300, 'y'), std::string(300, 'y') + "z"};
   for (int n = 0; n <= 20; ++n) nevek.push_back(std::string(static_cast<std::size_t>(n), 'q'));
+  // Names of up to 17 bytes that differ in one byte only, at every place.
+  for (std::size_t n = 1; n <= 17; ++n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string nev(n, 'm');
+      nev[i] = 'M';
+      nevek.push_back(nev);
+    }
+  }
   return nevek;
 }
 
