@@ -191,6 +191,9 @@ class Lezaro {
     return db_ == t_.oszlopDb;
   }
 
+  // Whether column o is in the closure last computed.
+  bool Benne(u32 o) const { return oszlopBelyeg_[o] == belyeg_; }
+
  private:
   void Felvesz(u32 o) {
     if (oszlopBelyeg_[o] == belyeg_) return;
@@ -631,6 +634,42 @@ std::vector<u32> Jeloltek(const Tiszta& t) {
   return jeloltek;
 }
 
+// True when row `p`, whose component's closure covers every column, can be
+// shown never to end all distinguished, which makes the task lossy.
+//
+// If the task is lossless, p ends all distinguished. Take a column B outside
+// p's component: p's cell there first changes when a dependency X -> B (B not
+// in X) makes p agree on X with another row t. Agreements last, so t ends
+// agreeing with p, hence distinguished, on X, and X lies in the closure of
+// t's component, inside U, the closure of every column some other component
+// holds. So when some column outside p's component is on the right side of
+// no dependency whose left side lies in U, the task is lossy. This settles,
+// in linear time, tasks whose chase fills most of the tableau without
+// deciding anything, such as a chain with skips (A_i,A_(i+1) with
+// A_i -> A_(i+2)).
+bool ElerhetetlenOszlop(const Tiszta& t, u32 p, Lezaro& lezaro, u64& munka) {
+  const auto sajat = t.sajat[p];
+  std::vector<u32> masok;
+  for (u32 o = 0; o < t.oszlopDb; ++o) {
+    const auto sorai = t.oszlopSorai[o];
+    if (sorai.size() > 1 || (sorai.size() == 1 && sorai[0] != p)) masok.push_back(o);
+  }
+  munka += t.oszlopDb;
+  if (masok.size() == t.oszlopDb) return false;  // U is every column
+  if (lezaro.MindentE(masok, munka)) return false;
+  std::vector<char> elerheto(t.oszlopDb, 0);
+  for (const u32 o : sajat) elerheto[o] = 1;
+  for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
+    const auto bal = t.bal[g];
+    munka += bal.size() + t.jobb.Hossz(g);
+    if (!std::all_of(bal.begin(), bal.end(), [&](u32 o) { return lezaro.Benne(o); })) continue;
+    for (const u32 o : t.jobb[g]) {
+      if (!std::binary_search(bal.begin(), bal.end(), o)) elerheto[o] = 1;
+    }
+  }
+  return std::find(elerheto.begin(), elerheto.end(), 0) != elerheto.end();
+}
+
 struct Dontes {
   bool vesztesegmentes = false;
   std::vector<u32> jeloltek;
@@ -659,6 +698,7 @@ Dontes Dont(const Tiszta& t) {
     }
   }
   if (!vanFedo && d.mindent.size() == d.jeloltek.size()) return d;
+  if (vanFedo && ElerhetetlenOszlop(t, d.jeloltek[d.mindent.size() - 1], lezaro, munka)) return d;
   Motor motor(t);
   d.vesztesegmentes = motor.Dont();
   return d;

@@ -91,6 +91,42 @@ TEST(Motor, TanuSor) {
   EXPECT_EQ(Beolvas("A,B\nB,C\n\nC->B\n")->TanuSor(), std::nullopt);
 }
 
+// Chains whose dependencies skip names: A_i,A_(i+1) with A_i -> A_(i+2) is
+// lossy (A_0 can reach no other row), yet the first row's closure holds every
+// name and the full chase fills most of the tableau. Variants that a single
+// further dependency or row makes lossless, against the step-by-step chase.
+TEST(Motor, UgroLancok) {
+  const auto Lanc = [](int n, const std::string& tobblet, const std::string& tobbletFugg) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s.append("A").append(std::to_string(i)).append(",A").append(std::to_string(i + 1)).append("\n");
+    s += tobblet + "\n";
+    for (int i = 0; i < n; ++i) s.append("A").append(std::to_string(i)).append("->A").append(std::to_string(i + 2)).append("\n");
+    return s + tobbletFugg;
+  };
+  struct Valtozat {
+    const char* nev;
+    std::string tobblet, tobbletFugg;
+  };
+  const std::vector<Valtozat> valtozatok = {
+      {"skips only", "", ""},
+      {"A1 -> A0 added", "", "A1->A0\n"},
+      {"A0 -> A1 added", "", "A0->A1\n"},
+      {"every link added", "", "A0->A1\nA1->A2\nA2->A3\nA3->A4\nA4->A5\nA5->A6\nA6->A7\nA7->A8\n"},
+      {"a row A0,A2 added", "A0,A2\n", ""},
+      {"a row A2,A0 first", "", ""},
+  };
+  for (const Valtozat& v : valtozatok) {
+    for (int n = 1; n <= 9; ++n) {
+      std::string feladat = Lanc(n, v.tobblet, v.tobbletFugg);
+      if (std::string(v.nev) == "a row A2,A0 first") feladat = "A2,A0\n" + feladat;
+      const auto f = Beolvas(feladat);
+      EXPECT_EQ(f->TanuSor(), ReferenciaTanuSor(*f)) << v.nev << ", n = " << n;
+    }
+  }
+  const auto nagy = Beolvas(Lanc(20000, "", ""));
+  EXPECT_FALSE(nagy->VesztesegmentesE()) << "20000 rows";
+}
+
 // The engine reads the task as it is when asked, not as it was read: a caller
 // may add or change components and dependencies in between.
 TEST(Motor, ValtozottFeladat) {
