@@ -963,12 +963,13 @@ TEST_F(E2e, NincsElegMemoria) {
   // report must stay; where the engine decides it within the limit, its
   // answer must be right.
   const std::string lanc = Lanc(3000, -1);
-  // A chain with skips (A(i),A(i+1) with A(i)->A(i+2)): lossy, and its
-  // chase fills most of the tableau, some hundreds of MB at 3000 rows.
+  // A chain with skips (A(i),A(i+1) with A(i)->A(i+2)) and A1->A0: lossy,
+  // and its chase fills most of the tableau, some hundreds of MB at 3000 rows.
   std::string ugro;
   for (int i = 0; i < 3000; ++i) ugro.append("A").append(std::to_string(i)).append(",A").append(std::to_string(i + 1)).append("\n");
   ugro += "\n";
   for (int i = 0; i < 3000; ++i) ugro.append("A").append(std::to_string(i)).append("->A").append(std::to_string(i + 2)).append("\n");
+  ugro += "A1->A0\n";
   Futas futas;
   futas.korlatok = {{RLIMIT_AS, kKorlat}};
   struct Eset {
@@ -984,7 +985,7 @@ TEST_F(E2e, NincsElegMemoria) {
       {"task larger than the limit, explanation", sok, false, true, kNem, {"a feladat beolvasasa kozben"}},
       {"long chase, report", lanc, true, false, kIgen, {"a feladat beolvasasa kozben", "a jelentes keszitese kozben"}},
       {"long chase, explanation", lanc, false, false, kIgen, {"a feladat beolvasasa kozben", "a magyarazat keszitese kozben"}},
-      {"chain with skips, report", ugro, true, false, kNem, {"a jelentes keszitese kozben"}},
+      {"chain with skips and A1->A0, report", ugro, true, false, kNem, {"a jelentes keszitese kozben"}},
   };
   const std::string regi = "regi jelentes\n";
   for (const Eset& es : esetek) {
