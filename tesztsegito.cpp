@@ -211,6 +211,23 @@ Feladvany Lanc(std::size_t r, std::size_t kihagyott, Sorrend sorrend, Veletlen& 
   return Osszerak(semak, fuggosegek);
 }
 
+// Chain A1,A2 / ... / Ar,Ar+1 with the dependencies Ai->Ai+2 for i < r
+// (each skips one name), and with `vissza` also A2->A1. Both are lossy from
+// r = 2 (`vissza`: r = 3) on: the first rows' closures hold every name, but
+// no row ever gets the distinguished symbol in both A2 and A3.
+Feladvany UgroLanc(std::size_t r, bool vissza) {
+  std::vector<std::string> semak;
+  std::vector<std::string> fuggosegek;
+  semak.reserve(r);
+  fuggosegek.reserve(r + 1);
+  for (std::size_t i = 1; i <= r; ++i) semak.push_back(Nev('A', i) + ',' + Nev('A', i + 1));
+  for (std::size_t i = 1; i < r; ++i) fuggosegek.push_back(Nev('A', i) + "->" + Nev('A', i + 2));
+  if (vissza) fuggosegek.push_back(Nev('A', 2) + "->" + Nev('A', 1));
+  Feladvany f = Osszerak(semak, fuggosegek);
+  f.vart = false;
+  return f;
+}
+
 // A key K and attributes A1..A(n-1); attribute Aj gets the dependency X->Aj
 // where X is 1..3 distinct attributes drawn uniformly from those made before
 // it (K included), so every attribute is reachable from K. One component
@@ -569,6 +586,7 @@ std::size_t OrtogonalisDimenzio(std::size_t n) {
 const std::vector<Csalad>& OsszesCsalad() {
   static const std::vector<Csalad> kCsaladok = {
       Csalad::lanc,        Csalad::lanc_forditott, Csalad::lanc_kevert, Csalad::lanc_lyukas,
+      Csalad::lanc_ugro,   Csalad::lanc_ugro_vissza,
       Csalad::szintezis,   Csalad::szigetek,       Csalad::szigetek_hid, Csalad::szeles,
       Csalad::suru,        Csalad::ortogonalis,    Csalad::ortogonalis_nelkul, Csalad::tankonyv};
   return kCsaladok;
@@ -580,6 +598,8 @@ std::string_view CsaladNev(Csalad csalad) {
     case Csalad::lanc_forditott: return "lanc_forditott";
     case Csalad::lanc_kevert: return "lanc_kevert";
     case Csalad::lanc_lyukas: return "lanc_lyukas";
+    case Csalad::lanc_ugro: return "lanc_ugro";
+    case Csalad::lanc_ugro_vissza: return "lanc_ugro_vissza";
     case Csalad::szintezis: return "szintezis";
     case Csalad::szigetek: return "szigetek";
     case Csalad::szigetek_hid: return "szigetek_hid";
@@ -601,6 +621,8 @@ std::optional<Csalad> CsaladNevbol(std::string_view nev) {
 std::size_t LegkisebbMeret(Csalad csalad) {
   switch (csalad) {
     case Csalad::lanc_lyukas: return 2;
+    case Csalad::lanc_ugro: return 2;
+    case Csalad::lanc_ugro_vissza: return 3;
     case Csalad::tankonyv: return 3;
     case Csalad::szigetek_hid: return 4;
     default: return 1;
@@ -642,6 +664,8 @@ Feladvany General(Csalad csalad, std::size_t meret, std::uint64_t mag) {
       f = Lanc(meret, meret / 2 + 1, Sorrend::hatra, v);
       f.vart = false;
       return f;
+    case Csalad::lanc_ugro: return UgroLanc(meret, false);
+    case Csalad::lanc_ugro_vissza: return UgroLanc(meret, true);
     case Csalad::szintezis: return Szintezis(meret, v);
     case Csalad::szigetek: return Szigetek(meret, v, false);
     case Csalad::szigetek_hid: return Szigetek(meret, v, true);

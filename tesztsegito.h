@@ -110,6 +110,8 @@ enum class Csalad {
   lanc_forditott, // the same chain, dependencies listed from i = r down
   lanc_kevert,    // the same chain, component lines and dependency lines shuffled
   lanc_lyukas,    // the reversed chain without its middle dependency
+  lanc_ugro,      // chain A1,A2 / ... / Ar,Ar+1 with Ai->Ai+2: lossy; the first row's closure is everything
+  lanc_ugro_vissza,  // the same with A2->A1: lossy, and its chase fills most of the tableau
   szintezis,      // 3NF-synthesis shape: a dependency tree rooted at a key
   szigetek,       // many independent small sub-schemas shuffled together
   szigetek_hid,   // the same islands, bridged by one component holding a name of each

@@ -31,6 +31,8 @@ const MeretEset kKicsik[] = {
     {Csalad::lanc_forditott, 1, 12, 1},
     {Csalad::lanc_kevert, 1, 12, 4},
     {Csalad::lanc_lyukas, 2, 12, 1},
+    {Csalad::lanc_ugro, 2, 12, 1},
+    {Csalad::lanc_ugro_vissza, 3, 12, 1},
     {Csalad::szintezis, 1, 24, 5},
     {Csalad::szigetek, 1, 5, 60},
     {Csalad::szigetek, 6, 24, 5},
@@ -111,6 +113,8 @@ TEST(General, AzAlakAMeretnekMegfelel) {
         case Csalad::lanc_forditott:
         case Csalad::lanc_kevert: EXPECT_EQ(f.fuggosegDb, m); break;
         case Csalad::lanc_lyukas: EXPECT_EQ(f.fuggosegDb, m - 1); break;
+        case Csalad::lanc_ugro: EXPECT_EQ(f.fuggosegDb, m - 1); break;
+        case Csalad::lanc_ugro_vissza: EXPECT_EQ(f.fuggosegDb, m); break;
         case Csalad::szintezis:
           EXPECT_EQ(f.fuggosegDb, m - 1);
           EXPECT_EQ(oszlopok.size(), m);
@@ -235,7 +239,7 @@ TEST(General, UgyanazAMagUgyanazABajtok) {
     const std::string a = General(c, m, 11).szoveg;
     EXPECT_EQ(a, General(c, m, 11).szoveg) << CsaladNev(c);
     const bool veletlen = c != Csalad::lanc && c != Csalad::lanc_forditott && c != Csalad::lanc_lyukas &&
-                          c != Csalad::tankonyv;
+                          c != Csalad::lanc_ugro && c != Csalad::lanc_ugro_vissza && c != Csalad::tankonyv;
     if (veletlen) {
       EXPECT_NE(a, General(c, m, 12).szoveg) << CsaladNev(c);
     }
