@@ -156,14 +156,18 @@ void NevIndex::Felvesz(std::span<const std::string_view> nevek, std::vector<std:
 }
 
 void NevIndex::Foglal(std::size_t n) {
-  while ((n + 1) * 4 > rekeszek_.size() * 3) Novel();
+  std::size_t meret = rekeszek_.empty() ? 64 : rekeszek_.size();
+  while ((n + 1) * 4 > meret * 3) meret *= 2;
+  if (meret != rekeszek_.size()) Novel(meret);
 }
 
-void NevIndex::Novel() {
+void NevIndex::Novel() { Novel(rekeszek_.empty() ? 64 : rekeszek_.size() * 2); }
+
+void NevIndex::Novel(std::size_t meret) {
   // The home slot comes from the stored tag, so growing reads no names.
   std::vector<Rekesz> regi;
   regi.swap(rekeszek_);
-  rekeszek_.assign(regi.empty() ? 64 : regi.size() * 2, Rekesz{0, 0, 0});
+  rekeszek_.assign(meret, Rekesz{0, 0, 0});
   const std::size_t maszk = rekeszek_.size() - 1;
   for (const Rekesz& r : regi) {
     if (r.helyP1 == 0) continue;

@@ -58,6 +58,7 @@ class NevIndex {
   std::int64_t KeresKulcs(std::string_view nev, const Kulcs& k) const;
   void Elokeszit(std::span<const std::string_view> nevek, Kulcs* kulcsok) const;
   void Novel();
+  void Novel(std::size_t meret);  // to `meret` slots, a power of two that holds every name
 
   std::vector<std::string_view>* lista_ = nullptr;
   std::vector<Rekesz> rekeszek_;
