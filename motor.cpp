@@ -210,7 +210,8 @@ class Lezaro {
 
 class Motor {
  public:
-  explicit Motor(const Tiszta& t);
+  // `kezdet`: rows to start from, those most likely to prove the join first.
+  Motor(const Tiszta& t, std::span<const u32> kezdet);
   // Runs the chase until some row holds only the distinguished symbol (true)
   // or nothing changes any more (false).
   bool Dont();
@@ -291,7 +292,7 @@ class Motor {
   std::vector<Teendo> teendok_;
 };
 
-Motor::Motor(const Tiszta& t) : t_(t) {
+Motor::Motor(const Tiszta& t, std::span<const u32> kezdet) : t_(t) {
   const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
   std::vector<std::pair<u32, u32>> egy, tobb;
   for (u32 g = 0; g < fuggDb; ++g) {
@@ -306,6 +307,8 @@ Motor::Motor(const Tiszta& t) : t_(t) {
   egyBal_.Epit(t.oszlopDb, egy);
   tobbBal_.Epit(t.oszlopDb, tobb);
   vanTobbBal_ = !tobb.empty();
+  egy = {};
+  tobb = {};
 
   sorSzulo_.resize(t.sorDb);
   gyoker_.resize(t.sorDb);
@@ -316,35 +319,88 @@ Motor::Motor(const Tiszta& t) : t_(t) {
     sorMeret_[r] = static_cast<u32>(t.sajat.Hossz(r));
   }
 
+  // The first merges decide which rows grow: breadth first from the rows
+  // that may prove the join, over rows and the columns they share, so that
+  // a row near them is covered before it fills its own closure.
+  std::vector<u32> sorRang(t.sorDb, kNincs);
+  std::vector<u32> sorok;
+  sorok.reserve(t.sorDb);
+  std::vector<u32> oszlopok;
+  oszlopok.reserve(t.oszlopDb);
+  {
+    std::vector<char> latott(t.oszlopDb, 0);
+    std::size_t kesz = 0;
+    const auto Bejar = [&](u32 r) {
+      if (sorRang[r] != kNincs) return;
+      sorRang[r] = Szam(sorok.size());
+      sorok.push_back(r);
+      for (; kesz < sorok.size(); ++kesz) {
+        for (const u32 o : t.sajat[sorok[kesz]]) {
+          if (latott[o]) continue;
+          latott[o] = 1;
+          oszlopok.push_back(o);
+          for (const u32 q : t.oszlopSorai[o]) {
+            if (sorRang[q] == kNincs) {
+              sorRang[q] = Szam(sorok.size());
+              sorok.push_back(q);
+            }
+          }
+        }
+      }
+    };
+    for (const u32 r : kezdet) Bejar(r);
+    for (u32 r = 0; r < t.sorDb; ++r) Bejar(r);
+  }
+
   // One distinguished node per column; rows that share it agree on it.
   aCsomo_.resize(t.oszlopDb);
   csomok_.Foglal(t.oszlopDb);
-  for (u32 o = 0; o < t.oszlopDb; ++o) {
+  for (u32 o = 0; o < t.oszlopDb; ++o) aCsomo_[o] = UjCsomo(0);
+  for (const u32 o : oszlopok) {
     const auto sorai = t.oszlopSorai[o];
-    aCsomo_[o] = UjCsomo(sorai.empty() ? 0 : sorai[0]);
+    u32 elso = sorai[0];
+    for (const u32 r : sorai) {
+      if (sorRang[r] < sorRang[elso]) elso = r;
+    }
+    csomoSor_[aCsomo_[o]] = elso;
     for (const u32 g : egyBal_[o]) {
-      for (std::size_t i = 1; i < sorai.size(); ++i) teendok_.push_back({sorai[0], sorai[i], g});
+      for (const u32 r : sorai) {
+        if (r != elso) teendok_.push_back({elso, r, g});
+      }
     }
   }
+  oszlopok = {};
 
   alairasok_.assign(64, Alairas_{0, kNincs});
   eloKezdet_.push_back(0);
+  // A row takes part in a dependency with several left columns only when
+  // its component holds the whole left side: each such dependency is met at
+  // the rows of its rarest left column, in the order above.
+  std::vector<std::pair<u32, u32>> ritkak;
   for (u32 g = 0; g < fuggDb; ++g) {
     if (t.jobb[g].empty()) continue;
     const auto bal = t.bal[g];
     if (bal.empty()) {
       // Every pair of rows agrees on an empty left side.
-      for (u32 r = 1; r < t.sorDb; ++r) teendok_.push_back({0, r, g});
+      for (u32 r = 0; r < t.sorDb; ++r) {
+        if (r != sorok[0]) teendok_.push_back({sorok[0], r, g});
+      }
       continue;
     }
     if (bal.size() == 1) continue;  // handled by class merges
-    // A row takes part only when its component holds the whole left side:
-    // walk the rows of the rarest left column.
     u32 ritka = bal[0];
     for (const u32 o : bal) {
       if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
     }
-    for (const u32 r : t.oszlopSorai[ritka]) UjElofordulas(g, r);
+    ritkak.emplace_back(ritka, g);
+  }
+  Rongyos ritkaFugg;
+  ritkaFugg.Epit(t.oszlopDb, ritkak);
+  ritkak = {};
+  for (const u32 r : sorok) {
+    for (const u32 o : t.sajat[r]) {
+      for (const u32 g : ritkaFugg[o]) UjElofordulas(g, r);
+    }
   }
 }
 
@@ -659,7 +715,9 @@ Dontes Dont(const Tiszta& t) {
     }
   }
   if (!vanFedo && d.mindent.size() == d.jeloltek.size()) return d;
-  Motor motor(t);
+  // Start from the row whose closure covers everything, when known.
+  const std::size_t elso = vanFedo ? d.mindent.size() - 1 : 0;
+  Motor motor(t, std::span<const u32>(d.jeloltek).subspan(elso));
   d.vesztesegmentes = motor.Dont();
   return d;
 }
