@@ -39,17 +39,23 @@
 // whose component's closure covers every column is the proving row, and no
 // such row at all means lossy. A column that no dependency derives changes in
 // no row, so a proving row must hold every such column: when no component
-// does, the task is lossy without a chase.
+// does, the task is lossy without a chase. Conversely, a row that agrees on
+// a dependency's left side with a row whose component holds that side and a
+// right-side column takes the distinguished symbol there; when the closure of
+// a candidate under only such steps covers every column, the task is
+// lossless without a chase (the shape of a synthesized schema).
 #include "motor.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
 
 #include "epitokovek.h"
+#include <chrono>
 
 namespace {
 
@@ -153,13 +159,15 @@ bool TobbResz(const Tiszta& t) {
 }
 
 // Closures of column sets under the dependencies, in time linear in what they
-// touch: each dependency counts the left-side columns still missing.
+// touch: each dependency counts the left-side columns still missing. The
+// right sides are `jobb` (the task's own by default).
 class Lezaro {
  public:
-  explicit Lezaro(const Tiszta& t)
-      : t_(t), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopBelyeg_(t.oszlopDb, 0) {
+  explicit Lezaro(const Tiszta& t) : Lezaro(t, t.jobb) {}
+  Lezaro(const Tiszta& t, const Rongyos& jobb)
+      : t_(t), jobb_(jobb), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopBelyeg_(t.oszlopDb, 0) {
     for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
-      if (t.bal[g].empty() && !t.jobb[g].empty()) uresBal_.push_back(g);
+      if (t.bal[g].empty() && !jobb_[g].empty()) uresBal_.push_back(g);
     }
   }
 
@@ -171,7 +179,7 @@ class Lezaro {
     sor_.clear();
     for (const u32 o : kezdet) Felvesz(o);
     for (const u32 g : uresBal_) {
-      for (const u32 o : t_.jobb[g]) Felvesz(o);
+      for (const u32 o : jobb_[g]) Felvesz(o);
     }
     munka += kezdet.size() + uresBal_.size();
     for (std::size_t i = 0; i < sor_.size() && db_ < t_.oszlopDb; ++i) {
@@ -183,8 +191,8 @@ class Lezaro {
           hianyzik_[g] = static_cast<u32>(t_.bal.Hossz(g));
         }
         if (--hianyzik_[g] == 0) {
-          munka += t_.jobb.Hossz(g);
-          for (const u32 o : t_.jobb[g]) Felvesz(o);
+          munka += jobb_.Hossz(g);
+          for (const u32 o : jobb_[g]) Felvesz(o);
         }
       }
     }
@@ -200,6 +208,7 @@ class Lezaro {
   }
 
   const Tiszta& t_;
+  const Rongyos& jobb_;
   std::vector<u32> uresBal_;
   std::vector<u32> hianyzik_;
   std::vector<u32> fuggBelyeg_, oszlopBelyeg_;
@@ -687,6 +696,62 @@ std::vector<u32> Jeloltek(const Tiszta& t) {
   return jeloltek;
 }
 
+// Each dependency's right-side columns that some component holds together
+// with the whole left side; nothing when finding them costs more than
+// `keret` (added to `munka`). `mind` tells whether every right-side column
+// is kept.
+std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& mind) {
+  Rongyos ki;
+  mind = true;
+  std::vector<u32> belyeg(t.oszlopDb, kNincs);
+  std::vector<u32> lista;
+  const auto Tartalmaz = [](std::span<const u32> sajat, u32 o) {
+    return std::binary_search(sajat.begin(), sajat.end(), o);
+  };
+  for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
+    lista.clear();
+    const auto bal = t.bal[g];
+    const auto jobb = t.jobb[g];
+    if (bal.empty()) {
+      // Every component holds the empty left side.
+      for (const u32 o : jobb) {
+        if (t.oszlopSorai.Hossz(o) != 0) lista.push_back(o);
+      }
+    } else if (!jobb.empty()) {
+      const auto Ritka = [&](std::span<const u32> oszlopok, u32 ritka) {
+        for (const u32 o : oszlopok) {
+          if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
+        }
+        return ritka;
+      };
+      // Rows holding the left side and the rarest column of both sides
+      // usually settle it; rows of the rarest left column settle the rest.
+      const u32 balRitka = Ritka(bal, bal[0]);
+      const u32 ritka = Ritka(jobb, balRitka);
+      for (const u32 kezdo : {ritka, balRitka}) {
+        for (const u32 r : t.oszlopSorai[kezdo]) {
+          if (lista.size() == jobb.size()) break;
+          const auto sajat = t.sajat[r];
+          munka += bal.size() + jobb.size();
+          if (munka > keret) return std::nullopt;
+          if (!std::all_of(bal.begin(), bal.end(), [&](u32 o) { return Tartalmaz(sajat, o); })) continue;
+          for (const u32 o : jobb) {
+            if (belyeg[o] != g && Tartalmaz(sajat, o)) {
+              belyeg[o] = g;
+              lista.push_back(o);
+            }
+          }
+        }
+        if (kezdo == balRitka) break;
+      }
+      std::sort(lista.begin(), lista.end());
+    }
+    mind = mind && lista.size() == jobb.size();
+    ki.Hozzafuz(lista);
+  }
+  return ki;
+}
+
 struct Dontes {
   bool vesztesegmentes = false;
   std::vector<u32> jeloltek;
@@ -715,6 +780,21 @@ Dontes Dont(const Tiszta& t) {
     }
   }
   if (!vanFedo && d.mindent.size() == d.jeloltek.size()) return d;
+  if (vanFedo) {
+    // A row that agrees with row S on a dependency's left side, S's
+    // component holding that side and a right-side column, takes S's
+    // distinguished symbol there. So when the covering row's closure under
+    // only such parts of the dependencies still covers everything, the row
+    // ends all distinguished, without a chase.
+    u64 szukMunka = 0;
+    bool mind = false;
+    if (const auto beagyazott = Beagyazott(t, keret, szukMunka, mind)) {
+      if (mind || Lezaro(t, *beagyazott).MindentE(t.sajat[d.jeloltek[d.mindent.size() - 1]], szukMunka)) {
+        d.vesztesegmentes = true;
+        return d;
+      }
+    }
+  }
   // Start from the row whose closure covers everything, when known.
   const std::size_t elso = vanFedo ? d.mindent.size() - 1 : 0;
   Motor motor(t, std::span<const u32>(d.jeloltek).subspan(elso));
