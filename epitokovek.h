@@ -153,20 +153,36 @@ class ParTabla {
 };
 
 // Lists of 32-bit values for keys 0..n-1, stored one after the other.
-// Built in one go from (key, value) pairs by counting.
+// Built in one go from (key, value) pairs by counting, or list by list.
 class Rongyos {
  public:
   Rongyos() : kezdet_{0} {}
 
-  // Builds the lists from `parok`; the values of a key keep their order in it.
-  void Epit(std::size_t kulcsDb, std::span<const std::pair<std::uint32_t, std::uint32_t>> parok) {
-    if (parok.size() >= kMax) throw TulNagyFeladat("tul hosszu listak");
+  // Builds the lists from the pairs that `parok(f)` hands to f(key, value),
+  // the same pairs in the same order on each of its two calls; the values of
+  // a key keep their order. No pair is stored on the way.
+  template <typename Parok>
+  void Epit(std::size_t kulcsDb, Parok&& parok) {
     kezdet_.assign(kulcsDb + 1, 0);
-    for (const auto& [k, e] : parok) ++kezdet_[k + 1];
+    std::size_t db = 0;
+    parok([&](std::uint32_t k, std::uint32_t) {
+      ++kezdet_[k + 1];
+      ++db;
+    });
+    if (db >= kMax) throw TulNagyFeladat("tul hosszu listak");
     for (std::size_t k = 0; k < kulcsDb; ++k) kezdet_[k + 1] += kezdet_[k];
-    ertekek_.resize(parok.size());
-    std::vector<std::uint32_t> hely(kezdet_.begin(), kezdet_.end() - 1);
-    for (const auto& [k, e] : parok) ertekek_[hely[k]++] = e;
+    ertekek_.assign(db, 0);
+    // kezdet_[k] serves as key k's fill point and ends at its list's end;
+    // shifting back restores the starts.
+    parok([&](std::uint32_t k, std::uint32_t e) { ertekek_[kezdet_[k]++] = e; });
+    for (std::size_t k = kulcsDb; k > 0; --k) kezdet_[k] = kezdet_[k - 1];
+    kezdet_[0] = 0;
+  }
+
+  // Makes room for `kulcsDb` lists of `ertekDb` values in all, to be appended.
+  void Foglal(std::size_t kulcsDb, std::size_t ertekDb) {
+    kezdet_.reserve(kezdet_.size() + kulcsDb);
+    ertekek_.reserve(ertekek_.size() + ertekDb);
   }
 
   // Appends one list as the next key's.

@@ -95,7 +95,9 @@ TEST(ParTabla, NagyKulcsok) {
 TEST(Rongyos, EpitesParokbolEsHozzafuzes) {
   Rongyos r;
   const std::vector<std::pair<std::uint32_t, std::uint32_t>> parok = {{2, 5}, {0, 1}, {2, 6}, {0, 3}};
-  r.Epit(4, parok);
+  r.Epit(4, [&](auto f) {
+    for (const auto& [k, e] : parok) f(k, e);
+  });
   ASSERT_EQ(r.KulcsDb(), 4u);
   EXPECT_EQ(std::vector<std::uint32_t>(r[0].begin(), r[0].end()), (std::vector<std::uint32_t>{1, 3}))
       << "values keep their order";

@@ -77,6 +77,15 @@ u32 Szam(std::size_t n) {
   return static_cast<u32>(n);
 }
 
+// The pairs (value, key) of `r`, for Rongyos::Epit of its inverse.
+auto Forditott(const Rongyos& r) {
+  return [&r](auto f) {
+    for (u32 k = 0; k < r.KulcsDb(); ++k) {
+      for (const u32 e : r[k]) f(e, k);
+    }
+  };
+}
+
 // The task reduced to what the chase reads: each row's distinct columns in
 // order, and each dependency's sides without names in no component, sorted,
 // without repeats.
@@ -100,23 +109,22 @@ struct Tiszta {
       std::sort(v.begin(), v.end());
       v.erase(std::unique(v.begin(), v.end()), v.end());
     };
-    std::vector<std::pair<u32, u32>> parok;
+    sajat.Foglal(sorDb, b.sorOszlop.size());
     for (u32 r = 0; r < sorDb; ++r) {
       Rendez(b.Sor(r));
       sajat.Hozzafuz(v);
-      for (const u32 o : v) parok.emplace_back(o, r);
     }
-    oszlopSorai.Epit(oszlopDb, parok);
-    parok.clear();
     const u32 fuggDb = Szam(b.FuggDb());
+    bal.Foglal(fuggDb, 0);
+    jobb.Foglal(fuggDb, 0);
     for (u32 g = 0; g < fuggDb; ++g) {
       Rendez(b.Bal(g));
       bal.Hozzafuz(v);
-      for (const u32 o : v) parok.emplace_back(o, g);
       Rendez(b.Jobb(g));
       jobb.Hozzafuz(v);
     }
-    balban.Epit(oszlopDb, parok);
+    oszlopSorai.Epit(oszlopDb, Forditott(sajat));
+    balban.Epit(oszlopDb, Forditott(bal));
   }
 };
 
@@ -303,21 +311,19 @@ class Motor {
 
 Motor::Motor(const Tiszta& t, std::span<const u32> kezdet) : t_(t) {
   const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
-  std::vector<std::pair<u32, u32>> egy, tobb;
-  for (u32 g = 0; g < fuggDb; ++g) {
-    if (t.jobb[g].empty()) continue;  // nothing on the right can change
-    const auto bal = t.bal[g];
-    if (bal.size() == 1) {
-      egy.emplace_back(bal[0], g);
-    } else {
-      for (const u32 o : bal) tobb.emplace_back(o, g);
+  // Dependencies whose right side is empty change nothing.
+  egyBal_.Epit(t.oszlopDb, [&](auto f) {
+    for (u32 g = 0; g < fuggDb; ++g) {
+      if (!t.jobb[g].empty() && t.bal.Hossz(g) == 1) f(t.bal[g][0], g);
     }
-  }
-  egyBal_.Epit(t.oszlopDb, egy);
-  tobbBal_.Epit(t.oszlopDb, tobb);
-  vanTobbBal_ = !tobb.empty();
-  egy = {};
-  tobb = {};
+  });
+  tobbBal_.Epit(t.oszlopDb, [&](auto f) {
+    for (u32 g = 0; g < fuggDb; ++g) {
+      if (t.jobb[g].empty() || t.bal.Hossz(g) < 2) continue;
+      for (const u32 o : t.bal[g]) f(o, g);
+    }
+  });
+  vanTobbBal_ = tobbBal_.Osszes() != 0;
 
   sorSzulo_.resize(t.sorDb);
   gyoker_.resize(t.sorDb);
@@ -385,27 +391,25 @@ Motor::Motor(const Tiszta& t, std::span<const u32> kezdet) : t_(t) {
   // A row takes part in a dependency with several left columns only when
   // its component holds the whole left side: each such dependency is met at
   // the rows of its rarest left column, in the order above.
-  std::vector<std::pair<u32, u32>> ritkak;
   for (u32 g = 0; g < fuggDb; ++g) {
-    if (t.jobb[g].empty()) continue;
-    const auto bal = t.bal[g];
-    if (bal.empty()) {
-      // Every pair of rows agrees on an empty left side.
-      for (u32 r = 0; r < t.sorDb; ++r) {
-        if (r != sorok[0]) teendok_.push_back({sorok[0], r, g});
-      }
-      continue;
+    if (t.jobb[g].empty() || !t.bal[g].empty()) continue;
+    // Every pair of rows agrees on an empty left side.
+    for (u32 r = 0; r < t.sorDb; ++r) {
+      if (r != sorok[0]) teendok_.push_back({sorok[0], r, g});
     }
-    if (bal.size() == 1) continue;  // handled by class merges
-    u32 ritka = bal[0];
-    for (const u32 o : bal) {
-      if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
-    }
-    ritkak.emplace_back(ritka, g);
   }
   Rongyos ritkaFugg;
-  ritkaFugg.Epit(t.oszlopDb, ritkak);
-  ritkak = {};
+  ritkaFugg.Epit(t.oszlopDb, [&](auto f) {
+    for (u32 g = 0; g < fuggDb; ++g) {
+      const auto bal = t.bal[g];
+      if (t.jobb[g].empty() || bal.size() < 2) continue;  // one column: class merges
+      u32 ritka = bal[0];
+      for (const u32 o : bal) {
+        if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
+      }
+      f(ritka, g);
+    }
+  });
   for (const u32 r : sorok) {
     for (const u32 o : t.sajat[r]) {
       for (const u32 g : ritkaFugg[o]) UjElofordulas(g, r);
