@@ -197,6 +197,10 @@ class Rongyos {
     return {ertekek_.data() + kezdet_[k], ertekek_.data() + kezdet_[k + 1]};
   }
   std::size_t Hossz(std::size_t k) const { return kezdet_[k + 1] - kezdet_[k]; }
+  // Hints that key k's list will be read soon: first its bounds, then (once
+  // those are at hand) its values. Speed only.
+  void HatarElohiv(std::size_t k) const { __builtin_prefetch(kezdet_.data() + k); }
+  void ListaElohiv(std::size_t k) const { __builtin_prefetch(ertekek_.data() + kezdet_[k]); }
   // The number of values in all lists together.
   std::size_t Osszes() const { return ertekek_.size(); }
 

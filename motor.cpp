@@ -47,6 +47,7 @@
 #include "motor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -712,7 +713,41 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
   const auto Tartalmaz = [](std::span<const u32> sajat, u32 o) {
     return std::binary_search(sajat.begin(), sajat.end(), o);
   };
-  for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
+  const auto Ritka = [&](std::span<const u32> oszlopok, u32 ritka) {
+    for (const u32 o : oszlopok) {
+      if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
+    }
+    return ritka;
+  };
+  // Dependencies go in batches whose scattered reads are asked for ahead,
+  // stage by stage, so that they overlap instead of waiting one by one.
+  constexpr u32 kCsomag = 32;
+  std::array<u32, kCsomag> ritkak{};
+  const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
+  for (u32 g = 0; g < fuggDb; ++g) {
+    const u32 i = g % kCsomag;
+    if (i == 0) {
+      const u32 veg = std::min(fuggDb, g + kCsomag);
+      for (u32 h = g; h < veg; ++h) {
+        for (const u32 o : t.bal[h]) t.oszlopSorai.HatarElohiv(o);
+        for (const u32 o : t.jobb[h]) t.oszlopSorai.HatarElohiv(o);
+      }
+      for (u32 h = g; h < veg; ++h) {
+        if (t.bal[h].empty() || t.jobb[h].empty()) continue;
+        ritkak[h - g] = Ritka(t.jobb[h], Ritka(t.bal[h], t.bal[h][0]));
+        t.oszlopSorai.ListaElohiv(ritkak[h - g]);
+      }
+      for (u32 h = g; h < veg; ++h) {
+        if (t.bal[h].empty() || t.jobb[h].empty()) continue;
+        const auto sorai = t.oszlopSorai[ritkak[h - g]];
+        if (!sorai.empty()) t.sajat.HatarElohiv(sorai[0]);
+      }
+      for (u32 h = g; h < veg; ++h) {
+        if (t.bal[h].empty() || t.jobb[h].empty()) continue;
+        const auto sorai = t.oszlopSorai[ritkak[h - g]];
+        if (!sorai.empty()) t.sajat.ListaElohiv(sorai[0]);
+      }
+    }
     lista.clear();
     const auto bal = t.bal[g];
     const auto jobb = t.jobb[g];
@@ -722,16 +757,10 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
         if (t.oszlopSorai.Hossz(o) != 0) lista.push_back(o);
       }
     } else if (!jobb.empty()) {
-      const auto Ritka = [&](std::span<const u32> oszlopok, u32 ritka) {
-        for (const u32 o : oszlopok) {
-          if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
-        }
-        return ritka;
-      };
       // Rows holding the left side and the rarest column of both sides
       // usually settle it; rows of the rarest left column settle the rest.
       const u32 balRitka = Ritka(bal, bal[0]);
-      const u32 ritka = Ritka(jobb, balRitka);
+      const u32 ritka = ritkak[i];
       for (const u32 kezdo : {ritka, balRitka}) {
         for (const u32 r : t.oszlopSorai[kezdo]) {
           if (lista.size() == jobb.size()) break;
