@@ -85,15 +85,16 @@ class ParTabla {
     ++db_;
   }
 
-  // Removes (a, b) when present.
-  void Torol(std::uint32_t a, std::uint32_t b) {
-    if (db_ == 0) return;
+  // Removes (a, b) when present and returns its value, or kNincs.
+  std::uint32_t Torol(std::uint32_t a, std::uint32_t b) {
+    if (db_ == 0) return kNincs;
     const std::size_t maszk = rekeszek_.size() - 1;
     std::size_t i = Hely(a, b) & maszk;
     for (;; i = (i + 1) & maszk) {
-      if (rekeszek_[i].aP1 == 0) return;
+      if (rekeszek_[i].aP1 == 0) return kNincs;
       if (rekeszek_[i].aP1 == a + 1 && rekeszek_[i].b == b) break;
     }
+    const std::uint32_t ertek = rekeszek_[i].ertek;
     // Shift back every later entry of the run that may sit at or before i.
     for (std::size_t j = (i + 1) & maszk; rekeszek_[j].aP1 != 0; j = (j + 1) & maszk) {
       const std::size_t otthon = Hely(rekeszek_[j].aP1 - 1, rekeszek_[j].b) & maszk;
@@ -105,6 +106,7 @@ class ParTabla {
     }
     rekeszek_[i] = Rekesz{0, 0, 0};
     --db_;
+    return ertek;
   }
 
   // Calls f(a, b, ertek) for every entry, in no particular order.

@@ -60,7 +60,7 @@ TEST(ParTabla, BeszurKeresTorolMintEgyMap) {
     const std::uint32_t a = g() % 40, b = g() % 40;
     const auto it = m.find({a, b});
     if (g() % 3 == 0) {
-      t.Torol(a, b);
+      ASSERT_EQ(t.Torol(a, b), it == m.end() ? ParTabla::kNincs : it->second) << "step " << k << ": removed value";
       if (it != m.end()) m.erase(it);
     } else if (it == m.end()) {
       const std::uint32_t e = g() % 1000;

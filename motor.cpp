@@ -247,8 +247,7 @@ class Motor {
   u32 Cella(u32 s, u32 o) const {
     const auto sajat = t_.sajat[s];
     if (std::binary_search(sajat.begin(), sajat.end(), o)) return aCsomo_[o];
-    const u32 b = tabla_.Keres(s, o);
-    return b == kNincs ? kNincs : bej_[b].csomo;
+    return tabla_.Keres(s, o);
   }
   bool MegkulonboztetettE(u32 csomo, u32 o) { return csomok_.Keres(csomo) == csomok_.Keres(aCsomo_[o]); }
   u32 UjCsomo(u32 sor);
@@ -287,11 +286,14 @@ class Motor {
   std::vector<u32> elsoBej_;    // standing row -> first entry of its list
 
   // Cells outside the standing row's own component.
+  ParTabla tabla_;  // (row, column) -> the cell's node
+  // Each standing row's list of those cells, for moving them; a slot freed
+  // by a move starts the list of free slots.
   struct Bejegyzes {
-    u32 sor, oszlop, csomo, kov;
+    u32 oszlop, kov;
   };
   std::vector<Bejegyzes> bej_;
-  ParTabla tabla_;  // (row, column) -> index in bej_
+  u32 szabadBej_ = kNincs;
 
   // Occurrences: a row of a dependency with several left columns whose left
   // cells all exist, with those cells; each node lists the slots using it.
@@ -431,14 +433,18 @@ u32 Motor::UjCsomo(u32 sor) {
 void Motor::Csatol(u32 s, u32 o, u32 csomo, u32 bej) {
   // The cell (s, o) appears in the class of `csomo`: the row now agrees with
   // that class's rows on o. `bej` is an entry to reuse, or kNincs.
+  if (bej == kNincs && szabadBej_ != kNincs) {
+    bej = szabadBej_;
+    szabadBej_ = bej_[bej].kov;
+  }
   if (bej == kNincs) {
     bej = Szam(bej_.size());
-    bej_.push_back(Bejegyzes{s, o, csomo, elsoBej_[s]});
+    bej_.push_back(Bejegyzes{o, elsoBej_[s]});
   } else {
-    bej_[bej] = Bejegyzes{s, o, csomo, elsoBej_[s]};
+    bej_[bej] = Bejegyzes{o, elsoBej_[s]};
   }
   elsoBej_[s] = bej;
-  tabla_.Beszur(s, o, bej);
+  tabla_.Beszur(s, o, csomo);
   ++sorMeret_[s];
   const u32 gy = csomok_.Keres(csomo);
   for (const u32 g : egyBal_[o]) teendok_.push_back({csomoSor_[gy], s, g});
@@ -513,13 +519,14 @@ void Motor::SorEgyesit(u32 fedo, u32 fedett) {
   for (const u32 o : t_.sajat[kicsi]) Atvisz(nagy, o, aCsomo_[o], kNincs);
   for (u32 b = elsoBej_[kicsi]; b != kNincs;) {
     const Bejegyzes e = bej_[b];
-    tabla_.Torol(kicsi, e.oszlop);
+    const u32 csomo = tabla_.Torol(kicsi, e.oszlop);
     const u32 c = Cella(nagy, e.oszlop);
     if (c != kNincs) {
-      Egyesit(c, e.csomo, e.oszlop);
-      bej_[b].sor = kNincs;  // dead
+      Egyesit(c, csomo, e.oszlop);
+      bej_[b].kov = szabadBej_;
+      szabadBej_ = b;
     } else {
-      Csatol(nagy, e.oszlop, e.csomo, b);
+      Csatol(nagy, e.oszlop, csomo, b);
     }
     b = e.kov;
   }
@@ -630,9 +637,9 @@ bool Motor::VanTeljesSor() {
   // A standing row's own cells are distinguished; count its other cells that
   // are in their column's distinguished class.
   std::vector<u32> db(t_.sorDb, 0);
-  for (const Bejegyzes& e : bej_) {
-    if (e.sor != kNincs && MegkulonboztetettE(e.csomo, e.oszlop)) ++db[e.sor];
-  }
+  tabla_.Bejar([&](u32 sor, u32 oszlop, u32 csomo) {
+    if (MegkulonboztetettE(csomo, oszlop)) ++db[sor];
+  });
   for (u32 r = 0; r < t_.sorDb; ++r) {
     if (sorSzulo_[r] == r && t_.sajat.Hossz(r) + db[r] == t_.oszlopDb) return true;
   }
@@ -644,7 +651,7 @@ bool Motor::Dont() {
   // A row that holds only the distinguished symbol keeps it, so look for one
   // now and then: each look costs about as much as the work done since the
   // last one.
-  const auto Koltseg = [&] { return std::size_t{t_.sorDb} + bej_.size() + 16; };
+  const auto Koltseg = [&] { return std::size_t{t_.sorDb} + tabla_.Db() + 16; };
   std::size_t megtett = 0;
   std::size_t kovetkezoNezes = Koltseg();
   // Merges in the order they arise: a row is then covered by its neighbour
