@@ -283,6 +283,11 @@ class Motor {
   std::vector<u32> sorSzulo_;
   std::vector<u32> gyoker_;     // standing row -> the row whose component it keeps
   std::vector<u32> sorMeret_;   // standing row -> its cells
+  // Standing row -> a bit for each of its cells' columns (Bit), so that most
+  // cells a row lacks are seen to be missing without a lookup.
+  std::vector<u64> sorBitek_;
+  std::vector<u64> balBitek_;   // dependency -> the bits of its left side
+  static u64 Bit(u32 o) { return u64{1} << (Kever(o) >> 58); }
   std::vector<u32> elsoBej_;    // standing row -> first entry of its list
 
   // Cells outside the standing row's own component.
@@ -331,10 +336,18 @@ Motor::Motor(const Tiszta& t, std::span<const u32> kezdet) : t_(t) {
   sorSzulo_.resize(t.sorDb);
   gyoker_.resize(t.sorDb);
   sorMeret_.resize(t.sorDb);
+  sorBitek_.assign(t.sorDb, 0);
+  if (vanTobbBal_) {
+    balBitek_.assign(fuggDb, 0);
+    for (u32 g = 0; g < fuggDb; ++g) {
+      for (const u32 o : t.bal[g]) balBitek_[g] |= Bit(o);
+    }
+  }
   elsoBej_.assign(t.sorDb, kNincs);
   for (u32 r = 0; r < t.sorDb; ++r) {
     sorSzulo_[r] = gyoker_[r] = r;
     sorMeret_[r] = static_cast<u32>(t.sajat.Hossz(r));
+    for (const u32 o : t.sajat[r]) sorBitek_[r] |= Bit(o);
   }
 
   // The first merges decide which rows grow: breadth first from the rows
@@ -415,7 +428,9 @@ Motor::Motor(const Tiszta& t, std::span<const u32> kezdet) : t_(t) {
   });
   for (const u32 r : sorok) {
     for (const u32 o : t.sajat[r]) {
-      for (const u32 g : ritkaFugg[o]) UjElofordulas(g, r);
+      for (const u32 g : ritkaFugg[o]) {
+        if ((balBitek_[g] & ~sorBitek_[r]) == 0) UjElofordulas(g, r);
+      }
     }
   }
 }
@@ -446,6 +461,7 @@ void Motor::Csatol(u32 s, u32 o, u32 csomo, u32 bej) {
   elsoBej_[s] = bej;
   tabla_.Beszur(s, o, csomo);
   ++sorMeret_[s];
+  sorBitek_[s] |= Bit(o);
   const u32 gy = csomok_.Keres(csomo);
   for (const u32 g : egyBal_[o]) teendok_.push_back({csomoSor_[gy], s, g});
   Elofordulasok(s, o);
@@ -494,6 +510,9 @@ bool Motor::Osszevon(u32 s1, u32 s2, u32 fugg) {
 bool Motor::FediE(u32 s, u32 t) {
   const auto sajat = t_.sajat[gyoker_[t]];
   if (sorMeret_[s] < sajat.size()) return false;  // too few cells to cover it
+  u64 bitek = 0;
+  for (const u32 o : sajat) bitek |= Bit(o);
+  if ((bitek & ~sorBitek_[s]) != 0) return false;  // a cell is missing
   for (const u32 o : sajat) {
     const u32 c = Cella(s, o);
     if (c == kNincs || !MegkulonboztetettE(c, o)) return false;
@@ -559,7 +578,9 @@ void Motor::UjElofordulas(u32 fugg, u32 sor) {
 void Motor::Elofordulasok(u32 sor, u32 o) {
   // A new cell completes the left side of a row only for dependencies that
   // hold its column; the occurrence cannot have existed before.
-  for (const u32 g : tobbBal_[o]) UjElofordulas(g, sor);
+  for (const u32 g : tobbBal_[o]) {
+    if ((balBitek_[g] & ~sorBitek_[sor]) == 0) UjElofordulas(g, sor);
+  }
 }
 
 void Motor::Ujraellenoriz(u32 csomo) {
