@@ -87,6 +87,19 @@ auto Forditott(const Rongyos& r) {
   };
 }
 
+// Column -> the right-side columns of the dependencies whose left side is
+// that column alone: a closure steps along them without counting.
+Rongyos EgyJobb(const Rongyos& bal, const Rongyos& jobb, u32 oszlopDb) {
+  Rongyos ki;
+  ki.Epit(oszlopDb, [&](auto f) {
+    for (u32 g = 0; g < bal.KulcsDb(); ++g) {
+      if (bal.Hossz(g) != 1) continue;
+      for (const u32 o : jobb[g]) f(bal[g][0], o);
+    }
+  });
+  return ki;
+}
+
 // The task reduced to what the chase reads: each row's distinct columns in
 // order, and each dependency's sides without names in no component, sorted,
 // without repeats.
@@ -96,7 +109,8 @@ struct Tiszta {
   Rongyos sajat;       // row -> its columns
   Rongyos bal, jobb;   // dependency -> its sides
   Rongyos oszlopSorai; // column -> rows whose component holds it
-  Rongyos balban;      // column -> dependencies whose left side holds it
+  Rongyos tobbBalban;  // column -> dependencies with several left columns holding it
+  Rongyos egyJobb;     // column -> right sides of the dependencies whose left side is it alone
 
   explicit Tiszta(const MotorBemenet& b) {
     sorDb = Szam(b.SorDb());
@@ -124,8 +138,19 @@ struct Tiszta {
       Rendez(b.Jobb(g));
       jobb.Hozzafuz(v);
     }
+  }
+
+  // Builds the lists read through columns; the input may be gone by then.
+  void Forditottak() {
+    const u32 fuggDb = static_cast<u32>(bal.KulcsDb());
     oszlopSorai.Epit(oszlopDb, Forditott(sajat));
-    balban.Epit(oszlopDb, Forditott(bal));
+    tobbBalban.Epit(oszlopDb, [&](auto f) {
+      for (u32 g = 0; g < fuggDb; ++g) {
+        if (bal.Hossz(g) < 2) continue;
+        for (const u32 o : bal[g]) f(o, g);
+      }
+    });
+    egyJobb = EgyJobb(bal, jobb, oszlopDb);
   }
 };
 
@@ -172,9 +197,10 @@ bool TobbResz(const Tiszta& t) {
 // right sides are `jobb` (the task's own by default).
 class Lezaro {
  public:
-  explicit Lezaro(const Tiszta& t) : Lezaro(t, t.jobb) {}
-  Lezaro(const Tiszta& t, const Rongyos& jobb)
-      : t_(t), jobb_(jobb), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopBelyeg_(t.oszlopDb, 0) {
+  explicit Lezaro(const Tiszta& t) : Lezaro(t, t.jobb, t.egyJobb) {}
+  // `egyJobb`: EgyJobb() of `jobb`.
+  Lezaro(const Tiszta& t, const Rongyos& jobb, const Rongyos& egyJobb)
+      : t_(t), jobb_(jobb), egyJobb_(egyJobb), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopBelyeg_(t.oszlopDb, 0) {
     for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
       if (t.bal[g].empty() && !jobb_[g].empty()) uresBal_.push_back(g);
     }
@@ -192,8 +218,11 @@ class Lezaro {
     }
     munka += kezdet.size() + uresBal_.size();
     for (std::size_t i = 0; i < sor_.size() && db_ < t_.oszlopDb; ++i) {
-      const auto fuggek = t_.balban[sor_[i]];
-      munka += fuggek.size() + 1;
+      const u32 o = sor_[i];
+      const auto kozvetlen = egyJobb_[o];
+      const auto fuggek = t_.tobbBalban[o];
+      munka += kozvetlen.size() + fuggek.size() + 1;
+      for (const u32 j : kozvetlen) Felvesz(j);
       for (const u32 g : fuggek) {
         if (fuggBelyeg_[g] != belyeg_) {
           fuggBelyeg_[g] = belyeg_;
@@ -218,6 +247,7 @@ class Lezaro {
 
   const Tiszta& t_;
   const Rongyos& jobb_;
+  const Rongyos& egyJobb_;
   std::vector<u32> uresBal_;
   std::vector<u32> hianyzik_;
   std::vector<u32> fuggBelyeg_, oszlopBelyeg_;
@@ -850,7 +880,12 @@ Dontes Dont(const Tiszta& t) {
     u64 szukMunka = 0;
     bool mind = false;
     if (const auto beagyazott = Beagyazott(t, keret, szukMunka, mind)) {
-      if (mind || Lezaro(t, *beagyazott).MindentE(t.sajat[d.jeloltek[d.mindent.size() - 1]], szukMunka)) {
+      bool lefedi = mind;
+      if (!lefedi) {
+        const Rongyos egyJobb = EgyJobb(t.bal, *beagyazott, t.oszlopDb);
+        lefedi = Lezaro(t, *beagyazott, egyJobb).MindentE(t.sajat[d.jeloltek[d.mindent.size() - 1]], szukMunka);
+      }
+      if (lefedi) {
         d.vesztesegmentes = true;
         return d;
       }
@@ -879,18 +914,23 @@ std::optional<std::size_t> TanuSor(const Tiszta& t) {
 
 }  // namespace
 
-std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet) { return TanuSor(Tiszta(bemenet)); }
+namespace {
 
-bool MotorVesztesegmentesE(const MotorBemenet& bemenet) { return Dont(Tiszta(bemenet)).vesztesegmentes; }
-
-std::optional<std::size_t> MotorTanuSor(MotorBemenet&& bemenet) {
-  const Tiszta t(bemenet);
-  bemenet = MotorBemenet{};
-  return TanuSor(t);
+// The engine's copy of the task; `elenged` releases the input, when it may,
+// before the lists read through columns are built.
+Tiszta Keszit(const MotorBemenet& bemenet, MotorBemenet* elenged) {
+  Tiszta t(bemenet);
+  if (elenged != nullptr) *elenged = MotorBemenet{};
+  t.Forditottak();
+  return t;
 }
 
-bool MotorVesztesegmentesE(MotorBemenet&& bemenet) {
-  const Tiszta t(bemenet);
-  bemenet = MotorBemenet{};
-  return Dont(t).vesztesegmentes;
-}
+}  // namespace
+
+std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet) { return TanuSor(Keszit(bemenet, nullptr)); }
+
+bool MotorVesztesegmentesE(const MotorBemenet& bemenet) { return Dont(Keszit(bemenet, nullptr)).vesztesegmentes; }
+
+std::optional<std::size_t> MotorTanuSor(MotorBemenet&& bemenet) { return TanuSor(Keszit(bemenet, &bemenet)); }
+
+bool MotorVesztesegmentesE(MotorBemenet&& bemenet) { return Dont(Keszit(bemenet, &bemenet)).vesztesegmentes; }
