@@ -56,7 +56,6 @@
 #include <vector>
 
 #include "epitokovek.h"
-#include <chrono>
 
 namespace {
 
@@ -911,10 +910,6 @@ std::optional<std::size_t> TanuSor(const Tiszta& t) {
   // Some row ended all distinguished, so its closure covers everything.
   throw std::logic_error("a bizonyito sor nem talalhato, pedig a felbontas vesztesegmentes");
 }
-
-}  // namespace
-
-namespace {
 
 // The engine's copy of the task; `elenged` releases the input, when it may,
 // before the lists read through columns are built.
