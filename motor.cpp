@@ -217,6 +217,15 @@ class Lezaro {
     }
     munka += kezdet.size() + uresBal_.size();
     for (std::size_t i = 0; i < sor_.size() && db_ < t_.oszlopDb; ++i) {
+      // The queue is known ahead: ask for the lists of columns to come.
+      if (i + kElore < sor_.size()) {
+        egyJobb_.HatarElohiv(sor_[i + kElore]);
+        t_.tobbBalban.HatarElohiv(sor_[i + kElore]);
+      }
+      if (i + kElore / 2 < sor_.size()) {
+        egyJobb_.ListaElohiv(sor_[i + kElore / 2]);
+        t_.tobbBalban.ListaElohiv(sor_[i + kElore / 2]);
+      }
       const u32 o = sor_[i];
       const auto kozvetlen = egyJobb_[o];
       const auto fuggek = t_.tobbBalban[o];
@@ -244,6 +253,7 @@ class Lezaro {
     sor_.push_back(o);
   }
 
+  static constexpr std::size_t kElore = 16;
   const Tiszta& t_;
   const Rongyos& jobb_;
   const Rongyos& egyJobb_;
