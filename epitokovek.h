@@ -85,15 +85,16 @@ class ParTabla {
     ++db_;
   }
 
-  // Removes (a, b) when present.
-  void Torol(std::uint32_t a, std::uint32_t b) {
-    if (db_ == 0) return;
+  // Removes (a, b) when present and returns its value, or kNincs.
+  std::uint32_t Torol(std::uint32_t a, std::uint32_t b) {
+    if (db_ == 0) return kNincs;
     const std::size_t maszk = rekeszek_.size() - 1;
     std::size_t i = Hely(a, b) & maszk;
     for (;; i = (i + 1) & maszk) {
-      if (rekeszek_[i].aP1 == 0) return;
+      if (rekeszek_[i].aP1 == 0) return kNincs;
       if (rekeszek_[i].aP1 == a + 1 && rekeszek_[i].b == b) break;
     }
+    const std::uint32_t ertek = rekeszek_[i].ertek;
     // Shift back every later entry of the run that may sit at or before i.
     for (std::size_t j = (i + 1) & maszk; rekeszek_[j].aP1 != 0; j = (j + 1) & maszk) {
       const std::size_t otthon = Hely(rekeszek_[j].aP1 - 1, rekeszek_[j].b) & maszk;
@@ -105,6 +106,7 @@ class ParTabla {
     }
     rekeszek_[i] = Rekesz{0, 0, 0};
     --db_;
+    return ertek;
   }
 
   // Calls f(a, b, ertek) for every entry, in no particular order.
@@ -153,20 +155,36 @@ class ParTabla {
 };
 
 // Lists of 32-bit values for keys 0..n-1, stored one after the other.
-// Built in one go from (key, value) pairs by counting.
+// Built in one go from (key, value) pairs by counting, or list by list.
 class Rongyos {
  public:
   Rongyos() : kezdet_{0} {}
 
-  // Builds the lists from `parok`; the values of a key keep their order in it.
-  void Epit(std::size_t kulcsDb, std::span<const std::pair<std::uint32_t, std::uint32_t>> parok) {
-    if (parok.size() >= kMax) throw TulNagyFeladat("tul hosszu listak");
+  // Builds the lists from the pairs that `parok(f)` hands to f(key, value),
+  // the same pairs in the same order on each of its two calls; the values of
+  // a key keep their order. No pair is stored on the way.
+  template <typename Parok>
+  void Epit(std::size_t kulcsDb, Parok&& parok) {
     kezdet_.assign(kulcsDb + 1, 0);
-    for (const auto& [k, e] : parok) ++kezdet_[k + 1];
+    std::size_t db = 0;
+    parok([&](std::uint32_t k, std::uint32_t) {
+      ++kezdet_[k + 1];
+      ++db;
+    });
+    if (db >= kMax) throw TulNagyFeladat("tul hosszu listak");
     for (std::size_t k = 0; k < kulcsDb; ++k) kezdet_[k + 1] += kezdet_[k];
-    ertekek_.resize(parok.size());
-    std::vector<std::uint32_t> hely(kezdet_.begin(), kezdet_.end() - 1);
-    for (const auto& [k, e] : parok) ertekek_[hely[k]++] = e;
+    ertekek_.assign(db, 0);
+    // kezdet_[k] serves as key k's fill point and ends at its list's end;
+    // shifting back restores the starts.
+    parok([&](std::uint32_t k, std::uint32_t e) { ertekek_[kezdet_[k]++] = e; });
+    for (std::size_t k = kulcsDb; k > 0; --k) kezdet_[k] = kezdet_[k - 1];
+    kezdet_[0] = 0;
+  }
+
+  // Makes room for `kulcsDb` lists of `ertekDb` values in all, to be appended.
+  void Foglal(std::size_t kulcsDb, std::size_t ertekDb) {
+    kezdet_.reserve(kezdet_.size() + kulcsDb);
+    ertekek_.reserve(ertekek_.size() + ertekDb);
   }
 
   // Appends one list as the next key's.
@@ -181,6 +199,10 @@ class Rongyos {
     return {ertekek_.data() + kezdet_[k], ertekek_.data() + kezdet_[k + 1]};
   }
   std::size_t Hossz(std::size_t k) const { return kezdet_[k + 1] - kezdet_[k]; }
+  // Hints that key k's list will be read soon: first its bounds, then (once
+  // those are at hand) its values. Speed only.
+  void HatarElohiv(std::size_t k) const { __builtin_prefetch(kezdet_.data() + k); }
+  void ListaElohiv(std::size_t k) const { __builtin_prefetch(ertekek_.data() + kezdet_[k]); }
   // The number of values in all lists together.
   std::size_t Osszes() const { return ertekek_.size(); }
 

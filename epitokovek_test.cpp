@@ -60,7 +60,7 @@ TEST(ParTabla, BeszurKeresTorolMintEgyMap) {
     const std::uint32_t a = g() % 40, b = g() % 40;
     const auto it = m.find({a, b});
     if (g() % 3 == 0) {
-      t.Torol(a, b);
+      ASSERT_EQ(t.Torol(a, b), it == m.end() ? ParTabla::kNincs : it->second) << "step " << k << ": removed value";
       if (it != m.end()) m.erase(it);
     } else if (it == m.end()) {
       const std::uint32_t e = g() % 1000;
@@ -95,7 +95,9 @@ TEST(ParTabla, NagyKulcsok) {
 TEST(Rongyos, EpitesParokbolEsHozzafuzes) {
   Rongyos r;
   const std::vector<std::pair<std::uint32_t, std::uint32_t>> parok = {{2, 5}, {0, 1}, {2, 6}, {0, 3}};
-  r.Epit(4, parok);
+  r.Epit(4, [&](auto f) {
+    for (const auto& [k, e] : parok) f(k, e);
+  });
   ASSERT_EQ(r.KulcsDb(), 4u);
   EXPECT_EQ(std::vector<std::uint32_t>(r[0].begin(), r[0].end()), (std::vector<std::uint32_t>{1, 3}))
       << "values keep their order";

@@ -39,12 +39,18 @@
 // whose component's closure covers every column is the proving row, and no
 // such row at all means lossy. A column that no dependency derives changes in
 // no row, so a proving row must hold every such column: when no component
-// does, the task is lossy without a chase.
+// does, the task is lossy without a chase. Conversely, a row that agrees on
+// a dependency's left side with a row whose component holds that side and a
+// right-side column takes the distinguished symbol there; when the closure of
+// a candidate under only such steps covers every column, the task is
+// lossless without a chase (the shape of a synthesized schema).
 #include "motor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -71,6 +77,28 @@ u32 Szam(std::size_t n) {
   return static_cast<u32>(n);
 }
 
+// The pairs (value, key) of `r`, for Rongyos::Epit of its inverse.
+auto Forditott(const Rongyos& r) {
+  return [&r](auto f) {
+    for (u32 k = 0; k < r.KulcsDb(); ++k) {
+      for (const u32 e : r[k]) f(e, k);
+    }
+  };
+}
+
+// Column -> the right-side columns of the dependencies whose left side is
+// that column alone: a closure steps along them without counting.
+Rongyos EgyJobb(const Rongyos& bal, const Rongyos& jobb, u32 oszlopDb) {
+  Rongyos ki;
+  ki.Epit(oszlopDb, [&](auto f) {
+    for (u32 g = 0; g < bal.KulcsDb(); ++g) {
+      if (bal.Hossz(g) != 1) continue;
+      for (const u32 o : jobb[g]) f(bal[g][0], o);
+    }
+  });
+  return ki;
+}
+
 // The task reduced to what the chase reads: each row's distinct columns in
 // order, and each dependency's sides without names in no component, sorted,
 // without repeats.
@@ -80,7 +108,8 @@ struct Tiszta {
   Rongyos sajat;       // row -> its columns
   Rongyos bal, jobb;   // dependency -> its sides
   Rongyos oszlopSorai; // column -> rows whose component holds it
-  Rongyos balban;      // column -> dependencies whose left side holds it
+  Rongyos tobbBalban;  // column -> dependencies with several left columns holding it
+  Rongyos egyJobb;     // column -> right sides of the dependencies whose left side is it alone
 
   explicit Tiszta(const MotorBemenet& b) {
     sorDb = Szam(b.SorDb());
@@ -94,23 +123,33 @@ struct Tiszta {
       std::sort(v.begin(), v.end());
       v.erase(std::unique(v.begin(), v.end()), v.end());
     };
-    std::vector<std::pair<u32, u32>> parok;
+    sajat.Foglal(sorDb, b.sorOszlop.size());
     for (u32 r = 0; r < sorDb; ++r) {
       Rendez(b.Sor(r));
       sajat.Hozzafuz(v);
-      for (const u32 o : v) parok.emplace_back(o, r);
     }
-    oszlopSorai.Epit(oszlopDb, parok);
-    parok.clear();
     const u32 fuggDb = Szam(b.FuggDb());
+    bal.Foglal(fuggDb, 0);
+    jobb.Foglal(fuggDb, 0);
     for (u32 g = 0; g < fuggDb; ++g) {
       Rendez(b.Bal(g));
       bal.Hozzafuz(v);
-      for (const u32 o : v) parok.emplace_back(o, g);
       Rendez(b.Jobb(g));
       jobb.Hozzafuz(v);
     }
-    balban.Epit(oszlopDb, parok);
+  }
+
+  // Builds the lists read through columns; the input may be gone by then.
+  void Forditottak() {
+    const u32 fuggDb = static_cast<u32>(bal.KulcsDb());
+    oszlopSorai.Epit(oszlopDb, Forditott(sajat));
+    tobbBalban.Epit(oszlopDb, [&](auto f) {
+      for (u32 g = 0; g < fuggDb; ++g) {
+        if (bal.Hossz(g) < 2) continue;
+        for (const u32 o : bal[g]) f(o, g);
+      }
+    });
+    egyJobb = EgyJobb(bal, jobb, oszlopDb);
   }
 };
 
@@ -153,13 +192,16 @@ bool TobbResz(const Tiszta& t) {
 }
 
 // Closures of column sets under the dependencies, in time linear in what they
-// touch: each dependency counts the left-side columns still missing.
+// touch: each dependency counts the left-side columns still missing. The
+// right sides are `jobb` (the task's own by default).
 class Lezaro {
  public:
-  explicit Lezaro(const Tiszta& t)
-      : t_(t), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopBelyeg_(t.oszlopDb, 0) {
+  explicit Lezaro(const Tiszta& t) : Lezaro(t, t.jobb, t.egyJobb) {}
+  // `egyJobb`: EgyJobb() of `jobb`.
+  Lezaro(const Tiszta& t, const Rongyos& jobb, const Rongyos& egyJobb)
+      : t_(t), jobb_(jobb), egyJobb_(egyJobb), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopBelyeg_(t.oszlopDb, 0) {
     for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
-      if (t.bal[g].empty() && !t.jobb[g].empty()) uresBal_.push_back(g);
+      if (t.bal[g].empty() && !jobb_[g].empty()) uresBal_.push_back(g);
     }
   }
 
@@ -171,20 +213,32 @@ class Lezaro {
     sor_.clear();
     for (const u32 o : kezdet) Felvesz(o);
     for (const u32 g : uresBal_) {
-      for (const u32 o : t_.jobb[g]) Felvesz(o);
+      for (const u32 o : jobb_[g]) Felvesz(o);
     }
     munka += kezdet.size() + uresBal_.size();
     for (std::size_t i = 0; i < sor_.size() && db_ < t_.oszlopDb; ++i) {
-      const auto fuggek = t_.balban[sor_[i]];
-      munka += fuggek.size() + 1;
+      // The queue is known ahead: ask for the lists of columns to come.
+      if (i + kElore < sor_.size()) {
+        egyJobb_.HatarElohiv(sor_[i + kElore]);
+        t_.tobbBalban.HatarElohiv(sor_[i + kElore]);
+      }
+      if (i + kElore / 2 < sor_.size()) {
+        egyJobb_.ListaElohiv(sor_[i + kElore / 2]);
+        t_.tobbBalban.ListaElohiv(sor_[i + kElore / 2]);
+      }
+      const u32 o = sor_[i];
+      const auto kozvetlen = egyJobb_[o];
+      const auto fuggek = t_.tobbBalban[o];
+      munka += kozvetlen.size() + fuggek.size() + 1;
+      for (const u32 j : kozvetlen) Felvesz(j);
       for (const u32 g : fuggek) {
         if (fuggBelyeg_[g] != belyeg_) {
           fuggBelyeg_[g] = belyeg_;
           hianyzik_[g] = static_cast<u32>(t_.bal.Hossz(g));
         }
         if (--hianyzik_[g] == 0) {
-          munka += t_.jobb.Hossz(g);
-          for (const u32 o : t_.jobb[g]) Felvesz(o);
+          munka += jobb_.Hossz(g);
+          for (const u32 o : jobb_[g]) Felvesz(o);
         }
       }
     }
@@ -202,7 +256,10 @@ class Lezaro {
     sor_.push_back(o);
   }
 
+  static constexpr std::size_t kElore = 16;
   const Tiszta& t_;
+  const Rongyos& jobb_;
+  const Rongyos& egyJobb_;
   std::vector<u32> uresBal_;
   std::vector<u32> hianyzik_;
   std::vector<u32> fuggBelyeg_, oszlopBelyeg_;
@@ -213,7 +270,8 @@ class Lezaro {
 
 class Motor {
  public:
-  explicit Motor(const Tiszta& t);
+  // `kezdet`: rows to start from, those most likely to prove the join first.
+  Motor(const Tiszta& t, std::span<const u32> kezdet);
   // Runs the chase until some row holds only the distinguished symbol (true)
   // or nothing changes any more (false).
   bool Dont();
@@ -231,8 +289,7 @@ class Motor {
   u32 Cella(u32 s, u32 o) const {
     const auto sajat = t_.sajat[s];
     if (std::binary_search(sajat.begin(), sajat.end(), o)) return aCsomo_[o];
-    const u32 b = tabla_.Keres(s, o);
-    return b == kNincs ? kNincs : bej_[b].csomo;
+    return tabla_.Keres(s, o);
   }
   bool MegkulonboztetettE(u32 csomo, u32 o) { return csomok_.Keres(csomo) == csomok_.Keres(aCsomo_[o]); }
   u32 UjCsomo(u32 sor);
@@ -268,14 +325,22 @@ class Motor {
   std::vector<u32> sorSzulo_;
   std::vector<u32> gyoker_;     // standing row -> the row whose component it keeps
   std::vector<u32> sorMeret_;   // standing row -> its cells
+  // Standing row -> a bit for each of its cells' columns (Bit), so that most
+  // cells a row lacks are seen to be missing without a lookup.
+  std::vector<u64> sorBitek_;
+  std::vector<u64> balBitek_;   // dependency -> the bits of its left side
+  static u64 Bit(u32 o) { return u64{1} << (Kever(o) >> 58); }
   std::vector<u32> elsoBej_;    // standing row -> first entry of its list
 
   // Cells outside the standing row's own component.
+  ParTabla tabla_;  // (row, column) -> the cell's node
+  // Each standing row's list of those cells, for moving them; a slot freed
+  // by a move starts the list of free slots.
   struct Bejegyzes {
-    u32 sor, oszlop, csomo, kov;
+    u32 oszlop, kov;
   };
   std::vector<Bejegyzes> bej_;
-  ParTabla tabla_;  // (row, column) -> index in bej_
+  u32 szabadBej_ = kNincs;
 
   // Occurrences: a row of a dependency with several left columns whose left
   // cells all exist, with those cells; each node lists the slots using it.
@@ -294,60 +359,121 @@ class Motor {
   std::vector<Teendo> teendok_;
 };
 
-Motor::Motor(const Tiszta& t) : t_(t) {
+Motor::Motor(const Tiszta& t, std::span<const u32> kezdet) : t_(t) {
   const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
-  std::vector<std::pair<u32, u32>> egy, tobb;
-  for (u32 g = 0; g < fuggDb; ++g) {
-    if (t.jobb[g].empty()) continue;  // nothing on the right can change
-    const auto bal = t.bal[g];
-    if (bal.size() == 1) {
-      egy.emplace_back(bal[0], g);
-    } else {
-      for (const u32 o : bal) tobb.emplace_back(o, g);
+  // Dependencies whose right side is empty change nothing.
+  egyBal_.Epit(t.oszlopDb, [&](auto f) {
+    for (u32 g = 0; g < fuggDb; ++g) {
+      if (!t.jobb[g].empty() && t.bal.Hossz(g) == 1) f(t.bal[g][0], g);
     }
-  }
-  egyBal_.Epit(t.oszlopDb, egy);
-  tobbBal_.Epit(t.oszlopDb, tobb);
-  vanTobbBal_ = !tobb.empty();
+  });
+  tobbBal_.Epit(t.oszlopDb, [&](auto f) {
+    for (u32 g = 0; g < fuggDb; ++g) {
+      if (t.jobb[g].empty() || t.bal.Hossz(g) < 2) continue;
+      for (const u32 o : t.bal[g]) f(o, g);
+    }
+  });
+  vanTobbBal_ = tobbBal_.Osszes() != 0;
 
   sorSzulo_.resize(t.sorDb);
   gyoker_.resize(t.sorDb);
   sorMeret_.resize(t.sorDb);
+  sorBitek_.assign(t.sorDb, 0);
+  if (vanTobbBal_) {
+    balBitek_.assign(fuggDb, 0);
+    for (u32 g = 0; g < fuggDb; ++g) {
+      for (const u32 o : t.bal[g]) balBitek_[g] |= Bit(o);
+    }
+  }
   elsoBej_.assign(t.sorDb, kNincs);
   for (u32 r = 0; r < t.sorDb; ++r) {
     sorSzulo_[r] = gyoker_[r] = r;
     sorMeret_[r] = static_cast<u32>(t.sajat.Hossz(r));
+    for (const u32 o : t.sajat[r]) sorBitek_[r] |= Bit(o);
+  }
+
+  // The first merges decide which rows grow: breadth first from the rows
+  // that may prove the join, over rows and the columns they share, so that
+  // a row near them is covered before it fills its own closure.
+  std::vector<u32> sorRang(t.sorDb, kNincs);
+  std::vector<u32> sorok;
+  sorok.reserve(t.sorDb);
+  std::vector<u32> oszlopok;
+  oszlopok.reserve(t.oszlopDb);
+  {
+    std::vector<char> latott(t.oszlopDb, 0);
+    std::size_t kesz = 0;
+    const auto Bejar = [&](u32 r) {
+      if (sorRang[r] != kNincs) return;
+      sorRang[r] = Szam(sorok.size());
+      sorok.push_back(r);
+      for (; kesz < sorok.size(); ++kesz) {
+        for (const u32 o : t.sajat[sorok[kesz]]) {
+          if (latott[o]) continue;
+          latott[o] = 1;
+          oszlopok.push_back(o);
+          for (const u32 q : t.oszlopSorai[o]) {
+            if (sorRang[q] == kNincs) {
+              sorRang[q] = Szam(sorok.size());
+              sorok.push_back(q);
+            }
+          }
+        }
+      }
+    };
+    for (const u32 r : kezdet) Bejar(r);
+    for (u32 r = 0; r < t.sorDb; ++r) Bejar(r);
   }
 
   // One distinguished node per column; rows that share it agree on it.
   aCsomo_.resize(t.oszlopDb);
   csomok_.Foglal(t.oszlopDb);
-  for (u32 o = 0; o < t.oszlopDb; ++o) {
+  for (u32 o = 0; o < t.oszlopDb; ++o) aCsomo_[o] = UjCsomo(0);
+  for (const u32 o : oszlopok) {
     const auto sorai = t.oszlopSorai[o];
-    aCsomo_[o] = UjCsomo(sorai.empty() ? 0 : sorai[0]);
+    u32 elso = sorai[0];
+    for (const u32 r : sorai) {
+      if (sorRang[r] < sorRang[elso]) elso = r;
+    }
+    csomoSor_[aCsomo_[o]] = elso;
     for (const u32 g : egyBal_[o]) {
-      for (std::size_t i = 1; i < sorai.size(); ++i) teendok_.push_back({sorai[0], sorai[i], g});
+      for (const u32 r : sorai) {
+        if (r != elso) teendok_.push_back({elso, r, g});
+      }
     }
   }
+  oszlopok = {};
 
   alairasok_.assign(64, Alairas_{0, kNincs});
   eloKezdet_.push_back(0);
+  // A row takes part in a dependency with several left columns only when
+  // its component holds the whole left side: each such dependency is met at
+  // the rows of its rarest left column, in the order above.
   for (u32 g = 0; g < fuggDb; ++g) {
-    if (t.jobb[g].empty()) continue;
-    const auto bal = t.bal[g];
-    if (bal.empty()) {
-      // Every pair of rows agrees on an empty left side.
-      for (u32 r = 1; r < t.sorDb; ++r) teendok_.push_back({0, r, g});
-      continue;
+    if (t.jobb[g].empty() || !t.bal[g].empty()) continue;
+    // Every pair of rows agrees on an empty left side.
+    for (u32 r = 0; r < t.sorDb; ++r) {
+      if (r != sorok[0]) teendok_.push_back({sorok[0], r, g});
     }
-    if (bal.size() == 1) continue;  // handled by class merges
-    // A row takes part only when its component holds the whole left side:
-    // walk the rows of the rarest left column.
-    u32 ritka = bal[0];
-    for (const u32 o : bal) {
-      if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
+  }
+  Rongyos ritkaFugg;
+  ritkaFugg.Epit(t.oszlopDb, [&](auto f) {
+    for (u32 g = 0; g < fuggDb; ++g) {
+      const auto bal = t.bal[g];
+      if (t.jobb[g].empty() || bal.size() < 2) continue;  // one column: class merges
+      u32 ritka = bal[0];
+      for (const u32 o : bal) {
+        if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
+      }
+      f(ritka, g);
     }
-    for (const u32 r : t.oszlopSorai[ritka]) UjElofordulas(g, r);
+  });
+  for (const u32 r : sorok) {
+    for (const u32 o : t.sajat[r]) {
+      for (const u32 g : ritkaFugg[o]) {
+        if ((balBitek_[g] & ~sorBitek_[r]) == 0) UjElofordulas(g, r);
+      }
+    }
   }
 }
 
@@ -364,15 +490,20 @@ u32 Motor::UjCsomo(u32 sor) {
 void Motor::Csatol(u32 s, u32 o, u32 csomo, u32 bej) {
   // The cell (s, o) appears in the class of `csomo`: the row now agrees with
   // that class's rows on o. `bej` is an entry to reuse, or kNincs.
+  if (bej == kNincs && szabadBej_ != kNincs) {
+    bej = szabadBej_;
+    szabadBej_ = bej_[bej].kov;
+  }
   if (bej == kNincs) {
     bej = Szam(bej_.size());
-    bej_.push_back(Bejegyzes{s, o, csomo, elsoBej_[s]});
+    bej_.push_back(Bejegyzes{o, elsoBej_[s]});
   } else {
-    bej_[bej] = Bejegyzes{s, o, csomo, elsoBej_[s]};
+    bej_[bej] = Bejegyzes{o, elsoBej_[s]};
   }
   elsoBej_[s] = bej;
-  tabla_.Beszur(s, o, bej);
+  tabla_.Beszur(s, o, csomo);
   ++sorMeret_[s];
+  sorBitek_[s] |= Bit(o);
   const u32 gy = csomok_.Keres(csomo);
   for (const u32 g : egyBal_[o]) teendok_.push_back({csomoSor_[gy], s, g});
   Elofordulasok(s, o);
@@ -421,6 +552,9 @@ bool Motor::Osszevon(u32 s1, u32 s2, u32 fugg) {
 bool Motor::FediE(u32 s, u32 t) {
   const auto sajat = t_.sajat[gyoker_[t]];
   if (sorMeret_[s] < sajat.size()) return false;  // too few cells to cover it
+  u64 bitek = 0;
+  for (const u32 o : sajat) bitek |= Bit(o);
+  if ((bitek & ~sorBitek_[s]) != 0) return false;  // a cell is missing
   for (const u32 o : sajat) {
     const u32 c = Cella(s, o);
     if (c == kNincs || !MegkulonboztetettE(c, o)) return false;
@@ -446,13 +580,14 @@ void Motor::SorEgyesit(u32 fedo, u32 fedett) {
   for (const u32 o : t_.sajat[kicsi]) Atvisz(nagy, o, aCsomo_[o], kNincs);
   for (u32 b = elsoBej_[kicsi]; b != kNincs;) {
     const Bejegyzes e = bej_[b];
-    tabla_.Torol(kicsi, e.oszlop);
+    const u32 csomo = tabla_.Torol(kicsi, e.oszlop);
     const u32 c = Cella(nagy, e.oszlop);
     if (c != kNincs) {
-      Egyesit(c, e.csomo, e.oszlop);
-      bej_[b].sor = kNincs;  // dead
+      Egyesit(c, csomo, e.oszlop);
+      bej_[b].kov = szabadBej_;
+      szabadBej_ = b;
     } else {
-      Csatol(nagy, e.oszlop, e.csomo, b);
+      Csatol(nagy, e.oszlop, csomo, b);
     }
     b = e.kov;
   }
@@ -485,7 +620,9 @@ void Motor::UjElofordulas(u32 fugg, u32 sor) {
 void Motor::Elofordulasok(u32 sor, u32 o) {
   // A new cell completes the left side of a row only for dependencies that
   // hold its column; the occurrence cannot have existed before.
-  for (const u32 g : tobbBal_[o]) UjElofordulas(g, sor);
+  for (const u32 g : tobbBal_[o]) {
+    if ((balBitek_[g] & ~sorBitek_[sor]) == 0) UjElofordulas(g, sor);
+  }
 }
 
 void Motor::Ujraellenoriz(u32 csomo) {
@@ -563,9 +700,9 @@ bool Motor::VanTeljesSor() {
   // A standing row's own cells are distinguished; count its other cells that
   // are in their column's distinguished class.
   std::vector<u32> db(t_.sorDb, 0);
-  for (const Bejegyzes& e : bej_) {
-    if (e.sor != kNincs && MegkulonboztetettE(e.csomo, e.oszlop)) ++db[e.sor];
-  }
+  tabla_.Bejar([&](u32 sor, u32 oszlop, u32 csomo) {
+    if (MegkulonboztetettE(csomo, oszlop)) ++db[sor];
+  });
   for (u32 r = 0; r < t_.sorDb; ++r) {
     if (sorSzulo_[r] == r && t_.sajat.Hossz(r) + db[r] == t_.oszlopDb) return true;
   }
@@ -577,7 +714,7 @@ bool Motor::Dont() {
   // A row that holds only the distinguished symbol keeps it, so look for one
   // now and then: each look costs about as much as the work done since the
   // last one.
-  const auto Koltseg = [&] { return std::size_t{t_.sorDb} + bej_.size() + 16; };
+  const auto Koltseg = [&] { return std::size_t{t_.sorDb} + tabla_.Db() + 16; };
   std::size_t megtett = 0;
   std::size_t kovetkezoNezes = Koltseg();
   // Merges in the order they arise: a row is then covered by its neighbour
@@ -670,6 +807,90 @@ bool ElerhetetlenOszlop(const Tiszta& t, u32 p, Lezaro& lezaro, u64& munka) {
   return std::find(elerheto.begin(), elerheto.end(), 0) != elerheto.end();
 }
 
+// Each dependency's right-side columns that some component holds together
+// with the whole left side; nothing when finding them costs more than
+// `keret` (added to `munka`). `mind` tells whether every right-side column
+// is kept.
+std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& mind) {
+  Rongyos ki;
+  mind = true;
+  std::vector<u32> belyeg(t.oszlopDb, kNincs);
+  std::vector<u32> lista;
+  const auto Tartalmaz = [](std::span<const u32> sajat, u32 o) {
+    return std::binary_search(sajat.begin(), sajat.end(), o);
+  };
+  const auto Ritka = [&](std::span<const u32> oszlopok, u32 ritka) {
+    for (const u32 o : oszlopok) {
+      if (t.oszlopSorai.Hossz(o) < t.oszlopSorai.Hossz(ritka)) ritka = o;
+    }
+    return ritka;
+  };
+  // Dependencies go in batches whose scattered reads are asked for ahead,
+  // stage by stage, so that they overlap instead of waiting one by one.
+  constexpr u32 kCsomag = 32;
+  std::array<u32, kCsomag> ritkak{};
+  const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
+  for (u32 g = 0; g < fuggDb; ++g) {
+    const u32 i = g % kCsomag;
+    if (i == 0) {
+      const u32 veg = std::min(fuggDb, g + kCsomag);
+      for (u32 h = g; h < veg; ++h) {
+        for (const u32 o : t.bal[h]) t.oszlopSorai.HatarElohiv(o);
+        for (const u32 o : t.jobb[h]) t.oszlopSorai.HatarElohiv(o);
+      }
+      for (u32 h = g; h < veg; ++h) {
+        if (t.bal[h].empty() || t.jobb[h].empty()) continue;
+        ritkak[h - g] = Ritka(t.jobb[h], Ritka(t.bal[h], t.bal[h][0]));
+        t.oszlopSorai.ListaElohiv(ritkak[h - g]);
+      }
+      for (u32 h = g; h < veg; ++h) {
+        if (t.bal[h].empty() || t.jobb[h].empty()) continue;
+        const auto sorai = t.oszlopSorai[ritkak[h - g]];
+        if (!sorai.empty()) t.sajat.HatarElohiv(sorai[0]);
+      }
+      for (u32 h = g; h < veg; ++h) {
+        if (t.bal[h].empty() || t.jobb[h].empty()) continue;
+        const auto sorai = t.oszlopSorai[ritkak[h - g]];
+        if (!sorai.empty()) t.sajat.ListaElohiv(sorai[0]);
+      }
+    }
+    lista.clear();
+    const auto bal = t.bal[g];
+    const auto jobb = t.jobb[g];
+    if (bal.empty()) {
+      // Every component holds the empty left side.
+      for (const u32 o : jobb) {
+        if (t.oszlopSorai.Hossz(o) != 0) lista.push_back(o);
+      }
+    } else if (!jobb.empty()) {
+      // Rows holding the left side and the rarest column of both sides
+      // usually settle it; rows of the rarest left column settle the rest.
+      const u32 balRitka = Ritka(bal, bal[0]);
+      const u32 ritka = ritkak[i];
+      for (const u32 kezdo : {ritka, balRitka}) {
+        for (const u32 r : t.oszlopSorai[kezdo]) {
+          if (lista.size() == jobb.size()) break;
+          const auto sajat = t.sajat[r];
+          munka += bal.size() + jobb.size();
+          if (munka > keret) return std::nullopt;
+          if (!std::all_of(bal.begin(), bal.end(), [&](u32 o) { return Tartalmaz(sajat, o); })) continue;
+          for (const u32 o : jobb) {
+            if (belyeg[o] != g && Tartalmaz(sajat, o)) {
+              belyeg[o] = g;
+              lista.push_back(o);
+            }
+          }
+        }
+        if (kezdo == balRitka) break;
+      }
+      std::sort(lista.begin(), lista.end());
+    }
+    mind = mind && lista.size() == jobb.size();
+    ki.Hozzafuz(lista);
+  }
+  return ki;
+}
+
 struct Dontes {
   bool vesztesegmentes = false;
   std::vector<u32> jeloltek;
@@ -699,7 +920,29 @@ Dontes Dont(const Tiszta& t) {
   }
   if (!vanFedo && d.mindent.size() == d.jeloltek.size()) return d;
   if (vanFedo && ElerhetetlenOszlop(t, d.jeloltek[d.mindent.size() - 1], lezaro, munka)) return d;
-  Motor motor(t);
+  if (vanFedo) {
+    // A row that agrees with row S on a dependency's left side, S's
+    // component holding that side and a right-side column, takes S's
+    // distinguished symbol there. So when the covering row's closure under
+    // only such parts of the dependencies still covers everything, the row
+    // ends all distinguished, without a chase.
+    u64 szukMunka = 0;
+    bool mind = false;
+    if (const auto beagyazott = Beagyazott(t, keret, szukMunka, mind)) {
+      bool lefedi = mind;
+      if (!lefedi) {
+        const Rongyos egyJobb = EgyJobb(t.bal, *beagyazott, t.oszlopDb);
+        lefedi = Lezaro(t, *beagyazott, egyJobb).MindentE(t.sajat[d.jeloltek[d.mindent.size() - 1]], szukMunka);
+      }
+      if (lefedi) {
+        d.vesztesegmentes = true;
+        return d;
+      }
+    }
+  }
+  // Start from the row whose closure covers everything, when known.
+  const std::size_t elso = vanFedo ? d.mindent.size() - 1 : 0;
+  Motor motor(t, std::span<const u32>(d.jeloltek).subspan(elso));
   d.vesztesegmentes = motor.Dont();
   return d;
 }
@@ -718,20 +961,21 @@ std::optional<std::size_t> TanuSor(const Tiszta& t) {
   throw std::logic_error("a bizonyito sor nem talalhato, pedig a felbontas vesztesegmentes");
 }
 
+// The engine's copy of the task; `elenged` releases the input, when it may,
+// before the lists read through columns are built.
+Tiszta Keszit(const MotorBemenet& bemenet, MotorBemenet* elenged) {
+  Tiszta t(bemenet);
+  if (elenged != nullptr) *elenged = MotorBemenet{};
+  t.Forditottak();
+  return t;
+}
+
 }  // namespace
 
-std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet) { return TanuSor(Tiszta(bemenet)); }
+std::optional<std::size_t> MotorTanuSor(const MotorBemenet& bemenet) { return TanuSor(Keszit(bemenet, nullptr)); }
 
-bool MotorVesztesegmentesE(const MotorBemenet& bemenet) { return Dont(Tiszta(bemenet)).vesztesegmentes; }
+bool MotorVesztesegmentesE(const MotorBemenet& bemenet) { return Dont(Keszit(bemenet, nullptr)).vesztesegmentes; }
 
-std::optional<std::size_t> MotorTanuSor(MotorBemenet&& bemenet) {
-  const Tiszta t(bemenet);
-  bemenet = MotorBemenet{};
-  return TanuSor(t);
-}
+std::optional<std::size_t> MotorTanuSor(MotorBemenet&& bemenet) { return TanuSor(Keszit(bemenet, &bemenet)); }
 
-bool MotorVesztesegmentesE(MotorBemenet&& bemenet) {
-  const Tiszta t(bemenet);
-  bemenet = MotorBemenet{};
-  return Dont(t).vesztesegmentes;
-}
+bool MotorVesztesegmentesE(MotorBemenet&& bemenet) { return Dont(Keszit(bemenet, &bemenet)).vesztesegmentes; }

@@ -66,6 +66,11 @@ const std::vector<Eset>& Ismertek() {
       {"a dependency across parts, rows never agree", "A,B\nC,D\n\nB->C\nC->D\nA->C\n", false},
       {"parts joined by an empty left side", "A,B\nC\n\n->C\n", true},
       {"parts joined by a name in no component", "A,B\nC\n\nZ->C\n", true},
+      // A key row and dependencies that components hold whole or in part.
+      {"each dependency inside a component", "K\nK,A\nA,B\n\nK->A\nA->B\n", true},
+      {"key closes over all, no dependency inside a component", "K\nK,A\nB,C\n\nK->A,B\nA->C\n", false},
+      {"right side inside a component in part", "K\nK,A\nA,B,C\n\nK->A,B\nA->B,C\n", true},
+      {"right side inside a component in part, the rest needed", "K\nK,A\nA,B\nB,C\n\nK->A,C\nA->B\n", false},
       // Names are bytes.
       {"case matters", "A,B\nb,C\n\nB->C\n", false},
       {"blank matters", "A,B\n B,C\n\nB->C\n", false},
