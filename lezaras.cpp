@@ -12,6 +12,17 @@ void Rendez(Oszlophalmaz& h) {
 }
 
 bool Resze(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
+  if (a.size() > b.size()) return false;
+  // A few columns against a long set (a component holding a name of every
+  // part, say): search for each instead of walking the long set.
+  if (b.size() > 16 * a.size()) {
+    auto tol = b.begin();
+    for (const std::uint32_t o : a) {
+      tol = std::lower_bound(tol, b.end(), o);
+      if (tol == b.end() || *tol != o) return false;
+    }
+    return true;
+  }
   return std::includes(b.begin(), b.end(), a.begin(), a.end());
 }
 

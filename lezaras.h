@@ -17,7 +17,8 @@ using Oszlophalmaz = std::vector<std::uint32_t>;
 // Sorts `h` and removes its repeats.
 void Rendez(Oszlophalmaz& h);
 
-// True when every column of `a` is in `b`. Linear in |a| + |b|.
+// True when every column of `a` is in `b`. Linear in |a| + |b|, or
+// O(|a| log |b|) when `b` is much the longer.
 bool Resze(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b);
 
 // a ∩ b, a ∪ b and a \ b. Linear in |a| + |b|.

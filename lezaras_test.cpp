@@ -40,6 +40,15 @@ TEST(Lezaras, Esetek) {
 TEST(Lezaras, HalmazMuveletek) {
   EXPECT_TRUE(Resze(Oszlophalmaz{1, 3}, Oszlophalmaz{0, 1, 2, 3}));
   EXPECT_FALSE(Resze(Oszlophalmaz{1, 4}, Oszlophalmaz{0, 1, 2, 3}));
+  EXPECT_TRUE(Resze(Oszlophalmaz{}, Oszlophalmaz{}));
+  EXPECT_FALSE(Resze(Oszlophalmaz{0, 1}, Oszlophalmaz{1}));
+  // A few columns against a long set: found by search, at both ends too.
+  Oszlophalmaz paros;
+  for (std::uint32_t o = 0; o < 1000; o += 2) paros.push_back(o);
+  EXPECT_TRUE(Resze(Oszlophalmaz{0, 500, 998}, paros));
+  EXPECT_FALSE(Resze(Oszlophalmaz{0, 501}, paros));
+  EXPECT_FALSE(Resze(Oszlophalmaz{998, 1000}, paros));
+  EXPECT_FALSE(Resze(Oszlophalmaz{1}, paros));
   EXPECT_EQ(Metszet(Oszlophalmaz{1, 2, 5}, Oszlophalmaz{2, 5, 7}), (Oszlophalmaz{2, 5}));
   EXPECT_EQ(Unio(Oszlophalmaz{1, 5}, Oszlophalmaz{2, 5}), (Oszlophalmaz{1, 2, 5}));
   EXPECT_EQ(Kulonbseg(Oszlophalmaz{1, 2, 5}, Oszlophalmaz{2}), (Oszlophalmaz{1, 5}));

@@ -1,6 +1,7 @@
 #include "magyarazat.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -242,7 +243,7 @@ class Tarsak {
 // Adds the empty-name, white-space and invisible-character warnings of one
 // line's names.
 template <typename Figyelo>
-void NevFormaVizsgal(const std::vector<const std::vector<std::string>*>& oldalak, bool fuggosegben,
+void NevFormaVizsgal(std::initializer_list<const std::vector<std::string>*> oldalak, bool fuggosegben,
                      std::size_t hely, std::size_t sor, const Tarsak* tarsak, const Figyelo& figyelo) {
   bool ures = false;
   std::vector<std::string_view> szokozos, lathatatlan;
@@ -282,6 +283,13 @@ void NevFormaVizsgal(const std::vector<const std::vector<std::string>*>& oldalak
 //    "A-"); of the lines with both, only odd ones like "A->A-B" do.
 NyilHiba NyilVizsgal(const Fuggoseg& f) {
   if (f.bal == f.jobb) return NyilHiba::kAzonosOldalak;
+  // Most lines have neither a '>' on the left nor a '-' on the right: then
+  // neither fault can be, and no text needs to be put together.
+  const auto Tartalmaz = [](const std::vector<std::string>& nevek, char c) {
+    return std::any_of(nevek.begin(), nevek.end(),
+                       [c](const std::string& n) { return n.find(c) != std::string::npos; });
+  };
+  if (!Tartalmaz(f.bal, '>') && !Tartalmaz(f.jobb, '-')) return NyilHiba::kNincs;
   std::string bal, jobb;
   NevekOsszefuz(f.bal, bal);
   NevekOsszefuz(f.jobb, jobb);
@@ -293,18 +301,39 @@ NyilHiba NyilVizsgal(const Fuggoseg& f) {
   return NyilHiba::kNincs;
 }
 
-struct ListaHash {
-  std::size_t operator()(const std::vector<std::string>* l) const {
-    std::uint64_t h = l->size();
-    for (const std::string& n : *l) h = (h ^ NevHash(n)) * 0x9E3779B97F4A7C15ULL;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+// The first component with the same names in the same order as each one:
+// equal lists have equal column sequences. An open-addressing table of
+// component numbers keyed by the column sequences.
+class AzonosSemak {
+ public:
+  explicit AzonosSemak(const MotorBemenet& oszlopok) : oszlopok_(oszlopok) {
+    std::size_t meret = 16;
+    while (meret < 2 * oszlopok.SorDb()) meret *= 2;
+    tabla_.assign(meret, kUres);
   }
-};
 
-struct ListaEgyenlo {
-  bool operator()(const std::vector<std::string>* a, const std::vector<std::string>* b) const {
-    return *a == *b;
+  // Records component k (components in order) and returns the first earlier
+  // one equal to it, or k itself.
+  std::size_t Elso(std::size_t k) {
+    const std::span<const std::uint32_t> sor = oszlopok_.Sor(k);
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ sor.size();
+    for (const std::uint32_t o : sor) h = (h ^ o) * 0xff51afd7ed558ccdULL;
+    h ^= h >> 32;
+    const std::size_t maszk = tabla_.size() - 1;
+    for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
+      if (tabla_[i] == kUres) {
+        tabla_[i] = static_cast<std::uint32_t>(k);
+        return k;
+      }
+      const std::span<const std::uint32_t> masik = oszlopok_.Sor(tabla_[i]);
+      if (std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) return tabla_[i];
+    }
   }
+
+ private:
+  static constexpr std::uint32_t kUres = 0xffffffffu;
+  const MotorBemenet& oszlopok_;
+  std::vector<std::uint32_t> tabla_;
 };
 
 // Calls `figyelo` for each warning, in file order: the components first, then
@@ -319,8 +348,7 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
   // For each column, the last component (+1) that held it, and the last one
   // (+1) whose repeat of it is already reported.
   std::vector<std::size_t> latott(oszlopDb, 0), jelentett(oszlopDb, 0);
-  std::unordered_map<const std::vector<std::string>*, std::size_t, ListaHash, ListaEgyenlo> elso;
-  elso.reserve(feladat.semak.size());
+  AzonosSemak azonos(oszlopok);
 
   for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
     const std::size_t sor = feladat.semaSorok.Sor(k);
@@ -340,8 +368,8 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
     if (!ismetlodok.empty()) {
       figyelo(Figyelmeztetes{Fajta::kIsmetlodo, false, k, sor, 0, NyilHiba::kNincs, std::move(ismetlodok), {}, {}});
     }
-    const auto [hol, uj] = elso.emplace(&nevek, k);
-    if (!uj) figyelo(Figyelmeztetes{Fajta::kAzonos, false, k, sor, hol->second, NyilHiba::kNincs, {}, {}, {}});
+    const std::size_t elso = azonos.Elso(k);
+    if (elso != k) figyelo(Figyelmeztetes{Fajta::kAzonos, false, k, sor, elso, NyilHiba::kNincs, {}, {}, {}});
   }
 
   for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {
