@@ -1,6 +1,7 @@
 #include "fuggosegorzes.h"
 
 #include <algorithm>
+#include <iterator>
 
 FuggosegOrzo::FuggosegOrzo(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak)
     : lezaro_(lezaro), semak_(semak), lezaroKezdet_(lezaro.Munka()), elofKezdet_(std::size_t{lezaro.OszlopDb()} + 1, 0),
@@ -142,10 +143,16 @@ OrzesOsszegzes FuggosegOrzesOsszegez(const Oszlopfeladat& feladat, std::size_t k
 
   std::size_t munka = 0;
   std::vector<std::size_t> maradek;
+  Oszlophalmaz unio;
   for (std::size_t g = 0; g < feladat.fuggosegek.size(); ++g) {
     const Fd& f = feladat.fuggosegek[g];
-    if (Resze(f.jobb, f.bal) ||
-        (munka <= keret && EgySemabanE(Unio(f.bal, f.jobb), semak, elofKezdet, elof, munka))) {
+    bool egyben = Resze(f.jobb, f.bal);
+    if (!egyben && munka <= keret) {
+      unio.clear();
+      std::set_union(f.bal.begin(), f.bal.end(), f.jobb.begin(), f.jobb.end(), std::back_inserter(unio));
+      egyben = EgySemabanE(unio, semak, elofKezdet, elof, munka);
+    }
+    if (egyben) {
       ++o.egySemaban;
     } else {
       maradek.push_back(g);

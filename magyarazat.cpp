@@ -347,7 +347,7 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
   const std::size_t oszlopDb = oszlopok.oszlopDb;
   // For each column, the last component (+1) that held it, and the last one
   // (+1) whose repeat of it is already reported.
-  std::vector<std::size_t> latott(oszlopDb, 0), jelentett(oszlopDb, 0);
+  std::vector<std::uint32_t> latott(oszlopDb, 0), jelentett(oszlopDb, 0);
   AzonosSemak azonos(oszlopok);
 
   for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
@@ -358,10 +358,11 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
     const std::span<const std::uint32_t> oszlopai = oszlopok.Sor(k);
     for (std::size_t i = 0; i < nevek.size(); ++i) {
       const std::uint32_t o = oszlopai[i];
-      if (latott[o] != k + 1) {
-        latott[o] = k + 1;
-      } else if (jelentett[o] != k + 1) {
-        jelentett[o] = k + 1;
+      const auto jel = static_cast<std::uint32_t>(k + 1);  // rows are fewer than 2^32 - 1
+      if (latott[o] != jel) {
+        latott[o] = jel;
+      } else if (jelentett[o] != jel) {
+        jelentett[o] = jel;
         ismetlodok.push_back(nevek[i]);
       }
     }
@@ -470,7 +471,7 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
   a.fajl = std::string(fajl);
   a.tulNagy = TulNagyOk(feladat);
   const bool reszletes = !a.tulNagy;
-  const MotorBemenet bemenet = feladat.Bemenet();
+  MotorBemenet bemenet = feladat.Bemenet();
   {
     std::optional<Tarsak> tarsak;
     if (reszletes) tarsak.emplace(feladat);
@@ -479,8 +480,8 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
       if (reszletes) a.figyelmeztetesek.push_back(std::move(w));
     });
   }
-  a.tanu = MotorTanuSor(bemenet);
   a.oszlopok = OszlopfeladatKeszit(bemenet);
+  a.tanu = MotorTanuSor(std::move(bemenet));  // the engine releases the input once it has its copy
   a.kihagyottNev = std::find(a.oszlopok.kihagyottNev.begin(), a.oszlopok.kihagyottNev.end(), true) !=
                    a.oszlopok.kihagyottNev.end();
   if (!reszletes) {
