@@ -209,17 +209,12 @@ void Feladat::TeljesSemaEpit() {
 
 MotorBemenet Feladat::Bemenet() const {
   MotorBemenet b;
-  // The index keeps its own list of the distinct names, so nothing here
-  // depends on teljesSema being current.
-  std::vector<std::string_view> nevek;
+  // The index numbers the names itself, so nothing here depends on
+  // teljesSema being current.
   NevIndex index;
-  index.Kot(&nevek);
   // The names as read are only a hint of how many there are now: the table
   // is sized once instead of growing while two copies of it exist.
-  if (teljesSema) {
-    nevek.reserve(teljesSema->attributumok.size());
-    index.Foglal(teljesSema->attributumok.size());
-  }
+  if (teljesSema) index.Foglal(teljesSema->attributumok.size());
   std::size_t osszes = 0;
   for (const auto& s : semak) osszes += s->attributumok.size();
   if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok nev a semakban");
@@ -243,8 +238,8 @@ MotorBemenet Feladat::Bemenet() const {
   }
   index.Felvesz(koteg, b.sorOszlop);
   koteg.clear();
-  if (nevek.size() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok kulonbozo nev");
-  b.oszlopDb = static_cast<std::uint32_t>(nevek.size());
+  if (index.Db() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok kulonbozo nev");
+  b.oszlopDb = static_cast<std::uint32_t>(index.Db());
 
   osszes = 0;
   for (const auto& f : fuggosegek) osszes += f->bal.size() + f->jobb.size();

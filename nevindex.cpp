@@ -84,14 +84,18 @@ NevIndex::Kulcs NevIndex::KulcsKeszit(std::string_view nev) {
 namespace {
 
 // The home slot comes from the hash bits of the tag, not from its length.
-inline std::size_t Otthon(std::uint32_t tag, std::size_t maszk) { return (tag >> 4) & maszk; }
+// Tables of any size: the 28 hash bits of the tag scaled onto the slots.
+inline std::size_t Otthon(std::uint32_t tag, std::size_t meret) {
+  return static_cast<std::size_t>((std::uint64_t{tag >> 4} * meret) >> 28);
+}
+inline std::size_t Utana(std::size_t i, std::size_t meret) { return i + 1 == meret ? 0 : i + 1; }
 
 }  // namespace
 
 std::int64_t NevIndex::KeresKulcs(std::string_view nev, const Kulcs& k) const {
   if (rekeszek_.empty()) return -1;
-  const std::size_t maszk = rekeszek_.size() - 1;
-  for (std::size_t i = Otthon(k.tag, maszk);; i = (i + 1) & maszk) {
+  const std::size_t meret = rekeszek_.size();
+  for (std::size_t i = Otthon(k.tag, meret);; i = Utana(i, meret)) {
     const Rekesz& r = rekeszek_[i];
     if (r.helyP1 == 0) return -1;
     if (Egyezik(r, k, nev)) return r.helyP1 - 1;
@@ -102,16 +106,16 @@ std::int64_t NevIndex::Keres(std::string_view nev) const { return KeresKulcs(nev
 
 void NevIndex::Elokeszit(std::span<const std::string_view> nevek, Kulcs* kulcsok) const {
   // Prefetches the home slots, then, for names longer than a slot holds, the
-  // list entries those slots point to, so that the lookups that follow find
-  // them in the cache.
+  // views those slots point to, so that the lookups that follow find them in
+  // the cache.
   for (std::size_t k = 0; k < nevek.size(); ++k) kulcsok[k] = KulcsKeszit(nevek[k]);
   if (rekeszek_.empty()) return;
-  const std::size_t maszk = rekeszek_.size() - 1;
-  for (std::size_t k = 0; k < nevek.size(); ++k) __builtin_prefetch(&rekeszek_[Otthon(kulcsok[k].tag, maszk)]);
+  const std::size_t meret = rekeszek_.size();
+  for (std::size_t k = 0; k < nevek.size(); ++k) __builtin_prefetch(&rekeszek_[Otthon(kulcsok[k].tag, meret)]);
   for (std::size_t k = 0; k < nevek.size(); ++k) {
     if (nevek[k].size() <= 8) continue;
-    const Rekesz& r = rekeszek_[Otthon(kulcsok[k].tag, maszk)];
-    if (r.helyP1 != 0 && r.tag == kulcsok[k].tag) __builtin_prefetch(&(*lista_)[r.helyP1 - 1]);
+    const Rekesz& r = rekeszek_[Otthon(kulcsok[k].tag, meret)];
+    if (r.helyP1 != 0 && r.tag == kulcsok[k].tag) __builtin_prefetch(&hosszuak_[r.eleje]);
   }
 }
 
@@ -135,13 +139,18 @@ void NevIndex::Felvesz(std::span<const std::string_view> nevek, std::vector<std:
     for (std::size_t k = 0; k < koteg.size(); ++k) {
       if ((db_ + 1) * 4 > rekeszek_.size() * 3) Novel();
       const Kulcs& kulcs = kulcsok[k];
-      const std::size_t maszk = rekeszek_.size() - 1;
-      for (std::size_t i = Otthon(kulcs.tag, maszk);; i = (i + 1) & maszk) {
+      const std::size_t meret = rekeszek_.size();
+      for (std::size_t i = Otthon(kulcs.tag, meret);; i = Utana(i, meret)) {
         Rekesz& r = rekeszek_[i];
         if (r.helyP1 == 0) {
-          const auto uj = static_cast<std::uint32_t>(lista_->size());
-          lista_->emplace_back(koteg[k]);
-          r = Rekesz{kulcs.eleje, kulcs.tag, uj + 1};
+          const auto uj = static_cast<std::uint32_t>(db_);
+          if (lista_ != nullptr) lista_->emplace_back(koteg[k]);
+          std::uint64_t eleje = kulcs.eleje;
+          if (koteg[k].size() > 8) {
+            eleje = hosszuak_.size();
+            hosszuak_.push_back(koteg[k]);
+          }
+          r = Rekesz{eleje, kulcs.tag, uj + 1};
           ++db_;
           helyek.push_back(uj);
           break;
@@ -156,9 +165,9 @@ void NevIndex::Felvesz(std::span<const std::string_view> nevek, std::vector<std:
 }
 
 void NevIndex::Foglal(std::size_t n) {
-  std::size_t meret = rekeszek_.empty() ? 64 : rekeszek_.size();
-  while ((n + 1) * 4 > meret * 3) meret *= 2;
-  if (meret != rekeszek_.size()) Novel(meret);
+  // The least size that keeps n names within the load limit of 3/4.
+  const std::size_t meret = std::max<std::size_t>(64, ((n + 1) * 4 + 2) / 3);
+  if (meret > rekeszek_.size()) Novel(meret);
 }
 
 void NevIndex::Novel() { Novel(rekeszek_.empty() ? 64 : rekeszek_.size() * 2); }
@@ -168,11 +177,11 @@ void NevIndex::Novel(std::size_t meret) {
   std::vector<Rekesz> regi;
   regi.swap(rekeszek_);
   rekeszek_.assign(meret, Rekesz{0, 0, 0});
-  const std::size_t maszk = rekeszek_.size() - 1;
+  const std::size_t ujMeret = rekeszek_.size();
   for (const Rekesz& r : regi) {
     if (r.helyP1 == 0) continue;
-    std::size_t i = Otthon(r.tag, maszk);
-    while (rekeszek_[i].helyP1 != 0) i = (i + 1) & maszk;
+    std::size_t i = Otthon(r.tag, ujMeret);
+    while (rekeszek_[i].helyP1 != 0) i = Utana(i, ujMeret);
     rekeszek_[i] = r;
   }
 }

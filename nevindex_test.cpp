@@ -43,12 +43,15 @@ TEST(NevIndex, ReferenciavalEgyezik) {
     std::vector<std::string_view> lista;
     NevIndex index;
     index.Kot(&lista);
+    NevIndex kotetlen;  // keeps no list: numbers only
     std::unordered_map<std::string, std::uint32_t> referencia;
     for (std::size_t eleje = 0; eleje < keszlet.size(); eleje += koteg) {
       std::vector<std::string_view> adag;
       for (std::size_t i = eleje; i < std::min(keszlet.size(), eleje + koteg); ++i) adag.push_back(keszlet[i]);
-      std::vector<std::uint32_t> helyek;
+      std::vector<std::uint32_t> helyek, kotetlenHelyek;
       index.Felvesz(adag, helyek);
+      kotetlen.Felvesz(adag, kotetlenHelyek);
+      EXPECT_EQ(kotetlenHelyek, helyek) << "batch " << koteg << ", without a list, from name #" << eleje;
       ASSERT_EQ(helyek.size(), adag.size());
       for (std::size_t i = 0; i < adag.size(); ++i) {
         const auto [hol, uj] = referencia.emplace(std::string(adag[i]), static_cast<std::uint32_t>(referencia.size()));
@@ -56,6 +59,7 @@ TEST(NevIndex, ReferenciavalEgyezik) {
       }
     }
     ASSERT_EQ(lista.size(), referencia.size()) << "batch " << koteg;
+    EXPECT_EQ(kotetlen.Db(), referencia.size()) << "batch " << koteg;
     for (const auto& [nev, hely] : referencia) {
       EXPECT_EQ(index.Keres(nev), hely) << "batch " << koteg;
       EXPECT_EQ(lista[hely], nev) << "batch " << koteg;
