@@ -1,6 +1,7 @@
 #include "lezaras.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "feladat.h"
@@ -146,6 +147,7 @@ Oszlophalmaz Lezaro::Lezaras(std::span<const std::uint32_t> x) const {
     }
   }
   std::sort(ki.begin(), ki.end());
+  munka_ += ki.size() * static_cast<std::size_t>(std::bit_width(ki.size()));  // the sort is work too
   return ki;
 }
 
