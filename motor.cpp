@@ -110,6 +110,7 @@ struct Tiszta {
   Rongyos oszlopSorai; // column -> rows whose component holds it
   Rongyos tobbBalban;  // column -> dependencies with several left columns holding it
   Rongyos egyJobb;     // column -> right sides of the dependencies whose left side is it alone
+  bool tobbResz = false;  // the columns fall into separate parts (TobbResz); the lists above are then empty
 
   explicit Tiszta(const MotorBemenet& b) {
     sorDb = Szam(b.SorDb());
@@ -901,7 +902,7 @@ struct Dontes {
 
 Dontes Dont(const Tiszta& t) {
   Dontes d;
-  if (t.sorDb == 0 || TobbResz(t)) return d;
+  if (t.sorDb == 0 || t.tobbResz) return d;
   d.jeloltek = Jeloltek(t);
   if (d.jeloltek.empty()) return d;
   // Closures of the candidates, as long as they cost no more than a few
@@ -966,7 +967,9 @@ std::optional<std::size_t> TanuSor(const Tiszta& t) {
 Tiszta Keszit(const MotorBemenet& bemenet, MotorBemenet* elenged) {
   Tiszta t(bemenet);
   if (elenged != nullptr) *elenged = MotorBemenet{};
-  t.Forditottak();
+  // Separate parts decide the task before anything is read through columns.
+  t.tobbResz = TobbResz(t);
+  if (!t.tobbResz) t.Forditottak();
   return t;
 }
 
