@@ -13,10 +13,7 @@ namespace {
 
 namespace ref = tesztreferencia;
 
-Oszlopfeladat Olvas(const std::string& szoveg) {
-  std::istringstream be(szoveg);
-  return OszlopfeladatKeszit(Feladat(be));
-}
+using tesztreferencia::Olvas;
 
 TEST(FuggosegOrzes, LepesekEsHianyzoOszlopok) {
   struct Eset {

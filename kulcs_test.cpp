@@ -14,10 +14,7 @@ namespace {
 
 namespace ref = tesztreferencia;
 
-Oszlopfeladat Olvas(const std::string& szoveg) {
-  std::istringstream be(szoveg);
-  return OszlopfeladatKeszit(Feladat(be));
-}
+using tesztreferencia::Olvas;
 
 Oszlophalmaz Minden(std::uint32_t n) {
   Oszlophalmaz h;

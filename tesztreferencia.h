@@ -6,12 +6,20 @@
 #include <bit>
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "feladat.h"
 #include "lezaras.h"
 
 namespace tesztreferencia {
+
+// The task read from `szoveg`, with its names as column numbers.
+inline Oszlopfeladat Olvas(const std::string& szoveg) {
+  std::istringstream be(szoveg);
+  return OszlopfeladatKeszit(Feladat(be));
+}
 
 using Maszk = std::uint32_t;
 
