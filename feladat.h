@@ -14,6 +14,9 @@
 
 #include "motor.h"
 
+class NevIndex;
+class SorOlvaso;
+
 // Appends the names of the comma list `szoveg` to `nevek`: every ',' separates
 // two names, empty names are names, and the empty text is one empty name.
 // Linear in the length of the text.
@@ -112,11 +115,15 @@ class Feladat {
   // Writes the report: components, an empty line, dependencies, an empty line
   // and the verdict. Components and dependencies are flushed before the test
   // runs; the stream is flushed at the end. The caller checks the stream.
-  void MegoldastKiir(std::ostream& ki) const;
+  // The test takes over what the reader numbered: later calls number the
+  // names afresh.
+  void MegoldastKiir(std::ostream& ki);
 
   // The task as the engine reads it, built from the current semak and
   // fuggosegek: columns are the distinct component names in order of first
-  // appearance (the order of teljesSema as read).
+  // appearance (the order of teljesSema as read). When the names are still
+  // those that were read, the reader's numbering is reused; checking that
+  // costs one sequential pass over the names.
   MotorBemenet Bemenet() const;
 
   std::unique_ptr<Sema> teljesSema;
@@ -128,5 +135,20 @@ class Feladat {
   SorSzamok fuggosegSorok;
 
  private:
-  void TeljesSemaEpit();
+  // What the reader numbered, kept with the names it numbered.
+  struct Olvasott;
+
+  // Numbers the names of semak (osszes in all) in order of first appearance,
+  // one number per name in `helyek`.
+  void SemakSzamoz(NevIndex& index, std::size_t osszes, std::vector<std::uint32_t>& helyek);
+  // Reads the dependency block; with an index, also numbers its names.
+  void FuggosegekOlvas(SorOlvaso& olvaso, const NevIndex* index);
+  void TeljesSemaEpit(const std::vector<std::uint32_t>& helyek, std::size_t kulonbozo);
+  // True when semak and fuggosegek still hold exactly the names read, so that
+  // olvasott_ describes them.
+  bool Valtozatlan() const;
+  MotorBemenet UjBemenet() const;
+
+  // Null for a task built by hand, or one too large for the engine's counts.
+  std::unique_ptr<Olvasott> olvasott_;
 };

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tesztsegito.h"
 
 namespace {
 
@@ -294,10 +299,95 @@ TEST(Feladat, Jelentes) {
   };
   for (const Eset& e : esetek) {
     std::istringstream be(e.feladat);
-    const Feladat f(be);
+    Feladat f(be);
     std::ostringstream ki;
     f.MegoldastKiir(ki);
     EXPECT_EQ(ki.str(), e.jelentes) << e.nev;
+  }
+}
+
+// The engine's input numbered the obvious way, through a map, from the lists
+// as they are now.
+MotorBemenet Szamozva(const Feladat& f) {
+  MotorBemenet b;
+  std::map<std::string, std::uint32_t> oszlopok;
+  for (const auto& s : f.semak) {
+    for (const std::string& nev : s->attributumok) {
+      const auto hely = oszlopok.emplace(nev, static_cast<std::uint32_t>(oszlopok.size())).first;
+      b.sorOszlop.push_back(hely->second);
+    }
+    b.sorKezdet.push_back(static_cast<std::uint32_t>(b.sorOszlop.size()));
+  }
+  b.oszlopDb = static_cast<std::uint32_t>(oszlopok.size());
+  for (const auto& g : f.fuggosegek) {
+    for (const Nevek* oldal : {&g->bal, &g->jobb}) {
+      for (const std::string& nev : *oldal) {
+        const auto hely = oszlopok.find(nev);
+        b.fuggOszlop.push_back(hely == oszlopok.end() ? MotorBemenet::kNincs : hely->second);
+      }
+      b.fuggKezdet.push_back(static_cast<std::uint32_t>(b.fuggOszlop.size()));
+    }
+  }
+  return b;
+}
+
+// The reader's numbering is reused only while the lists hold exactly the
+// names read; every change, also one that keeps the lengths or hides a
+// separator inside a name, makes the task numbered afresh.
+TEST(Feladat, OlvasasUtaniValtozasok) {
+  struct Eset {
+    const char* nev;
+    std::function<void(Feladat&)> valtoztat;
+  };
+  const std::vector<Eset> esetek = {
+      {"unchanged", [](Feladat&) {}},
+      {"a name changed in place", [](Feladat& f) { f.semak[0]->attributumok[0] = "X"; }},
+      {"a name made equal to another", [](Feladat& f) { f.semak[0]->attributumok[0] = "C"; }},
+      {"two names of a row swapped", [](Feladat& f) { std::swap(f.semak[1]->attributumok[0], f.semak[1]->attributumok[1]); }},
+      {"two rows swapped", [](Feladat& f) { std::swap(f.semak[0], f.semak[2]); }},
+      {"a row replaced by an equal one", [](Feladat& f) { f.semak[1] = std::make_unique<Sema>("B,C"); }},
+      {"a row removed", [](Feladat& f) { f.semak.pop_back(); }},
+      {"a name added to a row", [](Feladat& f) { f.semak[0]->attributumok.push_back("D"); }},
+      {"two names joined by a comma", [](Feladat& f) { f.semak[0]->attributumok = {"A,B"}; }},
+      {"a separator moved into a name", [](Feladat& f) { f.semak[0]->attributumok = {"A,", ""}; }},
+      {"a row's names moved across rows",
+       [](Feladat& f) {
+         f.semak[0]->attributumok = {"A,B\nB"};
+         f.semak[1]->attributumok = {"C"};
+       }},
+      {"a line end inside a dependency name",
+       [](Feladat& f) {
+         f.fuggosegek[0]->bal = {"B\nC"};
+         f.fuggosegek[0]->jobb = {""};
+       }},
+      {"a dependency side changed", [](Feladat& f) { f.fuggosegek[1]->jobb = {"A"}; }},
+      {"a dependency added", [](Feladat& f) { f.fuggosegek.push_back(std::make_unique<Fuggoseg>("D->A")); }},
+      {"the dependencies removed", [](Feladat& f) { f.fuggosegek.clear(); }},
+      {"the full list cleared", [](Feladat& f) { f.teljesSema->attributumok.clear(); }},
+  };
+  for (const Eset& e : esetek) {
+    Feladat f = Beolvas("A,B\nB,C\nC,D\n\nB->C\nC->D\n");
+    e.valtoztat(f);
+    const MotorBemenet vart = Szamozva(f);
+    const MotorBemenet b = f.Bemenet();
+    EXPECT_EQ(b.oszlopDb, vart.oszlopDb) << e.nev;
+    EXPECT_EQ(b.sorKezdet, vart.sorKezdet) << e.nev;
+    EXPECT_EQ(b.sorOszlop, vart.sorOszlop) << e.nev;
+    EXPECT_EQ(b.fuggKezdet, vart.fuggKezdet) << e.nev;
+    EXPECT_EQ(b.fuggOszlop, vart.fuggOszlop) << e.nev;
+    // The step-by-step chase reads its columns from teljesSema: bring it in
+    // line with the changed components first.
+    Nevek teljes;
+    for (const auto& s : f.semak) {
+      for (const std::string& nev : s->attributumok) {
+        if (std::find(teljes.begin(), teljes.end(), nev) == teljes.end()) teljes.push_back(nev);
+      }
+    }
+    f.teljesSema->attributumok = teljes;
+    EXPECT_EQ(ReferenciatolElteres(f), "") << e.nev;
+    std::ostringstream ki;
+    f.MegoldastKiir(ki);
+    EXPECT_EQ(ki.str(), ReferenciaJelentes(f)) << e.nev;
   }
 }
 

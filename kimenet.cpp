@@ -55,7 +55,14 @@ std::streamsize FdPuffer::xsputn(const char* s, std::streamsize n) {
   return n;
 }
 
-int FdPuffer::sync() { return Urit() ? 0 : -1; }
+int FdPuffer::sync() {
+  if (!Urit()) return -1;
+#ifdef SYNC_FILE_RANGE_WRITE
+  // Only a hint: a file system that cannot do it is synced in full later.
+  if (visszair_) (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+  return 0;
+}
 
 namespace {
 
@@ -209,7 +216,7 @@ int JelentesFajl::Megnyit(const char* ut) {
     std::memcpy(gIdeiglenes, sablon.c_str(), sablon.size() + 1);
     gVanIdeiglenes = 1;
   }
-  puffer_.Kot(fd_);
+  puffer_.Kot(fd_, true);
   return 0;
 }
 

@@ -15,8 +15,13 @@ class FdPuffer : public std::streambuf {
  public:
   explicit FdPuffer(int fd = -1);
 
-  // Writes to `fd` from now on; the buffer must be empty.
-  void Kot(int fd) { fd_ = fd; }
+  // Writes to `fd` from now on; the buffer must be empty. With `visszair`,
+  // every flush also starts the disk writes of what was written so far,
+  // without waiting for them, so that a later fsync has less left to wait for.
+  void Kot(int fd, bool visszair = false) {
+    fd_ = fd;
+    visszair_ = visszair;
+  }
 
   // The errno of the first failed write, 0 when every write succeeded.
   int Hibakod() const { return hibakod_; }
@@ -31,6 +36,7 @@ class FdPuffer : public std::streambuf {
   bool Ir(const char* s, std::size_t n);
 
   int fd_;
+  bool visszair_ = false;
   int hibakod_ = 0;
   std::vector<char> puffer_;
 };

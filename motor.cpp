@@ -112,6 +112,7 @@ struct Tiszta {
   Rongyos egyJobb;     // column -> right sides of the dependencies whose left side is it alone
   bool tobbResz = false;  // the columns fall into separate parts (TobbResz); the lists above are then empty
 
+  Tiszta() = default;
   explicit Tiszta(const MotorBemenet& b) {
     sorDb = Szam(b.SorDb());
     oszlopDb = b.oszlopDb;
@@ -161,9 +162,9 @@ struct Tiszta {
 // side in that part, which takes a cell there that has already changed. A
 // dependency whose left side is empty makes every pair of rows agree, so it
 // rules the shortcut out.
-bool TobbResz(const Tiszta& t) {
-  std::vector<u32> szulo(t.oszlopDb);
-  for (u32 o = 0; o < t.oszlopDb; ++o) szulo[o] = o;
+bool TobbResz(const MotorBemenet& b) {
+  std::vector<u32> szulo(b.oszlopDb);
+  for (u32 o = 0; o < b.oszlopDb; ++o) szulo[o] = o;
   auto Gyoker = [&](u32 o) {
     while (szulo[o] != o) {
       szulo[o] = szulo[szulo[o]];
@@ -171,23 +172,35 @@ bool TobbResz(const Tiszta& t) {
     }
     return o;
   };
-  u32 reszek = t.oszlopDb;
-  auto Egyesit = [&](u32 a, u32 b) {
-    a = Gyoker(a);
-    b = Gyoker(b);
-    if (a == b) return;
-    szulo[std::max(a, b)] = std::min(a, b);
+  u32 reszek = b.oszlopDb;
+  auto Egyesit = [&](u32 x, u32 y) {
+    x = Gyoker(x);
+    y = Gyoker(y);
+    if (x == y) return;
+    szulo[std::max(x, y)] = std::min(x, y);
     --reszek;
   };
-  for (u32 r = 0; r < t.sorDb; ++r) {
-    for (const u32 o : t.sajat[r]) Egyesit(t.sajat[r][0], o);
+  for (std::size_t r = 0; r < b.SorDb(); ++r) {
+    const auto sor = b.Sor(r);
+    for (const u32 o : sor) Egyesit(sor[0], o);
   }
-  for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
-    const auto jobb = t.jobb[g];
-    if (jobb.empty()) continue;  // changes nothing
-    if (t.bal[g].empty()) return false;
-    for (const u32 o : jobb) Egyesit(jobb[0], o);
-    for (const u32 o : t.bal[g]) Egyesit(jobb[0], o);
+  // Names in no component are not columns: a side of only such names is empty.
+  constexpr u32 kNincsOszlop = MotorBemenet::kNincs;
+  for (std::size_t g = 0; g < b.FuggDb(); ++g) {
+    u32 elso = kNincsOszlop;
+    for (const u32 o : b.Jobb(g)) {
+      if (o == kNincsOszlop) continue;
+      if (elso == kNincsOszlop) elso = o;
+      Egyesit(elso, o);
+    }
+    if (elso == kNincsOszlop) continue;  // changes nothing
+    bool balUres = true;
+    for (const u32 o : b.Bal(g)) {
+      if (o == kNincsOszlop) continue;
+      balUres = false;
+      Egyesit(elso, o);
+    }
+    if (balUres) return false;
   }
   return reszek > 1;
 }
@@ -965,11 +978,16 @@ std::optional<std::size_t> TanuSor(const Tiszta& t) {
 // The engine's copy of the task; `elenged` releases the input, when it may,
 // before the lists read through columns are built.
 Tiszta Keszit(const MotorBemenet& bemenet, MotorBemenet* elenged) {
+  // Separate parts decide the task before the engine copies anything.
+  if (TobbResz(bemenet)) {
+    Tiszta t;
+    t.sorDb = Szam(bemenet.SorDb());
+    t.tobbResz = true;
+    return t;
+  }
   Tiszta t(bemenet);
   if (elenged != nullptr) *elenged = MotorBemenet{};
-  // Separate parts decide the task before anything is read through columns.
-  t.tobbResz = TobbResz(t);
-  if (!t.tobbResz) t.Forditottak();
+  t.Forditottak();
   return t;
 }
 
