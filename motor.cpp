@@ -163,8 +163,12 @@ struct Tiszta {
 // dependency whose left side is empty makes every pair of rows agree, so it
 // rules the shortcut out.
 bool TobbResz(const MotorBemenet& b) {
-  std::vector<u32> szulo(b.oszlopDb);
-  for (u32 o = 0; o < b.oszlopDb; ++o) szulo[o] = o;
+  // Union-find over the columns; kNincs marks a column not met yet. A column
+  // met for the first time joins the part at hand without a search, and the
+  // reader numbers columns in order of first appearance, so those writes
+  // run along the array.
+  std::vector<u32> szulo(b.oszlopDb, kNincs);
+  u32 reszek = b.oszlopDb;
   auto Gyoker = [&](u32 o) {
     while (szulo[o] != o) {
       szulo[o] = szulo[szulo[o]];
@@ -172,33 +176,42 @@ bool TobbResz(const MotorBemenet& b) {
     }
     return o;
   };
-  u32 reszek = b.oszlopDb;
-  auto Egyesit = [&](u32 x, u32 y) {
-    x = Gyoker(x);
-    y = Gyoker(y);
-    if (x == y) return;
-    szulo[std::max(x, y)] = std::min(x, y);
-    --reszek;
+  // Adds column o to the part whose root is `gyoker` (kNincs: none yet).
+  auto Hozza = [&](u32 o, u32& gyoker) {
+    if (szulo[o] == kNincs) {
+      if (gyoker == kNincs) {
+        szulo[o] = o;
+        gyoker = o;
+      } else {
+        szulo[o] = gyoker;
+        --reszek;
+      }
+      return;
+    }
+    const u32 g = Gyoker(o);
+    if (gyoker == kNincs) {
+      gyoker = g;
+    } else if (g != gyoker) {
+      szulo[g] = gyoker;
+      --reszek;
+    }
   };
   for (std::size_t r = 0; r < b.SorDb(); ++r) {
-    const auto sor = b.Sor(r);
-    for (const u32 o : sor) Egyesit(sor[0], o);
+    u32 gyoker = kNincs;
+    for (const u32 o : b.Sor(r)) Hozza(o, gyoker);
   }
   // Names in no component are not columns: a side of only such names is empty.
-  constexpr u32 kNincsOszlop = MotorBemenet::kNincs;
   for (std::size_t g = 0; g < b.FuggDb(); ++g) {
-    u32 elso = kNincsOszlop;
+    u32 gyoker = kNincs;
     for (const u32 o : b.Jobb(g)) {
-      if (o == kNincsOszlop) continue;
-      if (elso == kNincsOszlop) elso = o;
-      Egyesit(elso, o);
+      if (o != MotorBemenet::kNincs) Hozza(o, gyoker);
     }
-    if (elso == kNincsOszlop) continue;  // changes nothing
+    if (gyoker == kNincs) continue;  // changes nothing
     bool balUres = true;
     for (const u32 o : b.Bal(g)) {
-      if (o == kNincsOszlop) continue;
+      if (o == MotorBemenet::kNincs) continue;
       balUres = false;
-      Egyesit(elso, o);
+      Hozza(o, gyoker);
     }
     if (balUres) return false;
   }
