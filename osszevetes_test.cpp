@@ -3,11 +3,13 @@
 // those of the reference.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "feladat.h"
+#include "motor.h"
 #include "tesztsegito.h"
 
 namespace {
@@ -67,6 +69,38 @@ TEST(Osszevetes, FuggosegekSorrendjeNemSzamit) {
     ++kevert;
   }
   EXPECT_GT(kevert, 250);
+}
+
+// The engine's answer does not depend on how the columns are numbered: the
+// reader numbers them in order of first appearance, other callers need not.
+TEST(Osszevetes, OszlopokSzamozasaNemSzamit) {
+  Veletlen v(11);
+  std::vector<std::pair<std::string, std::string>> feladatok;  // name, text
+  for (int n = 0; n < 300; ++n) feladatok.emplace_back("kozepes #" + std::to_string(n), VeletlenFeladat(kKozepesAlak, v));
+  for (int n = 0; n < 30; ++n) feladatok.emplace_back("hosszu #" + std::to_string(n), VeletlenFeladat(kHosszuAlak, v));
+  for (const Csalad c : {Csalad::szigetek, Csalad::szigetek_hid, Csalad::lanc_kevert, Csalad::szintezis}) {
+    for (std::size_t meret : {std::size_t{4}, std::size_t{40}}) {
+      feladatok.emplace_back(std::string(CsaladNev(c)) + " " + std::to_string(meret), General(c, meret, meret).szoveg);
+    }
+  }
+  int vesztesegmentes = 0;
+  for (const auto& [nev, szoveg] : feladatok) {
+    const Feladat feladat = Beolvas(szoveg);
+    MotorBemenet b = feladat.Bemenet();
+    const auto vart = MotorTanuSor(b);
+    vesztesegmentes += vart.has_value();
+    std::vector<std::uint32_t> uj(b.oszlopDb);
+    std::iota(uj.begin(), uj.end(), 0u);
+    v.Kever(uj);
+    for (std::uint32_t& o : b.sorOszlop) o = uj[o];
+    for (std::uint32_t& o : b.fuggOszlop) {
+      if (o != MotorBemenet::kNincs) o = uj[o];
+    }
+    EXPECT_EQ(MotorTanuSor(b), vart) << nev << ":\n" << szoveg;
+    EXPECT_EQ(MotorVesztesegmentesE(b), vart.has_value()) << nev << ":\n" << szoveg;
+  }
+  EXPECT_GT(vesztesegmentes, 30);
+  EXPECT_LT(vesztesegmentes, static_cast<int>(feladatok.size()) - 30);
 }
 
 }  // namespace
