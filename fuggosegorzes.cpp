@@ -3,19 +3,38 @@
 #include <algorithm>
 #include <iterator>
 
-FuggosegOrzo::FuggosegOrzo(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak)
-    : lezaro_(lezaro), semak_(semak), lezaroKezdet_(lezaro.Munka()), elofKezdet_(std::size_t{lezaro.OszlopDb()} + 1, 0),
-      zJel_(lezaro.OszlopDb(), 0), yJel_(lezaro.OszlopDb(), 0), semaJel_(lezaro.OszlopDb(), 0),
-      sorJel_(semak.size(), 0) {
+#include "epitokovek.h"
+
+namespace {
+
+// Column -> the components that hold it, ascending: those of column c are
+// elof[kezdet[c] .. kezdet[c+1]).
+void SemaIndexEpit(std::span<const Oszlophalmaz> semak, std::uint32_t oszlopDb, std::vector<std::uint32_t>& kezdet,
+                   std::vector<std::uint32_t>& elof) {
+  std::size_t osszes = 0;
+  for (const Oszlophalmaz& s : semak) osszes += s.size();
+  if (osszes >= 0xffffffffu || semak.size() >= 0xffffffffu) throw TulNagyFeladat("tul sok nev a semakban");
+  kezdet.assign(std::size_t{oszlopDb} + 1, 0);
   for (const Oszlophalmaz& s : semak) {
-    for (const std::uint32_t c : s) ++elofKezdet_[c + 1];
+    for (const std::uint32_t c : s) ++kezdet[c + 1];
   }
-  for (std::size_t c = 0; c < lezaro.OszlopDb(); ++c) elofKezdet_[c + 1] += elofKezdet_[c];
-  elof_.resize(elofKezdet_.back());
-  std::vector<std::size_t> hely(elofKezdet_.begin(), elofKezdet_.end() - 1);
-  for (std::size_t r = 0; r < semak.size(); ++r) {
-    for (const std::uint32_t c : semak[r]) elof_[hely[c]++] = static_cast<std::uint32_t>(r);
+  for (std::size_t c = 0; c < oszlopDb; ++c) kezdet[c + 1] += kezdet[c];
+  // Filled from the back, each column's list counting down to its start.
+  elof.resize(osszes);
+  for (std::size_t r = semak.size(); r-- > 0;) {
+    for (const std::uint32_t c : semak[r]) elof[--kezdet[c + 1]] = static_cast<std::uint32_t>(r);
   }
+  // kezdet[c + 1] now holds the start of column c: shift back by one.
+  for (std::size_t c = 0; c < oszlopDb; ++c) kezdet[c] = kezdet[c + 1];
+  kezdet[oszlopDb] = static_cast<std::uint32_t>(osszes);
+}
+
+}  // namespace
+
+FuggosegOrzo::FuggosegOrzo(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak)
+    : lezaro_(lezaro), semak_(semak), lezaroKezdet_(lezaro.Munka()), zJel_(lezaro.OszlopDb(), 0),
+      yJel_(lezaro.OszlopDb(), 0), semaJel_(lezaro.OszlopDb(), 0), sorJel_(semak.size(), 0) {
+  SemaIndexEpit(semak, lezaro.OszlopDb(), elofKezdet_, elof_);
 }
 
 OrzesEredmeny FuggosegOrzo::Vizsgal(const Fd& f, std::optional<std::size_t> keret) const {
@@ -103,21 +122,15 @@ OrzesEredmeny FuggosegOrzes(const Lezaro& lezaro, std::span<const Oszlophalmaz> 
 
 namespace {
 
-// True when some component holds all of `oszlopok`: only the components of
-// the column with the fewest occurrences are tried. Counts its work in `munka`.
-bool EgySemabanE(const Oszlophalmaz& oszlopok, std::span<const Oszlophalmaz> semak,
-                 const std::vector<std::size_t>& elofKezdet, const std::vector<std::uint32_t>& elof,
+// True when some component holds all of `oszlopok`, whose column with the
+// fewest occurrences is `ritka`: only its components are tried. Counts its
+// work in `munka`.
+bool EgySemabanE(const Oszlophalmaz& oszlopok, std::uint32_t ritka, std::span<const Oszlophalmaz> semak,
+                 const std::vector<std::uint32_t>& kezdet, const std::vector<std::uint32_t>& elof,
                  std::size_t& munka) {
-  if (oszlopok.empty()) return true;
-  std::uint32_t ritka = oszlopok[0];
-  for (const std::uint32_t o : oszlopok) {
-    if (elofKezdet[o + 1] - elofKezdet[o] < elofKezdet[ritka + 1] - elofKezdet[ritka]) ritka = o;
-  }
-  munka += oszlopok.size();
-  for (std::size_t k = elofKezdet[ritka]; k < elofKezdet[ritka + 1]; ++k) {
-    const Oszlophalmaz& sema = semak[elof[k]];
+  for (std::size_t k = kezdet[ritka]; k < kezdet[ritka + 1]; ++k) {
     munka += oszlopok.size() + 1;
-    if (Resze(oszlopok, sema)) return true;
+    if (Resze(oszlopok, semak[elof[k]])) return true;
   }
   return false;
 }
@@ -127,35 +140,63 @@ bool EgySemabanE(const Oszlophalmaz& oszlopok, std::span<const Oszlophalmaz> sem
 OrzesOsszegzes FuggosegOrzesOsszegez(const Oszlopfeladat& feladat, std::size_t keret) {
   OrzesOsszegzes o;
   const std::span<const Oszlophalmaz> semak = feladat.semak;
-  // Column -> the components that hold it.
-  std::vector<std::size_t> elofKezdet(std::size_t{feladat.oszlopDb} + 1, 0);
-  for (const Oszlophalmaz& s : semak) {
-    for (const std::uint32_t c : s) ++elofKezdet[c + 1];
-  }
-  for (std::size_t c = 0; c < feladat.oszlopDb; ++c) elofKezdet[c + 1] += elofKezdet[c];
-  std::vector<std::uint32_t> elof(elofKezdet.back());
-  {
-    std::vector<std::size_t> hely(elofKezdet.begin(), elofKezdet.end() - 1);
-    for (std::size_t r = 0; r < semak.size(); ++r) {
-      for (const std::uint32_t c : semak[r]) elof[hely[c]++] = static_cast<std::uint32_t>(r);
-    }
-  }
+  std::vector<std::uint32_t> kezdet, elof;
+  SemaIndexEpit(semak, feladat.oszlopDb, kezdet, elof);
 
+  // The dependencies go in batches, and each step's memory reads for the
+  // whole batch are started before the step: the sides, then the column
+  // lists, then the first component of the rarest column. Most of the time
+  // here is waiting for memory, and this overlaps the waits.
+  constexpr std::size_t kKoteg = 16;
   std::size_t munka = 0;
   std::vector<std::size_t> maradek;
-  Oszlophalmaz unio;
-  for (std::size_t g = 0; g < feladat.fuggosegek.size(); ++g) {
-    const Fd& f = feladat.fuggosegek[g];
-    bool egyben = Resze(f.jobb, f.bal);
-    if (!egyben && munka <= keret) {
-      unio.clear();
-      std::set_union(f.bal.begin(), f.bal.end(), f.jobb.begin(), f.jobb.end(), std::back_inserter(unio));
-      egyben = EgySemabanE(unio, semak, elofKezdet, elof, munka);
+  std::vector<Oszlophalmaz> uniok(kKoteg);
+  std::uint32_t ritkak[kKoteg];
+  const std::size_t fuggDb = feladat.fuggosegek.size();
+  for (std::size_t eleje = 0; eleje < fuggDb; eleje += kKoteg) {
+    const std::size_t db = std::min(kKoteg, fuggDb - eleje);
+    for (std::size_t i = 0; i < db; ++i) {
+      const Fd& f = feladat.fuggosegek[eleje + i];
+      __builtin_prefetch(f.bal.data());
+      __builtin_prefetch(f.jobb.data());
     }
-    if (egyben) {
-      ++o.egySemaban;
-    } else {
-      maradek.push_back(g);
+    for (std::size_t i = 0; i < db; ++i) {
+      const Fd& f = feladat.fuggosegek[eleje + i];
+      Oszlophalmaz& unio = uniok[i];
+      unio.clear();
+      // A side inside the other needs no component at all.
+      if (Resze(f.jobb, f.bal)) continue;
+      std::set_union(f.bal.begin(), f.bal.end(), f.jobb.begin(), f.jobb.end(), std::back_inserter(unio));
+      for (const std::uint32_t c : unio) __builtin_prefetch(&kezdet[c]);
+    }
+    for (std::size_t i = 0; i < db; ++i) {
+      const Oszlophalmaz& unio = uniok[i];
+      if (unio.empty()) continue;
+      std::uint32_t ritka = unio[0];
+      for (const std::uint32_t c : unio) {
+        if (kezdet[c + 1] - kezdet[c] < kezdet[ritka + 1] - kezdet[ritka]) ritka = c;
+      }
+      ritkak[i] = ritka;
+      if (kezdet[ritka] < kezdet[ritka + 1]) __builtin_prefetch(&semak[elof[kezdet[ritka]]]);
+    }
+    for (std::size_t i = 0; i < db; ++i) {
+      const Oszlophalmaz& unio = uniok[i];
+      if (!unio.empty() && kezdet[ritkak[i]] < kezdet[ritkak[i] + 1]) {
+        __builtin_prefetch(semak[elof[kezdet[ritkak[i]]]].data());
+      }
+    }
+    for (std::size_t i = 0; i < db; ++i) {
+      const Oszlophalmaz& unio = uniok[i];
+      bool egyben = unio.empty();
+      if (!egyben && munka <= keret) {
+        munka += unio.size();
+        egyben = EgySemabanE(unio, ritkak[i], semak, kezdet, elof, munka);
+      }
+      if (egyben) {
+        ++o.egySemaban;
+      } else {
+        maradek.push_back(eleje + i);
+      }
     }
   }
 

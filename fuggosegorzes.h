@@ -52,7 +52,7 @@ class FuggosegOrzo {
   const Lezaro& lezaro_;
   std::span<const Oszlophalmaz> semak_;
   std::size_t lezaroKezdet_;
-  std::vector<std::size_t> elofKezdet_;  // column -> components that hold it
+  std::vector<std::uint32_t> elofKezdet_;  // column -> components that hold it
   std::vector<std::uint32_t> elof_;
   mutable std::vector<std::uint64_t> zJel_, yJel_, semaJel_, sorJel_;
   mutable std::uint64_t jel_ = 0, kor_ = 0;

@@ -303,37 +303,51 @@ NyilHiba NyilVizsgal(const Fuggoseg& f) {
 
 // The first component with the same names in the same order as each one:
 // equal lists have equal column sequences. An open-addressing table of
-// component numbers keyed by the column sequences.
+// component numbers keyed by the column sequences; each slot keeps hash bits
+// beside the number, so that a probe compares rows only on a likely match.
 class AzonosSemak {
  public:
   explicit AzonosSemak(const MotorBemenet& oszlopok) : oszlopok_(oszlopok) {
     std::size_t meret = 16;
     while (meret < 2 * oszlopok.SorDb()) meret *= 2;
-    tabla_.assign(meret, kUres);
+    tabla_.assign(meret, Rekesz{kUres, 0});
   }
+
+  // Starts reading the slot where component k's search begins.
+  void Elore(std::size_t k) const { __builtin_prefetch(&tabla_[Hash(oszlopok_.Sor(k)) & (tabla_.size() - 1)]); }
 
   // Records component k (components in order) and returns the first earlier
   // one equal to it, or k itself.
   std::size_t Elso(std::size_t k) {
     const std::span<const std::uint32_t> sor = oszlopok_.Sor(k);
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ sor.size();
-    for (const std::uint32_t o : sor) h = (h ^ o) * 0xff51afd7ed558ccdULL;
-    h ^= h >> 32;
+    const std::uint64_t h = Hash(sor);
+    const auto jegy = static_cast<std::uint32_t>(h >> 32);
     const std::size_t maszk = tabla_.size() - 1;
     for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
-      if (tabla_[i] == kUres) {
-        tabla_[i] = static_cast<std::uint32_t>(k);
+      Rekesz& r = tabla_[i];
+      if (r.sor == kUres) {
+        r = Rekesz{static_cast<std::uint32_t>(k), jegy};
         return k;
       }
-      const std::span<const std::uint32_t> masik = oszlopok_.Sor(tabla_[i]);
-      if (std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) return tabla_[i];
+      if (r.jegy != jegy) continue;
+      const std::span<const std::uint32_t> masik = oszlopok_.Sor(r.sor);
+      if (std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) return r.sor;
     }
   }
 
  private:
+  static std::uint64_t Hash(std::span<const std::uint32_t> sor) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ sor.size();
+    for (const std::uint32_t o : sor) h = (h ^ o) * 0xff51afd7ed558ccdULL;
+    return h ^ (h >> 32);
+  }
   static constexpr std::uint32_t kUres = 0xffffffffu;
+  struct Rekesz {
+    std::uint32_t sor;
+    std::uint32_t jegy;  // upper hash bits
+  };
   const MotorBemenet& oszlopok_;
-  std::vector<std::uint32_t> tabla_;
+  std::vector<Rekesz> tabla_;
 };
 
 // Calls `figyelo` for each warning, in file order: the components first, then
@@ -346,11 +360,25 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
                       const Figyelo& figyelo) {
   const std::size_t oszlopDb = oszlopok.oszlopDb;
   // For each column, the last component (+1) that held it, and the last one
-  // (+1) whose repeat of it is already reported.
-  std::vector<std::uint32_t> latott(oszlopDb, 0), jelentett(oszlopDb, 0);
+  // (+1) whose repeat of it is already reported: side by side, one memory
+  // read for both.
+  struct Jelek {
+    std::uint32_t latott = 0, jelentett = 0;
+  };
+  std::vector<Jelek> jelek(oszlopDb);
   AzonosSemak azonos(oszlopok);
 
+  // The marks and the table are read at random: a few rows ahead, their
+  // reads are started before they are needed.
+  constexpr std::size_t kElore = 8;
+  const auto Elore = [&](std::size_t k) {
+    if (k >= oszlopok.SorDb()) return;
+    for (const std::uint32_t o : oszlopok.Sor(k)) __builtin_prefetch(&jelek[o]);
+    azonos.Elore(k);
+  };
+  for (std::size_t k = 0; k < kElore; ++k) Elore(k);
   for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
+    Elore(k + kElore);
     const std::size_t sor = feladat.semaSorok.Sor(k);
     const std::vector<std::string>& nevek = feladat.semak[k]->attributumok;
     NevFormaVizsgal({&nevek}, false, k, sor, tarsak, figyelo);
@@ -359,10 +387,11 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
     for (std::size_t i = 0; i < nevek.size(); ++i) {
       const std::uint32_t o = oszlopai[i];
       const auto jel = static_cast<std::uint32_t>(k + 1);  // rows are fewer than 2^32 - 1
-      if (latott[o] != jel) {
-        latott[o] = jel;
-      } else if (jelentett[o] != jel) {
-        jelentett[o] = jel;
+      Jelek& j = jelek[o];
+      if (j.latott != jel) {
+        j.latott = jel;
+      } else if (j.jelentett != jel) {
+        j.jelentett = jel;
         ismetlodok.push_back(nevek[i]);
       }
     }
