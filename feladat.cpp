@@ -14,28 +14,6 @@
 void VesszoListaBont(std::string_view szoveg, std::vector<std::string>& nevek) {
   const char* p = szoveg.data();
   const char* const vege = p + szoveg.size();
-  // A line of a few names is split in one pass over its bytes, the commas'
-  // places noted on the stack; a longer one is counted first and then split.
-  constexpr std::size_t kKevesVesszo = 32;
-  std::uint32_t vesszok[kKevesVesszo];
-  std::size_t db = 0;
-  if (szoveg.size() < 0xffffffffu) {
-    const auto n = static_cast<std::uint32_t>(szoveg.size());
-    std::uint32_t i = 0;
-    for (; i < n && db < kKevesVesszo; ++i) {
-      if (p[i] == ',') vesszok[db++] = i;
-    }
-    if (db < kKevesVesszo || std::find(p + i, vege, ',') == vege) {
-      nevek.reserve(nevek.size() + db + 1);
-      std::uint32_t eleje = 0;
-      for (std::size_t k = 0; k < db; ++k) {
-        nevek.emplace_back(p + eleje, p + vesszok[k]);
-        eleje = vesszok[k] + 1;
-      }
-      nevek.emplace_back(p + eleje, vege);
-      return;
-    }
-  }
   nevek.reserve(nevek.size() + static_cast<std::size_t>(std::count(p, vege, ',')) + 1);
   for (;;) {
     const void* v = std::memchr(p, ',', static_cast<std::size_t>(vege - p));

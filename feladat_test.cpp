@@ -53,23 +53,6 @@ TEST(VesszoLista, BontasEsVisszairas) {
   }
   EXPECT_TRUE(Sema().attributumok.empty());
   EXPECT_EQ(Kiirva(Sema()), "");
-  // Lines of a few names and longer ones are split in different ways: around
-  // the border, with an empty name at either end.
-  for (int db : {31, 32, 33, 34, 65}) {
-    for (const char* szel : {"", ","}) {
-      Nevek nevek;
-      std::string sor(szel);
-      if (*szel != '\0') nevek.push_back("");
-      for (int i = 0; i < db; ++i) {
-        nevek.push_back(Nev(i));
-        if (i > 0) sor += ',';
-        sor += Nev(i);
-      }
-      sor += szel;
-      if (*szel != '\0') nevek.push_back("");
-      EXPECT_EQ(Sema(sor).attributumok, nevek) << db << " names, '" << szel << "' at the ends";
-    }
-  }
 }
 
 TEST(VesszoLista, MilliomosSor) {
