@@ -226,9 +226,18 @@ class Lezaro {
   explicit Lezaro(const Tiszta& t) : Lezaro(t, t.jobb, t.egyJobb) {}
   // `egyJobb`: EgyJobb() of `jobb`.
   Lezaro(const Tiszta& t, const Rongyos& jobb, const Rongyos& egyJobb)
-      : t_(t), jobb_(jobb), egyJobb_(egyJobb), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopBelyeg_(t.oszlopDb, 0) {
+      : t_(t), jobb_(jobb), egyJobb_(egyJobb), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopok_(t.oszlopDb) {
     for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
       if (t.bal[g].empty() && !jobb_[g].empty()) uresBal_.push_back(g);
+    }
+    for (u32 o = 0; o < t.oszlopDb; ++o) {
+      const std::size_t egy = egyJobb_.Hossz(o);
+      u32& k = oszlopok_[o].kovetkezo;
+      if (t_.tobbBalban.Hossz(o) != 0 || egy > 1) {
+        k = kListak;
+      } else {
+        k = egy == 0 ? kSemmi : egyJobb_[o][0];
+      }
     }
   }
 
@@ -254,6 +263,17 @@ class Lezaro {
         t_.tobbBalban.ListaElohiv(sor_[i + kElore / 2]);
       }
       const u32 o = sor_[i];
+      // Its own mark brought the column's entry into the cache: a column
+      // that leads to one column alone (a chain) steps on without reading
+      // the lists.
+      if (const u32 k = oszlopok_[o].kovetkezo; k != kListak) {
+        munka += 1;
+        if (k != kSemmi) {
+          munka += 1;
+          Felvesz(k);
+        }
+        continue;
+      }
       const auto kozvetlen = egyJobb_[o];
       const auto fuggek = t_.tobbBalban[o];
       munka += kozvetlen.size() + fuggek.size() + 1;
@@ -273,15 +293,24 @@ class Lezaro {
   }
 
   // Whether column o is in the closure last computed.
-  bool Benne(u32 o) const { return oszlopBelyeg_[o] == belyeg_; }
+  bool Benne(u32 o) const { return oszlopok_[o].belyeg == belyeg_; }
 
  private:
   void Felvesz(u32 o) {
-    if (oszlopBelyeg_[o] == belyeg_) return;
-    oszlopBelyeg_[o] = belyeg_;
+    if (oszlopok_[o].belyeg == belyeg_) return;
+    oszlopok_[o].belyeg = belyeg_;
     ++db_;
     sor_.push_back(o);
   }
+
+  // Per column: the mark of the closure that holds it, and where a closure
+  // goes from it: one column, none (kSemmi), or the lists (kListak).
+  struct Oszlop {
+    u32 belyeg = 0;
+    u32 kovetkezo = 0;
+  };
+  static constexpr u32 kListak = 0xffffffffu;
+  static constexpr u32 kSemmi = 0xfffffffeu;
 
   static constexpr std::size_t kElore = 16;
   const Tiszta& t_;
@@ -289,7 +318,8 @@ class Lezaro {
   const Rongyos& egyJobb_;
   std::vector<u32> uresBal_;
   std::vector<u32> hianyzik_;
-  std::vector<u32> fuggBelyeg_, oszlopBelyeg_;
+  std::vector<u32> fuggBelyeg_;
+  std::vector<Oszlop> oszlopok_;
   u32 belyeg_ = 0;
   u32 db_ = 0;
   std::vector<u32> sor_;
@@ -855,6 +885,9 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
   // Dependencies go in batches whose scattered reads are asked for ahead,
   // stage by stage, so that they overlap instead of waiting one by one.
   constexpr u32 kCsomag = 32;
+  // Rows of the rarest column asked for ahead: in a chain the second one is
+  // the row that settles the dependency.
+  constexpr std::size_t kSorElore = 2;
   std::array<u32, kCsomag> ritkak{};
   const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
   for (u32 g = 0; g < fuggDb; ++g) {
@@ -863,7 +896,10 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
       const u32 veg = std::min(fuggDb, g + kCsomag);
       for (u32 h = g; h < veg; ++h) {
         for (const u32 o : t.bal[h]) t.oszlopSorai.HatarElohiv(o);
-        for (const u32 o : t.jobb[h]) t.oszlopSorai.HatarElohiv(o);
+        for (const u32 o : t.jobb[h]) {
+          t.oszlopSorai.HatarElohiv(o);
+          __builtin_prefetch(&belyeg[o]);
+        }
       }
       for (u32 h = g; h < veg; ++h) {
         if (t.bal[h].empty() || t.jobb[h].empty()) continue;
@@ -873,12 +909,12 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
       for (u32 h = g; h < veg; ++h) {
         if (t.bal[h].empty() || t.jobb[h].empty()) continue;
         const auto sorai = t.oszlopSorai[ritkak[h - g]];
-        if (!sorai.empty()) t.sajat.HatarElohiv(sorai[0]);
+        for (std::size_t k = 0; k < std::min<std::size_t>(kSorElore, sorai.size()); ++k) t.sajat.HatarElohiv(sorai[k]);
       }
       for (u32 h = g; h < veg; ++h) {
         if (t.bal[h].empty() || t.jobb[h].empty()) continue;
         const auto sorai = t.oszlopSorai[ritkak[h - g]];
-        if (!sorai.empty()) t.sajat.ListaElohiv(sorai[0]);
+        for (std::size_t k = 0; k < std::min<std::size_t>(kSorElore, sorai.size()); ++k) t.sajat.ListaElohiv(sorai[k]);
       }
     }
     lista.clear();
