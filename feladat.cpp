@@ -412,6 +412,8 @@ bool Feladat::Valtozatlan() const {
 
 MotorBemenet Feladat::Bemenet() const { return Valtozatlan() ? olvasott_->bemenet : UjBemenet(); }
 
+const MotorBemenet* Feladat::OlvasottBemenet() const { return Valtozatlan() ? &olvasott_->bemenet : nullptr; }
+
 MotorBemenet Feladat::UjBemenet() const {
   MotorBemenet b;
   // The index numbers the names itself, so nothing here depends on

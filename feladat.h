@@ -126,6 +126,11 @@ class Feladat {
   // costs one sequential pass over the names.
   MotorBemenet Bemenet() const;
 
+  // The engine's input as the reader numbered it, without a copy, when the
+  // names are still those read (checked in one pass); otherwise null, and
+  // Bemenet() builds it afresh. Valid until the task changes.
+  const MotorBemenet* OlvasottBemenet() const;
+
   std::unique_ptr<Sema> teljesSema;
   std::vector<std::unique_ptr<Sema>> semak;
   std::vector<std::unique_ptr<Fuggoseg>> fuggosegek;

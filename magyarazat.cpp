@@ -28,8 +28,10 @@ constexpr std::size_t kMaxSzovegBajt = kMagyarazatMaxSzovegBajt;
 // The summary's shortened component: about one line of names.
 constexpr std::size_t kMaxOsszefoglaloSor = 72;
 // The summary's budget for dependency preservation, in closure work per unit
-// of input (names of all lines), on top of a fixed allowance.
-constexpr std::size_t kOrzesKeretSzorzo = 8;
+// of input (names of all lines), on top of a fixed allowance. It keeps the
+// summary within twice the report's time on large tasks, where a step of the
+// full test costs about as much as a name of the whole decision.
+constexpr std::size_t kOrzesKeretSzorzo = 4;
 constexpr std::size_t kOrzesKeretAlap = std::size_t{1} << 20;
 
 // Joins its parts into one string. (Chains of operator+ starting with a
@@ -370,7 +372,7 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
 
   // The marks and the table are read at random: a few rows ahead, their
   // reads are started before they are needed.
-  constexpr std::size_t kElore = 8;
+  constexpr std::size_t kElore = 32;
   const auto Elore = [&](std::size_t k) {
     if (k >= oszlopok.SorDb()) return;
     for (const std::uint32_t o : oszlopok.Sor(k)) __builtin_prefetch(&jelek[o]);
@@ -500,17 +502,25 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
   a.fajl = std::string(fajl);
   a.tulNagy = TulNagyOk(feladat);
   const bool reszletes = !a.tulNagy;
-  MotorBemenet bemenet = feladat.Bemenet();
+  // The reader's numbering when it still holds; a copy built afresh when the
+  // task changed after reading.
+  std::optional<MotorBemenet> ujBemenet;
+  const MotorBemenet* bemenet = feladat.OlvasottBemenet();
+  if (bemenet == nullptr) bemenet = &ujBemenet.emplace(feladat.Bemenet());
   {
     std::optional<Tarsak> tarsak;
     if (reszletes) tarsak.emplace(feladat);
-    Figyelmeztetesek(feladat, bemenet, tarsak ? &*tarsak : nullptr, [&](Figyelmeztetes&& w) {
+    Figyelmeztetesek(feladat, *bemenet, tarsak ? &*tarsak : nullptr, [&](Figyelmeztetes&& w) {
       ++a.figyelmeztetesDb[static_cast<std::size_t>(w.fajta)];
       if (reszletes) a.figyelmeztetesek.push_back(std::move(w));
     });
   }
-  a.oszlopok = OszlopfeladatKeszit(bemenet);
-  a.tanu = MotorTanuSor(std::move(bemenet));  // the engine releases the input once it has its copy
+  a.oszlopok = OszlopfeladatKeszit(*bemenet);
+  if (ujBemenet) {
+    a.tanu = MotorTanuSor(std::move(*ujBemenet));  // the engine releases the input once it has its copy
+  } else {
+    a.tanu = MotorTanuSor(*bemenet);
+  }
   a.kihagyottNev = std::find(a.oszlopok.kihagyottNev.begin(), a.oszlopok.kihagyottNev.end(), true) !=
                    a.oszlopok.kihagyottNev.end();
   if (!reszletes) {
