@@ -338,14 +338,15 @@ TEST(Feladat, OlvasasUtaniValtozasok) {
   struct Eset {
     const char* nev;
     std::function<void(Feladat&)> valtoztat;
+    bool ugyanazok = false;  // the lists still hold the names read
   };
   const std::vector<Eset> esetek = {
-      {"unchanged", [](Feladat&) {}},
+      {"unchanged", [](Feladat&) {}, true},
       {"a name changed in place", [](Feladat& f) { f.semak[0]->attributumok[0] = "X"; }},
       {"a name made equal to another", [](Feladat& f) { f.semak[0]->attributumok[0] = "C"; }},
       {"two names of a row swapped", [](Feladat& f) { std::swap(f.semak[1]->attributumok[0], f.semak[1]->attributumok[1]); }},
       {"two rows swapped", [](Feladat& f) { std::swap(f.semak[0], f.semak[2]); }},
-      {"a row replaced by an equal one", [](Feladat& f) { f.semak[1] = std::make_unique<Sema>("B,C"); }},
+      {"a row replaced by an equal one", [](Feladat& f) { f.semak[1] = std::make_unique<Sema>("B,C"); }, true},
       {"a row removed", [](Feladat& f) { f.semak.pop_back(); }},
       {"a name added to a row", [](Feladat& f) { f.semak[0]->attributumok.push_back("D"); }},
       {"two names joined by a comma", [](Feladat& f) { f.semak[0]->attributumok = {"A,B"}; }},
@@ -363,12 +364,13 @@ TEST(Feladat, OlvasasUtaniValtozasok) {
       {"a dependency side changed", [](Feladat& f) { f.fuggosegek[1]->jobb = {"A"}; }},
       {"a dependency added", [](Feladat& f) { f.fuggosegek.push_back(std::make_unique<Fuggoseg>("D->A")); }},
       {"the dependencies removed", [](Feladat& f) { f.fuggosegek.clear(); }},
-      {"the full list cleared", [](Feladat& f) { f.teljesSema->attributumok.clear(); }},
+      {"the full list cleared", [](Feladat& f) { f.teljesSema->attributumok.clear(); }, true},
   };
   for (const Eset& e : esetek) {
     Feladat f = Beolvas("A,B\nB,C\nC,D\n\nB->C\nC->D\n");
     e.valtoztat(f);
     const MotorBemenet vart = Szamozva(f);
+    EXPECT_EQ(f.OlvasottBemenet() != nullptr, e.ugyanazok) << e.nev;
     const MotorBemenet b = f.Bemenet();
     EXPECT_EQ(b.oszlopDb, vart.oszlopDb) << e.nev;
     EXPECT_EQ(b.sorKezdet, vart.sorKezdet) << e.nev;
