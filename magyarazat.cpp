@@ -315,8 +315,8 @@ class AzonosSemak {
     tabla_.assign(meret, Rekesz{kUres, 0});
   }
 
-  // Starts reading the slot where component k's search begins.
-  void Elore(std::size_t k) const { __builtin_prefetch(&tabla_[Hash(oszlopok_.Sor(k)) & (tabla_.size() - 1)]); }
+  // The slot where component k's search begins, for asking for it ahead.
+  const void* Kezdohely(std::size_t k) const { return &tabla_[Hash(oszlopok_.Sor(k)) & (tabla_.size() - 1)]; }
 
   // Records component k (components in order) and returns the first earlier
   // one equal to it, or k itself.
@@ -370,17 +370,18 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
   std::vector<Jelek> jelek(oszlopDb);
   AzonosSemak azonos(oszlopok);
 
-  // The marks and the table are read at random: a few rows ahead, their
-  // reads are started before they are needed.
-  constexpr std::size_t kElore = 32;
-  const auto Elore = [&](std::size_t k) {
-    if (k >= oszlopok.SorDb()) return;
-    for (const std::uint32_t o : oszlopok.Sor(k)) __builtin_prefetch(&jelek[o]);
-    azonos.Elore(k);
-  };
-  for (std::size_t k = 0; k < kElore; ++k) Elore(k);
-  for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
-    Elore(k + kElore);
+  // The marks and the table are read at random: some rows ahead, their
+  // reads are started before they are needed. (The prefetches stand in the
+  // loop itself: GCC takes a function that only prefetches for one without
+  // effect and drops its calls.)
+  constexpr std::size_t kElore = 16;
+  for (std::size_t elore = 0; elore < feladat.semak.size() + kElore; ++elore) {
+    if (elore < oszlopok.SorDb()) {
+      for (const std::uint32_t o : oszlopok.Sor(elore)) __builtin_prefetch(&jelek[o]);
+      __builtin_prefetch(azonos.Kezdohely(elore));
+    }
+    if (elore < kElore) continue;
+    const std::size_t k = elore - kElore;
     const std::size_t sor = feladat.semaSorok.Sor(k);
     const std::vector<std::string>& nevek = feladat.semak[k]->attributumok;
     NevFormaVizsgal({&nevek}, false, k, sor, tarsak, figyelo);
