@@ -111,6 +111,7 @@ struct Tiszta {
   Rongyos tobbBalban;  // column -> dependencies with several left columns holding it
   Rongyos egyJobb;     // column -> right sides of the dependencies whose left side is it alone
   bool tobbResz = false;  // the columns fall into separate parts (TobbResz); the lists above are then empty
+  std::vector<u32> jeloltek;  // rows holding every column no dependency derives (Jeloltek); none: no lists either
 
   Tiszta() = default;
   explicit Tiszta(const MotorBemenet& b) {
@@ -807,6 +808,8 @@ bool Motor::Dont() {
 // The rows that may prove the join: those whose component holds every column
 // that no dependency derives. Empty when there is none.
 std::vector<u32> Jeloltek(const Tiszta& t) {
+  // Each row's columns are distinct: a row holds every underived column
+  // when it holds as many of them as there are.
   std::vector<char> szarmaztatott(t.oszlopDb, 0);
   for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
     const auto bal = t.bal[g];
@@ -814,16 +817,14 @@ std::vector<u32> Jeloltek(const Tiszta& t) {
       if (!std::binary_search(bal.begin(), bal.end(), o)) szarmaztatott[o] = 1;
     }
   }
-  std::vector<u32> db(t.sorDb, 0);
-  u32 alap = 0;
-  for (u32 o = 0; o < t.oszlopDb; ++o) {
-    if (szarmaztatott[o]) continue;
-    ++alap;
-    for (const u32 r : t.oszlopSorai[o]) ++db[r];
-  }
+  const auto alap = static_cast<std::size_t>(std::count(szarmaztatott.begin(), szarmaztatott.end(), 0));
   std::vector<u32> jeloltek;
   for (u32 r = 0; r < t.sorDb; ++r) {
-    if (db[r] == alap) jeloltek.push_back(r);
+    const auto sajat = t.sajat[r];
+    if (sajat.size() < alap) continue;
+    std::size_t db = 0;
+    for (const u32 o : sajat) db += szarmaztatott[o] == 0;
+    if (db == alap) jeloltek.push_back(r);
   }
   return jeloltek;
 }
@@ -965,7 +966,7 @@ struct Dontes {
 Dontes Dont(const Tiszta& t) {
   Dontes d;
   if (t.sorDb == 0 || t.tobbResz) return d;
-  d.jeloltek = Jeloltek(t);
+  d.jeloltek = t.jeloltek;
   if (d.jeloltek.empty()) return d;
   // Closures of the candidates, as long as they cost no more than a few
   // passes over the task: when none covers everything, the task is lossy.
@@ -1036,7 +1037,10 @@ Tiszta Keszit(const MotorBemenet& bemenet, MotorBemenet* elenged) {
   }
   Tiszta t(bemenet);
   if (elenged != nullptr) *elenged = MotorBemenet{};
-  t.Forditottak();
+  // No row that holds every underived column decides the task too, before
+  // anything is read through columns.
+  t.jeloltek = Jeloltek(t);
+  if (!t.jeloltek.empty()) t.Forditottak();
   return t;
 }
 
