@@ -196,17 +196,23 @@ class NevSzoveg {
   const std::vector<std::string>& Blokkok() const { return blokkok_; }
 
  private:
-  // A small task takes one small block. The later blocks are large enough
-  // that allocators map them apart and give them back to the system when
-  // freed: the report's test frees the text, and its memory should then be
-  // gone, not kept for small objects. Address space is taken a block at a
-  // time; memory only as it is written.
-  static constexpr std::size_t kElsoBlokk = std::size_t{1} << 20;
-  static constexpr std::size_t kBlokk = std::size_t{32} << 20;
+  // Blocks start small, so that a small task costs little, and double up to
+  // 1 MiB. The later blocks are large enough that allocators map them apart
+  // and give them back to the system when freed: the report's test frees
+  // the text, and its memory should then be gone, not kept for small
+  // objects. Address space is taken a block at a time; memory only as it is
+  // written.
+  static constexpr std::size_t kElsoBlokk = std::size_t{1} << 12;
+  static constexpr std::size_t kKozepsoBlokk = std::size_t{1} << 20;
+  static constexpr std::size_t kNagyBlokk = std::size_t{32} << 20;
   std::string& Hely(std::size_t n) {
     if (blokkok_.empty() || blokkok_.back().capacity() - blokkok_.back().size() < n) {
-      const std::size_t meret = std::max(blokkok_.empty() ? kElsoBlokk : kBlokk, n);
-      blokkok_.emplace_back().reserve(meret);
+      std::size_t meret = kElsoBlokk;
+      if (!blokkok_.empty()) {
+        const std::size_t elozo = blokkok_.back().capacity();
+        meret = elozo >= kKozepsoBlokk ? kNagyBlokk : std::min(2 * elozo, kKozepsoBlokk);
+      }
+      blokkok_.emplace_back().reserve(std::max(meret, n));
     }
     return blokkok_.back();
   }
