@@ -516,12 +516,12 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
       if (reszletes) a.figyelmeztetesek.push_back(std::move(w));
     });
   }
+  // The engine runs before the column form is built, so that the memory it
+  // frees serves the column form's many small lists.
+  const std::optional<std::size_t> tanu = MotorTanuSor(*bemenet);
   a.oszlopok = OszlopfeladatKeszit(*bemenet);
-  if (ujBemenet) {
-    a.tanu = MotorTanuSor(std::move(*ujBemenet));  // the engine releases the input once it has its copy
-  } else {
-    a.tanu = MotorTanuSor(*bemenet);
-  }
+  ujBemenet.reset();
+  a.tanu = tanu;
   a.kihagyottNev = std::find(a.oszlopok.kihagyottNev.begin(), a.oszlopok.kihagyottNev.end(), true) !=
                    a.oszlopok.kihagyottNev.end();
   if (!reszletes) {

@@ -1015,10 +1015,17 @@ std::optional<std::size_t> TanuSor(const Tiszta& t) {
   const Dontes d = Dont(t);
   if (!d.vesztesegmentes) return std::nullopt;
   // Lossless: the first row whose component's closure covers everything.
-  Lezaro lezaro(t);
+  // The decision has mostly computed it already.
+  std::optional<Lezaro> lezaro;
   u64 munka = 0;
   for (std::size_t i = 0; i < d.jeloltek.size(); ++i) {
-    const bool mindent = i < d.mindent.size() ? d.mindent[i] != 0 : lezaro.MindentE(t.sajat[d.jeloltek[i]], munka);
+    bool mindent = false;
+    if (i < d.mindent.size()) {
+      mindent = d.mindent[i] != 0;
+    } else {
+      if (!lezaro) lezaro.emplace(t);
+      mindent = lezaro->MindentE(t.sajat[d.jeloltek[i]], munka);
+    }
     if (mindent) return d.jeloltek[i];
   }
   // Some row ended all distinguished, so its closure covers everything.
