@@ -435,22 +435,17 @@ MotorBemenet Feladat::UjBemenet() const {
   b.sorKezdet.reserve(semak.size() + 1);
   // Names go to the index in runs that cross rows, so that the lookups of
   // neighbouring names overlap.
-  std::vector<std::string_view> koteg;
-  koteg.reserve(4 * NevIndex::kKoteg);
+  const auto Felvesz = [&index](std::span<const std::string_view> nevek, std::vector<std::uint32_t>& h) {
+    index.Felvesz(nevek, h);
+  };
+  Kotegelo sorok(b.sorOszlop);
   std::uint32_t sorban = 0;
   for (const auto& s : semak) {
-    for (const std::string& nev : s->attributumok) {
-      koteg.push_back(nev);
-      if (koteg.size() == 4 * NevIndex::kKoteg) {
-        index.Felvesz(koteg, b.sorOszlop);
-        koteg.clear();
-      }
-    }
+    for (const std::string& nev : s->attributumok) sorok.Hozzaad(nev, Felvesz);
     sorban += static_cast<std::uint32_t>(s->attributumok.size());
     b.sorKezdet.push_back(sorban);
   }
-  index.Felvesz(koteg, b.sorOszlop);
-  koteg.clear();
+  sorok.Urit(Felvesz);
   if (index.Db() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok kulonbozo nev");
   b.oszlopDb = static_cast<std::uint32_t>(index.Db());
 
@@ -459,23 +454,19 @@ MotorBemenet Feladat::UjBemenet() const {
   if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok nev a fuggosegekben");
   b.fuggOszlop.reserve(osszes);
   b.fuggKezdet.reserve(2 * fuggosegek.size() + 1);
-  std::uint32_t oldalban = 0;
-  auto Oldal = [&](const std::vector<std::string>& oldal) {
-    for (const std::string& nev : oldal) {
-      koteg.push_back(nev);
-      if (koteg.size() == 4 * NevIndex::kKoteg) {
-        index.KeresSok(koteg, b.fuggOszlop);
-        koteg.clear();
-      }
-    }
-    oldalban += static_cast<std::uint32_t>(oldal.size());
-    b.fuggKezdet.push_back(oldalban);
+  const auto Keres = [&index](std::span<const std::string_view> nevek, std::vector<std::uint32_t>& h) {
+    index.KeresSok(nevek, h);
   };
+  Kotegelo oldalak(b.fuggOszlop);
+  std::uint32_t oldalban = 0;
   for (const auto& f : fuggosegek) {
-    Oldal(f->bal);
-    Oldal(f->jobb);
+    for (const std::vector<std::string>* oldal : {&f->bal, &f->jobb}) {
+      for (const std::string& nev : *oldal) oldalak.Hozzaad(nev, Keres);
+      oldalban += static_cast<std::uint32_t>(oldal->size());
+      b.fuggKezdet.push_back(oldalban);
+    }
   }
-  index.KeresSok(koteg, b.fuggOszlop);
+  oldalak.Urit(Keres);
   return b;
 }
 

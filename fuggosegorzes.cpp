@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "epitokovek.h"
 
@@ -32,10 +33,15 @@ void SemaIndexEpit(std::span<const Oszlophalmaz> semak, std::uint32_t oszlopDb, 
 }  // namespace
 
 FuggosegOrzo::FuggosegOrzo(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak)
-    : lezaro_(lezaro), semak_(semak), lezaroKezdet_(lezaro.Munka()), zJel_(lezaro.OszlopDb(), 0),
-      yJel_(lezaro.OszlopDb(), 0), semaJel_(lezaro.OszlopDb(), 0), sorJel_(semak.size(), 0) {
+    : FuggosegOrzo(lezaro, semak, {}, {}) {
   SemaIndexEpit(semak, lezaro.OszlopDb(), elofKezdet_, elof_);
 }
+
+FuggosegOrzo::FuggosegOrzo(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak,
+                           std::vector<std::uint32_t> elofKezdet, std::vector<std::uint32_t> elof)
+    : lezaro_(lezaro), semak_(semak), lezaroKezdet_(lezaro.Munka()), elofKezdet_(std::move(elofKezdet)),
+      elof_(std::move(elof)), zJel_(lezaro.OszlopDb(), 0), yJel_(lezaro.OszlopDb(), 0),
+      semaJel_(lezaro.OszlopDb(), 0), sorJel_(semak.size(), 0) {}
 
 OrzesEredmeny FuggosegOrzo::Vizsgal(const Fd& f, std::optional<std::size_t> keret) const {
   OrzesEredmeny e;
@@ -202,7 +208,8 @@ OrzesOsszegzes FuggosegOrzesOsszegez(const Oszlopfeladat& feladat, std::size_t k
 
   if (maradek.empty()) return o;
   const Lezaro lezaro(feladat.oszlopDb, feladat.fuggosegek);
-  const FuggosegOrzo orzo(lezaro, semak);
+  // The index from columns to components is the one built above.
+  const FuggosegOrzo orzo(lezaro, semak, std::move(kezdet), std::move(elof));
   for (const std::size_t g : maradek) {
     const std::size_t eddig = munka + orzo.Munka();
     if (eddig > keret) {

@@ -40,6 +40,10 @@ class FuggosegOrzo {
   // Keeps references to both; builds an index from each column to the
   // components that hold it.
   FuggosegOrzo(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak);
+  // The same with that index already built: the components of column c are
+  // elof[elofKezdet[c] .. elofKezdet[c+1]), ascending.
+  FuggosegOrzo(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak, std::vector<std::uint32_t> elofKezdet,
+               std::vector<std::uint32_t> elof);
 
   // The test of `f`. When `keret` is given, it stops with kNemDontott once it
   // has done more than *keret work (its own steps and its closures').
