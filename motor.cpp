@@ -110,7 +110,6 @@ struct Tiszta {
   Rongyos oszlopSorai; // column -> rows whose component holds it
   Rongyos tobbBalban;  // column -> dependencies with several left columns holding it
   Rongyos egyJobb;     // column -> right sides of the dependencies whose left side is it alone
-  bool tobbResz = false;  // the columns fall into separate parts (TobbResz); the lists above are then empty
   std::vector<u32> jeloltek;  // rows holding every column no dependency derives (Jeloltek); none: no lists either
 
   Tiszta() = default;
@@ -163,13 +162,13 @@ struct Tiszta {
 // side in that part, which takes a cell there that has already changed. A
 // dependency whose left side is empty makes every pair of rows agree, so it
 // rules the shortcut out.
-bool TobbResz(const MotorBemenet& b) {
+bool TobbResz(const Tiszta& t) {
   // Union-find over the columns; kNincs marks a column not met yet. A column
   // met for the first time joins the part at hand without a search, and the
   // reader numbers columns in order of first appearance, so those writes
   // run along the array.
-  std::vector<u32> szulo(b.oszlopDb, kNincs);
-  u32 reszek = b.oszlopDb;
+  std::vector<u32> szulo(t.oszlopDb, kNincs);
+  u32 reszek = t.oszlopDb;
   auto Gyoker = [&](u32 o) {
     while (szulo[o] != o) {
       szulo[o] = szulo[szulo[o]];
@@ -197,24 +196,16 @@ bool TobbResz(const MotorBemenet& b) {
       --reszek;
     }
   };
-  for (std::size_t r = 0; r < b.SorDb(); ++r) {
+  for (u32 r = 0; r < t.sorDb; ++r) {
     u32 gyoker = kNincs;
-    for (const u32 o : b.Sor(r)) Hozza(o, gyoker);
+    for (const u32 o : t.sajat[r]) Hozza(o, gyoker);
   }
-  // Names in no component are not columns: a side of only such names is empty.
-  for (std::size_t g = 0; g < b.FuggDb(); ++g) {
+  for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
+    if (t.jobb[g].empty()) continue;  // changes nothing
+    if (t.bal[g].empty()) return false;
     u32 gyoker = kNincs;
-    for (const u32 o : b.Jobb(g)) {
-      if (o != MotorBemenet::kNincs) Hozza(o, gyoker);
-    }
-    if (gyoker == kNincs) continue;  // changes nothing
-    bool balUres = true;
-    for (const u32 o : b.Bal(g)) {
-      if (o == MotorBemenet::kNincs) continue;
-      balUres = false;
-      Hozza(o, gyoker);
-    }
-    if (balUres) return false;
+    for (const u32 o : t.jobb[g]) Hozza(o, gyoker);
+    for (const u32 o : t.bal[g]) Hozza(o, gyoker);
   }
   return reszek > 1;
 }
@@ -806,25 +797,46 @@ bool Motor::Dont() {
 }
 
 // The rows that may prove the join: those whose component holds every column
-// that no dependency derives. Empty when there is none.
-std::vector<u32> Jeloltek(const Tiszta& t) {
-  // Each row's columns are distinct: a row holds every underived column
-  // when it holds as many of them as there are.
-  std::vector<char> szarmaztatott(t.oszlopDb, 0);
-  for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
-    const auto bal = t.bal[g];
-    for (const u32 o : t.jobb[g]) {
-      if (!std::binary_search(bal.begin(), bal.end(), o)) szarmaztatott[o] = 1;
+// that no dependency derives. Empty when there is none. Read from the input,
+// before the engine copies anything: a task without such a row needs nothing
+// else.
+std::vector<u32> Jeloltek(const MotorBemenet& b) {
+  std::vector<char> szarmaztatott(b.oszlopDb, 0);
+  std::vector<u32> v;
+  for (std::size_t g = 0; g < b.FuggDb(); ++g) {
+    // A right-side column on the left side too is not derived by this
+    // dependency. Short sides are searched as they are, long ones sorted.
+    constexpr std::size_t kRovid = 8;
+    std::span<const u32> bal = b.Bal(g);
+    if (bal.size() > kRovid) {
+      v.assign(bal.begin(), bal.end());
+      std::sort(v.begin(), v.end());
+      bal = v;
+    }
+    for (const u32 o : b.Jobb(g)) {
+      if (o == MotorBemenet::kNincs) continue;
+      const bool balon = bal.size() > kRovid ? std::binary_search(bal.begin(), bal.end(), o)
+                                            : std::find(bal.begin(), bal.end(), o) != bal.end();
+      if (!balon) szarmaztatott[o] = 1;
     }
   }
   const auto alap = static_cast<std::size_t>(std::count(szarmaztatott.begin(), szarmaztatott.end(), 0));
   std::vector<u32> jeloltek;
-  for (u32 r = 0; r < t.sorDb; ++r) {
-    const auto sajat = t.sajat[r];
-    if (sajat.size() < alap) continue;
+  for (std::size_t r = 0; r < b.SorDb(); ++r) {
+    const auto sor = b.Sor(r);
+    if (sor.size() < alap) continue;
     std::size_t db = 0;
-    for (const u32 o : sajat) db += szarmaztatott[o] == 0;
-    if (db == alap) jeloltek.push_back(r);
+    for (const u32 o : sor) db += szarmaztatott[o] == 0;
+    if (db < alap) continue;
+    // A component may name a column more than once: count them once.
+    v.clear();
+    for (const u32 o : sor) {
+      if (szarmaztatott[o] == 0) v.push_back(o);
+    }
+    std::sort(v.begin(), v.end());
+    if (static_cast<std::size_t>(std::unique(v.begin(), v.end()) - v.begin()) == alap) {
+      jeloltek.push_back(static_cast<u32>(r));
+    }
   }
   return jeloltek;
 }
@@ -965,7 +977,7 @@ struct Dontes {
 
 Dontes Dont(const Tiszta& t) {
   Dontes d;
-  if (t.sorDb == 0 || t.tobbResz) return d;
+  if (t.sorDb == 0) return d;
   d.jeloltek = t.jeloltek;
   if (d.jeloltek.empty()) return d;
   // Closures of the candidates, as long as they cost no more than a few
@@ -981,6 +993,9 @@ Dontes Dont(const Tiszta& t) {
       vanFedo = true;
       break;
     }
+    // A closure that covers everything shows that the columns form one
+    // part; one that does not leaves it open: check it once, in linear time.
+    if (d.mindent.size() == 1 && TobbResz(t)) return d;
   }
   if (!vanFedo && d.mindent.size() == d.jeloltek.size()) return d;
   if (vanFedo && ElerhetetlenOszlop(t, d.jeloltek[d.mindent.size() - 1], lezaro, munka)) return d;
@@ -1035,19 +1050,18 @@ std::optional<std::size_t> TanuSor(const Tiszta& t) {
 // The engine's copy of the task; `elenged` releases the input, when it may,
 // before the lists read through columns are built.
 Tiszta Keszit(const MotorBemenet& bemenet, MotorBemenet* elenged) {
-  // Separate parts decide the task before the engine copies anything.
-  if (TobbResz(bemenet)) {
+  // No row that holds every underived column decides the task before the
+  // engine copies anything.
+  std::vector<u32> jeloltek = Jeloltek(bemenet);
+  if (jeloltek.empty()) {
     Tiszta t;
     t.sorDb = Szam(bemenet.SorDb());
-    t.tobbResz = true;
     return t;
   }
   Tiszta t(bemenet);
   if (elenged != nullptr) *elenged = MotorBemenet{};
-  // No row that holds every underived column decides the task too, before
-  // anything is read through columns.
-  t.jeloltek = Jeloltek(t);
-  if (!t.jeloltek.empty()) t.Forditottak();
+  t.jeloltek = std::move(jeloltek);
+  t.Forditottak();
   return t;
 }
 
