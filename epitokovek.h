@@ -9,6 +9,17 @@
 #include <utility>
 #include <vector>
 
+// Asks for the cache line that holds `p`; never faults, whatever `p` is.
+// Unlike a bare __builtin_prefetch it is never dropped: GCC deems a function
+// or lambda that only prefetches to be without effect and removes its calls.
+inline void Elohiv(const void* p) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  asm volatile("prefetcht0 (%0)" : : "r"(p));
+#else
+  __builtin_prefetch(p);
+#endif
+}
+
 // A task past the 32-bit counts of the engine's structures: not a lack of
 // memory, and reported as such.
 class TulNagyFeladat : public std::length_error {
@@ -201,8 +212,8 @@ class Rongyos {
   std::size_t Hossz(std::size_t k) const { return kezdet_[k + 1] - kezdet_[k]; }
   // Hints that key k's list will be read soon: first its bounds, then (once
   // those are at hand) its values. Speed only.
-  void HatarElohiv(std::size_t k) const { __builtin_prefetch(kezdet_.data() + k); }
-  void ListaElohiv(std::size_t k) const { __builtin_prefetch(ertekek_.data() + kezdet_[k]); }
+  void HatarElohiv(std::size_t k) const { Elohiv(kezdet_.data() + k); }
+  void ListaElohiv(std::size_t k) const { Elohiv(ertekek_.data() + kezdet_[k]); }
   // The number of values in all lists together.
   std::size_t Osszes() const { return ertekek_.size(); }
 

@@ -218,9 +218,10 @@ class Lezaro {
   explicit Lezaro(const Tiszta& t) : Lezaro(t, t.jobb, t.egyJobb) {}
   // `egyJobb`: EgyJobb() of `jobb`.
   Lezaro(const Tiszta& t, const Rongyos& jobb, const Rongyos& egyJobb)
-      : t_(t), jobb_(jobb), egyJobb_(egyJobb), hianyzik_(t.bal.KulcsDb(), 0), fuggBelyeg_(t.bal.KulcsDb(), 0), oszlopok_(t.oszlopDb) {
+      : t_(t), jobb_(jobb), egyJobb_(egyJobb), fuggok_(t.bal.KulcsDb()), oszlopok_(t.oszlopDb) {
     for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
       if (t.bal[g].empty() && !jobb_[g].empty()) uresBal_.push_back(g);
+      fuggok_[g].balDb = static_cast<u32>(t.bal.Hossz(g));
     }
     for (u32 o = 0; o < t.oszlopDb; ++o) {
       const std::size_t egy = egyJobb_.Hossz(o);
@@ -238,46 +239,68 @@ class Lezaro {
   bool MindentE(std::span<const u32> kezdet, u64& munka) {
     ++belyeg_;
     db_ = 0;
-    sor_.clear();
-    for (const u32 o : kezdet) Felvesz(o);
+    // The queue may hold a column more than once: a column is taken in
+    // when it comes off the queue, so that its entry can be asked for
+    // ahead. Every push is paid for by a list entry read, so the queue stays
+    // linear in the work.
+    sor_.assign(kezdet.begin(), kezdet.end());
     for (const u32 g : uresBal_) {
-      for (const u32 o : jobb_[g]) Felvesz(o);
+      for (const u32 o : jobb_[g]) sor_.push_back(o);
     }
     munka += kezdet.size() + uresBal_.size();
     for (std::size_t i = 0; i < sor_.size() && db_ < t_.oszlopDb; ++i) {
-      // The queue is known ahead: ask for the lists of columns to come.
-      if (i + kElore < sor_.size()) {
-        egyJobb_.HatarElohiv(sor_[i + kElore]);
-        t_.tobbBalban.HatarElohiv(sor_[i + kElore]);
-      }
+      // The queue is known ahead: ask for what the columns to come read,
+      // stage by stage, each stage reading what the one before asked for.
+      if (i + kElore < sor_.size()) Elohiv(&oszlopok_[sor_[i + kElore]]);
       if (i + kElore / 2 < sor_.size()) {
-        egyJobb_.ListaElohiv(sor_[i + kElore / 2]);
-        t_.tobbBalban.ListaElohiv(sor_[i + kElore / 2]);
+        const u32 e = sor_[i + kElore / 2];
+        if (oszlopok_[e].kovetkezo == kListak) {
+          egyJobb_.HatarElohiv(e);
+          t_.tobbBalban.HatarElohiv(e);
+        }
+      }
+      if (i + kElore / 4 < sor_.size()) {
+        const u32 e = sor_[i + kElore / 4];
+        if (oszlopok_[e].kovetkezo == kListak) {
+          egyJobb_.ListaElohiv(e);
+          t_.tobbBalban.ListaElohiv(e);
+        }
+      }
+      if (i + kElore / 8 < sor_.size()) {
+        const u32 e = sor_[i + kElore / 8];
+        if (oszlopok_[e].kovetkezo == kListak) {
+          for (const u32 g : t_.tobbBalban[e]) Elohiv(&fuggok_[g]);
+        }
       }
       const u32 o = sor_[i];
-      // Its own mark brought the column's entry into the cache: a column
-      // that leads to one column alone (a chain) steps on without reading
-      // the lists.
-      if (const u32 k = oszlopok_[o].kovetkezo; k != kListak) {
+      Oszlop& oszlop = oszlopok_[o];
+      if (oszlop.belyeg == belyeg_) continue;
+      oszlop.belyeg = belyeg_;
+      ++db_;
+      // A column that leads to one column alone (a chain) steps on without
+      // reading the lists.
+      if (const u32 k = oszlop.kovetkezo; k != kListak) {
         munka += 1;
         if (k != kSemmi) {
           munka += 1;
-          Felvesz(k);
+          sor_.push_back(k);
         }
         continue;
       }
       const auto kozvetlen = egyJobb_[o];
       const auto fuggek = t_.tobbBalban[o];
       munka += kozvetlen.size() + fuggek.size() + 1;
-      for (const u32 j : kozvetlen) Felvesz(j);
+      sor_.insert(sor_.end(), kozvetlen.begin(), kozvetlen.end());
       for (const u32 g : fuggek) {
-        if (fuggBelyeg_[g] != belyeg_) {
-          fuggBelyeg_[g] = belyeg_;
-          hianyzik_[g] = static_cast<u32>(t_.bal.Hossz(g));
+        Fugg& f = fuggok_[g];
+        if (f.belyeg != belyeg_) {
+          f.belyeg = belyeg_;
+          f.hianyzik = f.balDb;
         }
-        if (--hianyzik_[g] == 0) {
-          munka += jobb_.Hossz(g);
-          for (const u32 o : jobb_[g]) Felvesz(o);
+        if (--f.hianyzik == 0) {
+          const auto jobb = jobb_[g];
+          munka += jobb.size();
+          sor_.insert(sor_.end(), jobb.begin(), jobb.end());
         }
       }
     }
@@ -288,13 +311,6 @@ class Lezaro {
   bool Benne(u32 o) const { return oszlopok_[o].belyeg == belyeg_; }
 
  private:
-  void Felvesz(u32 o) {
-    if (oszlopok_[o].belyeg == belyeg_) return;
-    oszlopok_[o].belyeg = belyeg_;
-    ++db_;
-    sor_.push_back(o);
-  }
-
   // Per column: the mark of the closure that holds it, and where a closure
   // goes from it: one column, none (kSemmi), or the lists (kListak).
   struct Oszlop {
@@ -304,13 +320,20 @@ class Lezaro {
   static constexpr u32 kListak = 0xffffffffu;
   static constexpr u32 kSemmi = 0xfffffffeu;
 
-  static constexpr std::size_t kElore = 16;
+  // Per dependency with several left columns: the mark of the closure that
+  // counts its missing left columns, the count, and its left side's size.
+  struct Fugg {
+    u32 belyeg = 0;
+    u32 hianyzik = 0;
+    u32 balDb = 0;
+  };
+
+  static constexpr std::size_t kElore = 32;
   const Tiszta& t_;
   const Rongyos& jobb_;
   const Rongyos& egyJobb_;
   std::vector<u32> uresBal_;
-  std::vector<u32> hianyzik_;
-  std::vector<u32> fuggBelyeg_;
+  std::vector<Fugg> fuggok_;
   std::vector<Oszlop> oszlopok_;
   u32 belyeg_ = 0;
   u32 db_ = 0;
@@ -900,7 +923,7 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
   constexpr u32 kCsomag = 32;
   // Rows of the rarest column asked for ahead: in a chain the second one is
   // the row that settles the dependency.
-  constexpr std::size_t kSorElore = 2;
+  constexpr std::size_t kSorElore = 8;
   std::array<u32, kCsomag> ritkak{};
   const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
   for (u32 g = 0; g < fuggDb; ++g) {
@@ -911,7 +934,7 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
         for (const u32 o : t.bal[h]) t.oszlopSorai.HatarElohiv(o);
         for (const u32 o : t.jobb[h]) {
           t.oszlopSorai.HatarElohiv(o);
-          __builtin_prefetch(&belyeg[o]);
+          Elohiv(&belyeg[o]);
         }
       }
       for (u32 h = g; h < veg; ++h) {
@@ -944,8 +967,9 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
       const u32 balRitka = Ritka(bal, bal[0]);
       const u32 ritka = ritkak[i];
       for (const u32 kezdo : {ritka, balRitka}) {
+        // Settled: the next list is not even read (it was not asked for).
+        if (lista.size() == jobb.size()) break;
         for (const u32 r : t.oszlopSorai[kezdo]) {
-          if (lista.size() == jobb.size()) break;
           const auto sajat = t.sajat[r];
           munka += bal.size() + jobb.size();
           if (munka > keret) return std::nullopt;
@@ -956,8 +980,9 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
               lista.push_back(o);
             }
           }
+          if (lista.size() == jobb.size()) break;
         }
-        if (kezdo == balRitka) break;
+        if (kezdo == balRitka || ritka == balRitka) break;
       }
       std::sort(lista.begin(), lista.end());
     }
