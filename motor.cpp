@@ -221,7 +221,6 @@ class Lezaro {
       : t_(t), jobb_(jobb), egyJobb_(egyJobb), fuggok_(t.bal.KulcsDb()), oszlopok_(t.oszlopDb) {
     for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
       if (t.bal[g].empty() && !jobb_[g].empty()) uresBal_.push_back(g);
-      fuggok_[g].balDb = static_cast<u32>(t.bal.Hossz(g));
     }
     for (u32 o = 0; o < t.oszlopDb; ++o) {
       const std::size_t egy = egyJobb_.Hossz(o);
@@ -269,7 +268,10 @@ class Lezaro {
       if (i + kElore / 8 < sor_.size()) {
         const u32 e = sor_[i + kElore / 8];
         if (oszlopok_[e].kovetkezo == kListak) {
-          for (const u32 g : t_.tobbBalban[e]) Elohiv(&fuggok_[g]);
+          for (const u32 g : t_.tobbBalban[e]) {
+            Elohiv(&fuggok_[g]);
+            t_.bal.HatarElohiv(g);
+          }
         }
       }
       const u32 o = sor_[i];
@@ -295,7 +297,7 @@ class Lezaro {
         Fugg& f = fuggok_[g];
         if (f.belyeg != belyeg_) {
           f.belyeg = belyeg_;
-          f.hianyzik = f.balDb;
+          f.hianyzik = static_cast<u32>(t_.bal.Hossz(g));
         }
         if (--f.hianyzik == 0) {
           const auto jobb = jobb_[g];
@@ -321,11 +323,10 @@ class Lezaro {
   static constexpr u32 kSemmi = 0xfffffffeu;
 
   // Per dependency with several left columns: the mark of the closure that
-  // counts its missing left columns, the count, and its left side's size.
+  // counts its missing left columns, and the count, side by side.
   struct Fugg {
     u32 belyeg = 0;
     u32 hianyzik = 0;
-    u32 balDb = 0;
   };
 
   static constexpr std::size_t kElore = 32;
