@@ -163,8 +163,8 @@ OrzesOsszegzes FuggosegOrzesOsszegez(const Oszlopfeladat& feladat, std::size_t k
     const std::size_t db = std::min(kKoteg, fuggDb - eleje);
     for (std::size_t i = 0; i < db; ++i) {
       const Fd& f = feladat.fuggosegek[eleje + i];
-      __builtin_prefetch(f.bal.data());
-      __builtin_prefetch(f.jobb.data());
+      Elohiv(f.bal.data());
+      Elohiv(f.jobb.data());
     }
     for (std::size_t i = 0; i < db; ++i) {
       const Fd& f = feladat.fuggosegek[eleje + i];
@@ -173,7 +173,7 @@ OrzesOsszegzes FuggosegOrzesOsszegez(const Oszlopfeladat& feladat, std::size_t k
       // A side inside the other needs no component at all.
       if (Resze(f.jobb, f.bal)) continue;
       std::set_union(f.bal.begin(), f.bal.end(), f.jobb.begin(), f.jobb.end(), std::back_inserter(unio));
-      for (const std::uint32_t c : unio) __builtin_prefetch(&kezdet[c]);
+      for (const std::uint32_t c : unio) Elohiv(&kezdet[c]);
     }
     for (std::size_t i = 0; i < db; ++i) {
       const Oszlophalmaz& unio = uniok[i];
@@ -183,12 +183,12 @@ OrzesOsszegzes FuggosegOrzesOsszegez(const Oszlopfeladat& feladat, std::size_t k
         if (kezdet[c + 1] - kezdet[c] < kezdet[ritka + 1] - kezdet[ritka]) ritka = c;
       }
       ritkak[i] = ritka;
-      if (kezdet[ritka] < kezdet[ritka + 1]) __builtin_prefetch(&semak[elof[kezdet[ritka]]]);
+      if (kezdet[ritka] < kezdet[ritka + 1]) Elohiv(&semak[elof[kezdet[ritka]]]);
     }
     for (std::size_t i = 0; i < db; ++i) {
       const Oszlophalmaz& unio = uniok[i];
       if (!unio.empty() && kezdet[ritkak[i]] < kezdet[ritkak[i] + 1]) {
-        __builtin_prefetch(semak[elof[kezdet[ritkak[i]]]].data());
+        Elohiv(semak[elof[kezdet[ritkak[i]]]].data());
       }
     }
     for (std::size_t i = 0; i < db; ++i) {

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "epitokovek.h"
 #include "feladat.h"
 #include "motor.h"
 #include "nevindex.h"
@@ -371,14 +372,12 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
   AzonosSemak azonos(oszlopok);
 
   // The marks and the table are read at random: some rows ahead, their
-  // reads are started before they are needed. (The prefetches stand in the
-  // loop itself: GCC takes a function that only prefetches for one without
-  // effect and drops its calls.)
+  // reads are started before they are needed.
   constexpr std::size_t kElore = 16;
   for (std::size_t elore = 0; elore < feladat.semak.size() + kElore; ++elore) {
     if (elore < oszlopok.SorDb()) {
-      for (const std::uint32_t o : oszlopok.Sor(elore)) __builtin_prefetch(&jelek[o]);
-      __builtin_prefetch(azonos.Kezdohely(elore));
+      for (const std::uint32_t o : oszlopok.Sor(elore)) Elohiv(&jelek[o]);
+      Elohiv(azonos.Kezdohely(elore));
     }
     if (elore < kElore) continue;
     const std::size_t k = elore - kElore;

@@ -923,7 +923,8 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
   // stage by stage, so that they overlap instead of waiting one by one.
   constexpr u32 kCsomag = 32;
   // Rows of the rarest column asked for ahead: in a chain the second one is
-  // the row that settles the dependency.
+  // the row that settles the dependency, in a random task mostly one of the
+  // first few.
   constexpr std::size_t kSorElore = 8;
   std::array<u32, kCsomag> ritkak{};
   const u32 fuggDb = static_cast<u32>(t.bal.KulcsDb());
@@ -995,8 +996,8 @@ std::optional<Rongyos> Beagyazott(const Tiszta& t, u64 keret, u64& munka, bool& 
 
 struct Dontes {
   bool vesztesegmentes = false;
-  std::vector<u32> jeloltek;
-  // For the first `vizsgalt` candidates: whether their closure covers
+  std::span<const u32> jeloltek;  // the task's candidates (Tiszta::jeloltek)
+  // For the candidates tried, in order: whether their closure covers
   // everything.
   std::vector<char> mindent;
 };
@@ -1004,7 +1005,7 @@ struct Dontes {
 Dontes Dont(const Tiszta& t) {
   Dontes d;
   if (t.sorDb == 0) return d;
-  d.jeloltek = t.jeloltek;
+  d.jeloltek = t.jeloltek;  // a view: the task outlives the decision
   if (d.jeloltek.empty()) return d;
   // Closures of the candidates, as long as they cost no more than a few
   // passes over the task: when none covers everything, the task is lossy.
@@ -1047,7 +1048,7 @@ Dontes Dont(const Tiszta& t) {
   }
   // Start from the row whose closure covers everything, when known.
   const std::size_t elso = vanFedo ? d.mindent.size() - 1 : 0;
-  Motor motor(t, std::span<const u32>(d.jeloltek).subspan(elso));
+  Motor motor(t, d.jeloltek.subspan(elso));
   d.vesztesegmentes = motor.Dont();
   return d;
 }
