@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "tesztsegito.h"
+#include "teszt/tesztsegito.h"
 
 namespace {
 

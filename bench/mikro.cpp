@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "epitokovek.h"
-#include "feladat.h"
-#include "nevindex.h"
-#include "tesztsegito.h"
-#include "uldozes.h"
+#include "motor/epitokovek.h"
+#include "feladat/feladat.h"
+#include "feladat/nevindex.h"
+#include "teszt/tesztsegito.h"
+#include "motor/uldozes.h"
 
 // --- Counting the bytes a table allocates -------------------------------------
 

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <sstream>
 
-#include "feladat.h"
-#include "motor.h"
-#include "tesztsegito.h"
+#include "feladat/feladat.h"
+#include "motor/motor.h"
+#include "teszt/tesztsegito.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "feladat.h"
-#include "tesztsegito.h"
+#include "feladat/feladat.h"
+#include "teszt/tesztsegito.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "feladat.h"
-#include "tesztsegito.h"
+#include "feladat/feladat.h"
+#include "teszt/tesztsegito.h"
 
 namespace {
 

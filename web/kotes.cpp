@@ -24,10 +24,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "feladat.h"
-#include "magyarazat.h"
-#include "uldozes.h"
-#include "utf8.h"
+#include "feladat/feladat.h"
+#include "magyarazat/magyarazat.h"
+#include "motor/uldozes.h"
+#include "feladat/utf8.h"
 
 namespace {
 

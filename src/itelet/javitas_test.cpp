@@ -1,0 +1,105 @@
+#include "itelet/javitas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "feladat/feladat.h"
+#include "teszt/tesztreferencia.h"
+#include "motor/uldozes.h"
+
+namespace {
+
+namespace ref = tesztreferencia;
+
+Oszlophalmaz Minden(std::uint32_t n) {
+  Oszlophalmaz h;
+  for (std::uint32_t o = 0; o < n; ++o) h.push_back(o);
+  return h;
+}
+
+// The extended task as text over the original names, decided by the
+// step-by-step chase.
+std::optional<std::size_t> ReferenciaBovitve(const Feladat& feladat, const Javitas& j) {
+  std::string s;
+  for (const auto& r : feladat.semak) {
+    NevekOsszefuz(r->attributumok, s);
+    s += '\n';
+  }
+  std::vector<Oszlophalmaz> uj{j.kulcs};
+  uj.insert(uj.end(), j.potlasok.begin(), j.potlasok.end());
+  for (const Oszlophalmaz& h : uj) {
+    for (std::size_t i = 0; i < h.size(); ++i) s += (i ? "," : "") + feladat.teljesSema->attributumok[h[i]];
+    s += '\n';
+  }
+  s += '\n';
+  for (const auto& f : feladat.fuggosegek) {
+    NevekOsszefuz(f->bal, s);
+    s += "->";
+    NevekOsszefuz(f->jobb, s);
+    s += '\n';
+  }
+  std::istringstream be(s);
+  return ReferenciaTanuSor(Feladat(be));
+}
+
+TEST(Javitas, Esetek) {
+  struct Eset {
+    const char* nev;
+    std::string feladat;
+    Oszlophalmaz kulcs;
+    std::vector<Oszlophalmaz> potlasok;
+  } esetek[] = {
+      // A,B / A,C / C,D with A->B: the key A,C,D alone is enough.
+      {"kulcs eleg", "A,B\nA,C\nC,D\n\nA->B\n", {0, 2, 3}, {}},
+      // A / B,C with A->B, B->C: the key A is already a component; A,B is added for A->B.
+      {"kulcs nem eleg", "A\nB,C\n\nA->B\nB->C\n", {0}, {{0, 1}}},
+  };
+  for (const Eset& e : esetek) {
+    std::istringstream be(e.feladat);
+    const Feladat feladat(be);
+    const Oszlopfeladat f = OszlopfeladatKeszit(feladat);
+    const Lezaro l(f.oszlopDb, f.fuggosegek);
+    const std::optional<Javitas> j = JavitasKeres(f, Kulcsok(l, Minden(f.oszlopDb), f.fuggosegek, 24));
+    ASSERT_TRUE(j.has_value()) << e.nev;
+    EXPECT_EQ(j->kulcs, e.kulcs) << e.nev;
+    EXPECT_TRUE(j->legkisebb) << e.nev;
+    EXPECT_EQ(j->potlasok, e.potlasok) << e.nev;
+    EXPECT_TRUE(j->tanu.has_value()) << e.nev;
+  }
+}
+
+// On random lossy tasks the repair is lossless by the step-by-step chase, and
+// the key is a smallest key by brute force.
+TEST(Javitas, VeletlenFeladatokonVesztesegmentes) {
+  std::mt19937 gen(71);
+  std::size_t kulcsEleg = 0, potlassal = 0;
+  for (int proba = 0; proba < 3000; ++proba) {
+    const std::string szoveg = ref::VeletlenFeladat(gen);
+    SCOPED_TRACE(szoveg);
+    std::istringstream be(szoveg);
+    const Feladat feladat(be);
+    if (feladat.TanuSor()) continue;
+    const Oszlopfeladat f = OszlopfeladatKeszit(feladat);
+    const Lezaro l(f.oszlopDb, f.fuggosegek);
+    const std::optional<Javitas> j = JavitasKeres(f, Kulcsok(l, Minden(f.oszlopDb), f.fuggosegek, 100));
+    ASSERT_TRUE(j.has_value());
+    ASSERT_TRUE(j->tanu.has_value());
+    EXPECT_EQ(ReferenciaBovitve(feladat, *j), j->tanu);
+
+    const auto mfd = ref::Maszkok(f.fuggosegek);
+    const ref::Maszk minden = (ref::Maszk{1} << f.oszlopDb) - 1;
+    const auto kulcsok = ref::Kulcsok(minden, [&](ref::Maszk x) { return ref::Lezaras(x, mfd); });
+    EXPECT_TRUE(std::find(kulcsok.begin(), kulcsok.end(), ref::MaszkBol(j->kulcs)) != kulcsok.end());
+    if (j->legkisebb) {
+      for (const ref::Maszk k : kulcsok) EXPECT_LE(j->kulcs.size(), static_cast<std::size_t>(std::popcount(k)));
+    }
+    (j->potlasok.empty() ? kulcsEleg : potlassal) += 1;
+  }
+  EXPECT_GT(kulcsEleg, 100u);
+  EXPECT_GT(potlassal, 10u);
+}
+
+}  // namespace

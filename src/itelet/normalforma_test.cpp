@@ -1,0 +1,168 @@
+#include "itelet/normalforma.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "feladat/feladat.h"
+#include "teszt/tesztreferencia.h"
+
+namespace {
+
+namespace ref = tesztreferencia;
+
+using tesztreferencia::Olvas;
+
+TEST(Normalforma, TankonyviEsetek) {
+  struct Eset {
+    const char* nev;
+    std::string feladat;  // the first component is judged
+    std::vector<Fd> fedes;
+    std::optional<Normalforma> forma;
+    std::vector<Fd> megsertesek;  // for 2NF, 3NF, BCNF as far as missed
+  } esetek[] = {
+      {"BCNF", "A,B\n\nA->B\n", {{{0}, {1}}}, Normalforma::kBCNF, {}},
+      {"nincs fuggoseg", "A,B,C\n", {}, Normalforma::kBCNF, {}},
+      {"3NF, nem BCNF", "U,V,I\n\nU,V->I\nI->V\n", {{{2}, {1}}, {{0, 1}, {2}}}, Normalforma::k3NF, {{{2}, {1}}}},
+      {"2NF, nem 3NF", "A,B,C\n\nA->B\nB->C\n", {{{0}, {1}}, {{1}, {2}}}, Normalforma::k2NF,
+       {{{1}, {2}}, {{1}, {2}}}},
+      {"1NF, nem 2NF", "A,B,C\n\nA->C\n", {{{0}, {2}}}, Normalforma::k1NF,
+       {{{0}, {2}}, {{0}, {2}}, {{0}, {2}}}},
+      // Projected onto A,C the chain A->B->C gives A->C alone.
+      {"vetites", "A,C\nA,B,C\n\nA->B\nB->C\n", {{{0}, {1}}}, Normalforma::kBCNF, {}},
+      // A->B,C with B->C: the cover drops nothing and splits the right side; A->C is implied.
+      {"minimalis fedes", "A,B,C\n\nA->B,C\nB->C\n", {{{0}, {1}}, {{1}, {2}}}, Normalforma::k2NF,
+       {{{1}, {2}}, {{1}, {2}}}},
+  };
+  for (const Eset& e : esetek) {
+    const Oszlopfeladat f = Olvas(e.feladat);
+    const Lezaro l(f.oszlopDb, f.fuggosegek);
+    const SemaVizsgalat v = SemaVizsgal(l, f.semak[0]);
+    EXPECT_EQ(v.hiany, SemaHiany::kNincs) << e.nev;
+    EXPECT_EQ(v.fedes, e.fedes) << e.nev;
+    EXPECT_EQ(v.forma, e.forma) << e.nev;
+    ASSERT_EQ(v.megsertesek.size(), e.megsertesek.size()) << e.nev;
+    for (std::size_t k = 0; k < v.megsertesek.size(); ++k) {
+      EXPECT_EQ(v.megsertesek[k].fuggoseg, e.megsertesek[k]) << e.nev << " megsertes " << k;
+    }
+  }
+}
+
+TEST(Normalforma, Korlatok) {
+  // 21 columns: beyond the default limit of 20.
+  std::string szeles;
+  for (int k = 0; k < 21; ++k) szeles += (k ? ",N" : "N") + std::to_string(k);
+  const Oszlopfeladat f = Olvas(szeles + "\n\nN0->N1\n");
+  const Lezaro l(f.oszlopDb, f.fuggosegek);
+  EXPECT_EQ(SemaVizsgal(l, f.semak[0]).hiany, SemaHiany::kTulSokOszlop);
+  EXPECT_EQ(SemaVizsgal(l, f.semak[0], {.oszlop = 21, .munka = 1000, .kulcs = 24}).hiany, SemaHiany::kTulSokMunka);
+
+  // Ai <-> Bi for i = 1..3 and C -> A1: 4 keys (C, one of A2 B2, one of A3
+  // B3); BCNF breaks, and with room for 3 keys the prime columns stay unknown.
+  const Oszlopfeladat k = Olvas("A1,B1,A2,B2,A3,B3,C\n\nA1->B1\nB1->A1\nA2->B2\nB2->A2\nA3->B3\nB3->A3\nC->A1\n");
+  const Lezaro lk(k.oszlopDb, k.fuggosegek);
+  const SemaVizsgalat szuk = SemaVizsgal(lk, k.semak[0], {.oszlop = 20, .munka = 40'000'000, .kulcs = 3});
+  EXPECT_EQ(szuk.hiany, SemaHiany::kTulSokKulcs);
+  EXPECT_FALSE(szuk.forma.has_value());
+  EXPECT_EQ(SemaVizsgal(lk, k.semak[0]).hiany, SemaHiany::kNincs);
+}
+
+// The normal forms by their definitions, over all subsets of the component.
+struct Definicio {
+  std::vector<ref::Maszk> kulcsok;
+  ref::Maszk prim = 0;
+  Normalforma forma;
+};
+
+Definicio DefinicioSzerint(ref::Maszk ri, const std::vector<ref::MFd>& mfd) {
+  const auto P = [&](ref::Maszk x) { return ref::Lezaras(x, mfd) & ri; };
+  Definicio d;
+  d.kulcsok = ref::Kulcsok(ri, P);
+  for (const ref::Maszk k : d.kulcsok) d.prim |= k;
+  bool bcnf = true, harmadik = true, masodik = true;
+  ref::Reszhalmazok(ri, [&](ref::Maszk x) {
+    const ref::Maszk uj = P(x) & ~x;
+    if (uj == 0 || P(x) == ri) return;
+    bcnf = false;
+    if ((uj & ~d.prim) != 0) harmadik = false;
+    for (const ref::Maszk k : d.kulcsok) {
+      if (ref::Resze(x, k) && x != k && (uj & ~d.prim) != 0) masodik = false;
+    }
+  });
+  d.forma = bcnf ? Normalforma::kBCNF : harmadik ? Normalforma::k3NF : masodik ? Normalforma::k2NF : Normalforma::k1NF;
+  return d;
+}
+
+TEST(Normalforma, EgyezikADefinicioval) {
+  std::mt19937 gen(47);
+  std::size_t formak[5] = {};
+  for (int proba = 0; proba < 2000; ++proba) {
+    const std::string szoveg = ref::VeletlenFeladat(gen);
+    const Oszlopfeladat f = Olvas(szoveg);
+    const auto mfd = ref::Maszkok(f.fuggosegek);
+    const Lezaro l(f.oszlopDb, f.fuggosegek);
+    for (std::size_t r = 0; r < f.semak.size(); ++r) {
+      SCOPED_TRACE(szoveg + "R" + std::to_string(r + 1));
+      const ref::Maszk ri = ref::MaszkBol(f.semak[r]);
+      const auto P = [&](ref::Maszk x) { return ref::Lezaras(x, mfd) & ri; };
+      const SemaVizsgalat v = SemaVizsgal(l, f.semak[r]);
+      ASSERT_EQ(v.hiany, SemaHiany::kNincs);
+
+      // The cover: inside the component, single right sides, the same
+      // closures as the projection, no redundant dependency, no extra column
+      // on a left side.
+      const auto fedes = ref::Maszkok(v.fedes);
+      for (std::size_t k = 0; k < fedes.size(); ++k) {
+        const ref::MFd d = fedes[k];
+        ASSERT_TRUE(ref::Resze(d.bal | d.jobb, ri));
+        ASSERT_EQ(std::popcount(d.jobb), 1);
+        ASSERT_FALSE(ref::Resze(d.jobb, d.bal));
+        auto nelkule = fedes;
+        nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(k));
+        EXPECT_FALSE(ref::Resze(d.jobb, ref::Lezaras(d.bal, nelkule))) << "felesleges: F" << k;
+        for (ref::Maszk b = d.bal; b != 0; b &= b - 1) {
+          EXPECT_FALSE(ref::Resze(d.jobb, P(d.bal & ~(b & (~b + 1))))) << "szukitheto bal oldal: F" << k;
+        }
+      }
+      ref::Reszhalmazok(ri, [&](ref::Maszk x) { ASSERT_EQ(ref::Lezaras(x, fedes) & ri, P(x)); });
+
+      const Definicio d = DefinicioSzerint(ri, mfd);
+      ASSERT_TRUE(v.kulcsok.teljes);
+      std::vector<ref::Maszk> kulcsok;
+      for (const Oszlophalmaz& k : v.kulcsok.kulcsok) kulcsok.push_back(ref::MaszkBol(k));
+      std::vector<ref::Maszk> vart = d.kulcsok;
+      std::sort(kulcsok.begin(), kulcsok.end());
+      std::sort(vart.begin(), vart.end());
+      EXPECT_EQ(kulcsok, vart);
+      ASSERT_EQ(v.forma, d.forma);
+      ++formak[static_cast<int>(d.forma)];
+
+      // One violation for each form above, each one true of the component.
+      ASSERT_EQ(v.megsertesek.size(), static_cast<std::size_t>(4 - static_cast<int>(d.forma)));
+      for (std::size_t k = 0; k < v.megsertesek.size(); ++k) {
+        const Megsertes& m = v.megsertesek[k];
+        EXPECT_EQ(static_cast<int>(m.forma), static_cast<int>(d.forma) + 1 + static_cast<int>(k));
+        const ref::Maszk x = ref::MaszkBol(m.fuggoseg.bal), a = ref::MaszkBol(m.fuggoseg.jobb);
+        ASSERT_EQ(std::popcount(a), 1);
+        EXPECT_TRUE(ref::Resze(a, P(x)) && !ref::Resze(a, x));
+        EXPECT_NE(P(x), ri) << "a bal oldal szuperkulcs";
+        EXPECT_EQ(m.jobbPrim, (a & d.prim) != 0);
+        if (m.forma != Normalforma::kBCNF) {
+          EXPECT_EQ(a & d.prim, 0u);
+        }
+        if (m.forma == Normalforma::k2NF) {
+          const ref::Maszk k2 = ref::MaszkBol(m.kulcs);
+          EXPECT_TRUE(std::find(vart.begin(), vart.end(), k2) != vart.end());
+          EXPECT_TRUE(ref::Resze(x, k2) && x != k2);
+        }
+      }
+    }
+  }
+  // The random tasks reach every form.
+  for (int k = 1; k <= 4; ++k) EXPECT_GT(formak[k], 10u) << k << "NF";
+}
+
+}  // namespace

@@ -1,0 +1,439 @@
+// Tests of the explanation: golden outputs read through by hand, agreement
+// with the step-by-step chase and the fast engine on generated tasks, the
+// summary of large tasks and the limits between the two.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "feladat/feladat.h"
+#include "magyarazat/magyarazat.h"
+#include "teszt/tesztsegito.h"
+#include "motor/uldozes.h"
+
+namespace {
+
+std::string Magyarazat(const std::string& szoveg, std::string_view fajl = "feladat.txt") {
+  std::istringstream be(szoveg);
+  const Feladat feladat(be);
+  std::ostringstream ki;
+  Magyaraz(feladat, fajl, ki);
+  return ki.str();
+}
+
+std::filesystem::path AdatKonyvtar() {
+  return std::filesystem::path(__FILE__).parent_path() / "tesztadat" / "magyarazat";
+}
+
+std::optional<std::string> FajlOlvas(const std::filesystem::path& ut) {
+  std::ifstream be(ut, std::ios::binary);
+  if (!be) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Sorok(const std::string& szoveg) {
+  std::vector<std::string> sorok;
+  std::istringstream be(szoveg);
+  for (std::string sor; std::getline(be, sor);) sorok.push_back(sor);
+  return sorok;
+}
+
+bool Tartalmaz(const std::string& szoveg, const std::string& resz) {
+  return szoveg.find(resz) != std::string::npos;
+}
+
+// The verdict word of the explanation, from its "Dontes: " line.
+std::string Dontes(const std::string& magyarazat) {
+  for (const std::string& sor : Sorok(magyarazat)) {
+    if (sor.rfind("Dontes: ", 0) == 0) return sor.substr(8);
+  }
+  return "(nincs dontes)";
+}
+
+// Reads a decimal number at s[poz], moving `poz` past it; nothing when no
+// digit stands there. (std::regex would trip a false warning of g++ 12 under
+// the sanitizers.)
+std::optional<std::size_t> Szam(const std::string& s, std::size_t& poz) {
+  const std::size_t eleje = poz;
+  std::size_t n = 0;
+  while (poz < s.size() && s[poz] >= '0' && s[poz] <= '9') n = n * 10 + static_cast<std::size_t>(s[poz++] - '0');
+  if (poz == eleje) return std::nullopt;
+  return n;
+}
+
+// True when `s` at `poz` continues with `resz`; then moves `poz` past it.
+bool Kovetkezik(const std::string& s, std::size_t& poz, std::string_view resz) {
+  if (s.compare(poz, resz.size(), resz) != 0) return false;
+  poz += resz.size();
+  return true;
+}
+
+// The 0-based witness row named by the explanation's reason, if any.
+std::optional<std::size_t> TanuSorMagyarazatbol(const std::string& magyarazat) {
+  for (const std::string& sor : Sorok(magyarazat)) {
+    std::size_t poz = 0;
+    if (!Kovetkezik(sor, poz, "Indoklas: az R")) continue;
+    const std::optional<std::size_t> r = Szam(sor, poz);
+    if (r && *r > 0 && Kovetkezik(sor, poz, " sor minden oszlopaban a all")) return *r - 1;
+  }
+  return std::nullopt;
+}
+
+// `elotag` followed by the decimal form of `k`. (A literal on the left of
+// operator+ trips a false -Wrestrict of g++ 12.)
+std::string Sz(const char* elotag, std::size_t k) {
+  std::string s = elotag;
+  s += std::to_string(k);
+  return s;
+}
+
+bool ReszletesE(const std::string& magyarazat) { return Tartalmaz(magyarazat, "\nKezdo tablazat\n"); }
+
+// --- Golden files ----------------------------------------------------------
+
+// Every .vart file was read through by hand before it was stored: the chase
+// steps, the counterexample and its projections, the repair, each step of
+// the preservation test, the keys, the covers and the normal forms.
+TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
+  const char* const kNevek[] = {
+      "alap",                  // A,B / B,C / B->C
+      "tobb_menet",            // five components, four passes
+      "veszteseges",           // changes, yet no row of only a
+      "nincs_fuggoseg",        // components only
+      "ures",                  // empty file
+      "sema_figyelmeztetesek", // repeated name, equal components, white space, empty name
+      "nyil",                  // lines with a missing or malformed arrow
+      "hianyzo_nev",           // dependency names in no component, left and right
+      "furcsa_nevek",          // tab, NUL, UTF-8, C1, invalid bytes, quote, backslash
+      "osszefoglalo",          // 41 components: the summary
+      "fuggoseg_elveszett",    // street, city, zip: lossless, one dependency lost
+      "normalformak",          // one component in each of 1NF, 2NF, 3NF and BCNF
+      "lathatatlan",           // no-break and zero-width spaces, a joiner, a BOM inside, a control byte
+      "kulcs_nem_eleg",        // A / B,C with A->B, B->C: the key is a component already; repair adds A,B
+  };
+  for (const char* nev : kNevek) {
+    SCOPED_TRACE(nev);
+    const std::optional<std::string> feladat = FajlOlvas(AdatKonyvtar() / (std::string(nev) + ".txt"));
+    const std::optional<std::string> vart = FajlOlvas(AdatKonyvtar() / (std::string(nev) + ".vart"));
+    ASSERT_TRUE(feladat.has_value());
+    ASSERT_TRUE(vart.has_value());
+    EXPECT_EQ(Magyarazat(*feladat, std::string(nev) + ".txt"), *vart);
+  }
+}
+
+// --- Agreement with the chase ------------------------------------------------
+
+struct Lepes {
+  std::size_t fuggoseg, i, j;
+  std::string regi, uj;
+  bool operator==(const Lepes&) const = default;
+};
+
+// Parses a step line "  F<n> (<dependency>): R<i> es R<j> egyezik a bal
+// oldalon; <column> oszlop: <old> -> <new>"; nothing for any other line.
+// The dependency and the column must not hold "): R" or " oszlop: ".
+std::optional<Lepes> LepesSor(const std::string& sor) {
+  std::size_t poz = 0;
+  if (!Kovetkezik(sor, poz, "  F")) return std::nullopt;
+  const std::optional<std::size_t> f = Szam(sor, poz);
+  if (!f || !Kovetkezik(sor, poz, " (")) return std::nullopt;
+  poz = sor.find("): R", poz);
+  if (poz == std::string::npos) return std::nullopt;
+  poz += 4;
+  const std::optional<std::size_t> i = Szam(sor, poz);
+  if (!i || !Kovetkezik(sor, poz, " es R")) return std::nullopt;
+  const std::optional<std::size_t> j = Szam(sor, poz);
+  if (!j || !Kovetkezik(sor, poz, " egyezik a bal oldalon; ")) return std::nullopt;
+  poz = sor.find(" oszlop: ", poz);
+  if (poz == std::string::npos) return std::nullopt;
+  poz += 9;
+  const std::size_t nyil = sor.find(" -> ", poz);
+  if (nyil == std::string::npos) return std::nullopt;
+  return Lepes{*f, *i, *j, sor.substr(poz, nyil - poz), sor.substr(nyil + 4)};
+}
+
+std::string Szimbolum(std::int32_t s) { return s == 0 ? "a" : Sz("b", static_cast<std::size_t>(s)); }
+
+TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
+  Veletlen v(20240611);
+  for (int proba = 0; proba < 400; ++proba) {
+    const std::string szoveg = VeletlenFeladat(kAproAlak, v);
+    SCOPED_TRACE(szoveg);
+    std::istringstream be(szoveg);
+    const Feladat feladat(be);
+    std::ostringstream ki;
+    Magyaraz(feladat, "feladat.txt", ki);
+    const std::string magyarazat = ki.str();
+    ASSERT_TRUE(ReszletesE(magyarazat));
+
+    // The verdict and its row agree with the fast engine and the reference chase.
+    const std::optional<std::size_t> referencia = ReferenciaTanuSor(feladat);
+    EXPECT_EQ(ReferenciatolElteres(feladat), "");
+    EXPECT_EQ(Dontes(magyarazat), feladat.VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
+    EXPECT_EQ(TanuSorMagyarazatbol(magyarazat), referencia);
+
+    // The listed steps are those of the chase, in its order, and a tableau
+    // follows every pass that changed something.
+    std::vector<Lepes> vart;
+    std::size_t valtozoMenetek = 0;
+    {
+      Uldozes u(feladat);
+      while (u.Menet([&](const Valtozas& v) {
+        vart.push_back(Lepes{v.fuggoseg + 1, v.i + 1, v.j + 1, Szimbolum(v.regi), Szimbolum(v.uj)});
+      })) {
+        ++valtozoMenetek;
+      }
+    }
+    std::vector<Lepes> kapott;
+    std::size_t tablak = 0;
+    for (const std::string& sor : Sorok(magyarazat)) {
+      if (const std::optional<Lepes> l = LepesSor(sor)) kapott.push_back(*l);
+      std::size_t poz = 0;
+      if (Kovetkezik(sor, poz, "Tablazat (") && Szam(sor, poz) && sor.substr(poz) == ". menet utan):") ++tablak;
+    }
+    EXPECT_EQ(kapott, vart);
+    EXPECT_EQ(tablak, valtozoMenetek);
+
+    // Every check of the judging sections passed.
+    EXPECT_FALSE(Tartalmaz(magyarazat, "BELSO HIBA")) << magyarazat;
+
+    // The tool's own words are plain ASCII.
+    for (const char c : magyarazat) {
+      ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+    }
+  }
+}
+
+// --- Names with any bytes -------------------------------------------------------
+
+// True when `s` is valid UTF-8 and holds no control character other than
+// '\n', no DEL and no C1 control.
+bool TisztaE(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\n') || c == 0x7F) return false;
+      ++i;
+      continue;
+    }
+    std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+    if (n == 0 || c > 0xF4 || i + n > s.size()) return false;
+    char32_t kod = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < n; ++k) {
+      const unsigned d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      kod = (kod << 6) | (d & 0x3F);
+    }
+    if (kod < (n == 2 ? 0x80u : n == 3 ? 0x800u : 0x10000u) || (kod >= 0xD800 && kod <= 0xDFFF) ||
+        kod > 0x10FFFF || (kod >= 0x80 && kod <= 0x9F)) {
+      return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+TEST(MagyarazatNevek, BarmilyenBajtLathatoanJelenikMeg) {
+  // Names of random bytes (anything but ',' and '\n'), mixed with UTF-8
+  // letters, so that valid and broken sequences both occur.
+  Veletlen v(7);
+  for (int proba = 0; proba < 200; ++proba) {
+    const std::string szoveg = VeletlenFeladat(kBajtAlak, v);
+    const Feladat feladat = Beolvas(szoveg);
+    std::ostringstream ki;
+    Magyaraz(feladat, "feladat.txt", ki);
+    const std::string magyarazat = ki.str();
+    ASSERT_TRUE(TisztaE(magyarazat)) << magyarazat;
+    EXPECT_EQ(Dontes(magyarazat), feladat.VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
+  }
+}
+
+// --- Warnings -------------------------------------------------------------------
+
+TEST(MagyarazatFigyelmeztetes, HibasNyilFelismerese) {
+  // The dependency line, and whether it draws the arrow warning. Feladat keeps
+  // no original line, so "A" and "A->A" read the same; both are flagged.
+  const std::tuple<const char*, const char*> kEsetek[] = {
+      {"A->B", nullptr},
+      {"A,B->C", nullptr},
+      {"A->B-C", nullptr},  // a '-' inside a right-side name
+      {"A-B>C", nullptr},   // reads as A->C, the arrow's parts are both there
+      {"B", "a ket oldal azonos"},
+      {"A,B", "a ket oldal azonos"},
+      {"A->A", "a ket oldal azonos"},
+      {"A>B", "az elso '>' elott nincs '-'"},
+      {"A>-B", "az elso '>' elott nincs '-'"},
+      {"A>B->C", "az elso '>' elott nincs '-'"},
+      {"A-B", "a '-' utan nincs '>'"},
+      {"A,B-", "a '-' utan nincs '>'"},
+  };
+  for (const auto& [sor, vart] : kEsetek) {
+    SCOPED_TRACE(sor);
+    const std::string magyarazat = Magyarazat(std::string("A,B\nB,C\n\n") + sor + '\n');
+    const bool jelzett = Tartalmaz(magyarazat, "a ket oldal azonos") ||
+                         Tartalmaz(magyarazat, "a nyil hibas vagy hianyzik");
+    if (vart == nullptr) {
+      EXPECT_FALSE(jelzett) << magyarazat;
+    } else {
+      EXPECT_TRUE(Tartalmaz(magyarazat, std::string("  - feladat.txt:4: F1 (")) && Tartalmaz(magyarazat, vart))
+          << magyarazat;
+    }
+  }
+}
+
+TEST(MagyarazatFigyelmeztetes, LathatatlanKarakterekSorszammal) {
+  // The name in the second component and in the dependency after two empty
+  // lines (line 6), whether it draws the warning, and whether it reads as
+  // "B" (a name of R1) once its invisible characters are left out.
+  const std::tuple<const char*, std::string, bool, bool> kEsetek[] = {
+      {"nem tordelheto szokoz", "B\xc2\xa0", true, true},
+      {"nulla szelessegu szokoz", "\xe2\x80\x8b" "B", true, true},
+      {"nulla szelessegu nem-osszekoto", "B\xe2\x80\x8c", true, true},
+      {"nulla szelessegu osszekoto", "B\xe2\x80\x8d", true, true},
+      {"bajtsorrend-jel a nev elejen", "\xef\xbb\xbf" "B", true, true},
+      {"vezerlo bajt", std::string("B\0", 2), true, true},
+      {"escape", "B\x1b[31m", true, false},
+      {"ekezetes betu", "B\xc3\xa9", false, false},
+      {"tabulator a szelen (az a szokoz figyelmeztetese)", "B\t", false, false},
+      {"sima nev", "BB", false, false},
+  };
+  for (const auto& [nev, sema, vart, tars] : kEsetek) {
+    SCOPED_TRACE(nev);
+    const std::string magyarazat = Magyarazat("A,B\n" + sema + ",C\n\n\n\n" + sema + "->A\n");
+    std::size_t db = 0;
+    for (const std::string& sor : Sorok(magyarazat)) {
+      if (!Tartalmaz(sor, "): lathatatlan karakter all a nevben: ")) continue;
+      ++db;
+      EXPECT_TRUE(sor.rfind("  - feladat.txt:2: R2 (", 0) == 0 || sor.rfind("  - feladat.txt:6: F1 (", 0) == 0) << sor;
+    }
+    EXPECT_EQ(db, vart ? 2u : 0u) << magyarazat;
+    EXPECT_EQ(Tartalmaz(magyarazat, "\" es \"B\"."), tars) << magyarazat;
+  }
+}
+
+// --- Large tasks ------------------------------------------------------------------
+
+// A star: component k (1 <= k < n) is Kk,Ak; the last one holds every Kk. With
+// every Kk->Ak the last row becomes all a, each merge joining just two cells.
+std::string Csillag(std::size_t n, std::size_t kihagyott = 0) {
+  std::string s;
+  for (std::size_t k = 1; k < n; ++k) s += Sz("K", k) + Sz(",A", k) + '\n';
+  for (std::size_t k = 1; k < n; ++k) s += Sz(k > 1 ? ",K" : "K", k);
+  s += "\n\n";
+  for (std::size_t k = 1; k < n; ++k) {
+    if (k != kihagyott) s += Sz("K", k) + Sz("->A", k) + '\n';
+  }
+  return s;
+}
+
+TEST(MagyarazatNagy, OsszefoglaloDonteseEsTanuja) {
+  const std::string vesztesegmentes = Magyarazat(Csillag(2000));
+  EXPECT_FALSE(ReszletesE(vesztesegmentes));
+  EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\nSemak (sorok): 2000\nAttributumok (oszlopok): 3998\nFuggosegek: 1999\n"));
+  EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\nFigyelmeztetesek: nincsenek.\n"));
+  EXPECT_EQ(Dontes(vesztesegmentes), "vesztesegmentes");
+  EXPECT_EQ(TanuSorMagyarazatbol(vesztesegmentes), std::optional<std::size_t>(1999));
+  EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\n  R2000: K1,K2,K3,"));
+
+  // The proving row is cut to about one line, with what was left out counted.
+  for (const std::string& sor : Sorok(vesztesegmentes)) {
+    if (sor.rfind("  R2000: ", 0) != 0) continue;
+    EXPECT_LT(sor.size(), 160u) << sor;
+    EXPECT_TRUE(Tartalmaz(sor, ",... (meg ") && Tartalmaz(sor, " nincs kiirva; osszesen 1999 nev)")) << sor;
+  }
+
+  const std::string veszteseges = Magyarazat(Csillag(2000, 1234));
+  EXPECT_EQ(Dontes(veszteseges), "nem vesztesegmentes");
+  EXPECT_EQ(TanuSorMagyarazatbol(veszteseges), std::nullopt);
+}
+
+TEST(MagyarazatNagy, FuggosegorzesOsszegzese) {
+  // The star's dependencies lie in one component each; A1->A2 and K1->A2 span
+  // two components and are lost, A1,K2->A2 is preserved through R2.
+  const std::string magyarazat = Magyarazat(Csillag(2000) + "A1->A2\nK1->A2\nA1,K2->A2\n");
+  EXPECT_FALSE(ReszletesE(magyarazat));
+  EXPECT_TRUE(Tartalmaz(magyarazat,
+                        "\nFuggosegorzes (a vetitett fuggosegek felsorolasa nelkul):\n"
+                        "  megorzott, mert minden neve egy semaban all (vagy trivialis): 1999\n"
+                        "  megorzott a teljes vizsgalat szerint: 1\n"
+                        "  elveszett: 2\n"
+                        "  nem eldontott: 0\n"
+                        "  az elso elveszett fuggoseg: F2000 (A1->A2)\n"))
+      << magyarazat;
+  EXPECT_TRUE(Tartalmaz(magyarazat, "\nKihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak."));
+}
+
+TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
+  std::string s = Csillag(2000);
+  const std::size_t ures = s.find("\n\n");
+  // Components: a repeat (twice in one line counts once), a copy of component
+  // 1, a name with a space and one with an empty name.
+  s.insert(ures + 1, "X,Y,X,X\nK1,A1\n Z,W\nV,,U\n");
+  // Dependencies: Q, then Q and R, then "A1>A2" stand in no component; "A1"
+  // has no arrow, nor has "A1>A2"; the empty name of the last one is a column
+  // (of V,,U), so only its line's empty name counts.
+  s += "Q->A1\nA1->Q,R\nA1\nA1>A2\nA1->,A2\n";
+  const std::string magyarazat = Magyarazat(s);
+  EXPECT_FALSE(ReszletesE(magyarazat));
+  EXPECT_TRUE(Tartalmaz(magyarazat, "\nSemak (sorok): 2004\n"));
+  EXPECT_TRUE(Tartalmaz(magyarazat,
+                        "Figyelmeztetesek (fajtankent):\n"
+                        "  sor ures nevvel: 2\n"
+                        "  sor szokozzel kezdodo vagy vegzodo nevvel: 1\n"
+                        "  sema, amelyben egy nev tobbszor szerepel: 1\n"
+                        "  sema, amely egy korabbival azonos: 1\n"
+                        "  fuggoseg hianyzo vagy hibas nyillal, vagy azonos oldalakkal: 2\n"
+                        "  fuggoseg olyan nevvel, amely egyik semaban sincs: 3\n"))
+      << magyarazat;
+  // The added columns X, Y, Z ... stand in no row of the star, so no row can
+  // become all a.
+  EXPECT_EQ(Dontes(magyarazat), "nem vesztesegmentes");
+}
+
+// Where the explanation turns into a summary.
+TEST(MagyarazatNagy, MeretHatarok) {
+  // A chain of `lanc` components over lanc+1 columns, then `plusz` more
+  // components over the same columns.
+  auto Lanc = [](std::size_t lanc, std::size_t plusz) {
+    std::string s;
+    for (std::size_t k = 1; k <= lanc; ++k) s += Sz("A", k) + Sz(",A", k + 1) + '\n';
+    for (std::size_t k = 1; k <= plusz; ++k) s += Sz("A", k) + '\n';
+    return s + "\nA1->A2\n";
+  };
+  auto Szeles = [](std::size_t oszlopok, std::size_t hossz) {
+    std::string s;
+    for (std::size_t k = 0; k < oszlopok; ++k) {
+      std::string nev = std::to_string(k);
+      nev.insert(0, hossz - nev.size(), 'N');
+      s += (k > 0 ? "," : "") + nev;
+    }
+    return s + "\nN\n";  // two components, one more column
+  };
+  const std::tuple<const char*, std::string, bool> kEsetek[] = {
+      {"40 sor, 40 oszlop", Lanc(39, 1), true},
+      {"41 sor, 40 oszlop", Lanc(39, 2), false},
+      {"40 sor, 41 oszlop", Lanc(40, 0), false},
+      {"2 sor, 40 oszlop", Szeles(39, 3), true},
+      {"2 sor, 41 oszlop", Szeles(40, 3), false},
+      {"tul szeles sor", Szeles(3, 90), false},
+      {"meg elfer", Szeles(3, 70), true},
+      {"tul hosszu szoveg", "A,B\nB,C\n\n" + std::string(30000, 'X') + "->A\n", false},
+  };
+  for (const auto& [nev, szoveg, reszletes] : kEsetek) {
+    SCOPED_TRACE(nev);
+    const std::string magyarazat = Magyarazat(szoveg);
+    EXPECT_EQ(ReszletesE(magyarazat), reszletes) << magyarazat.substr(0, 300);
+    std::istringstream be(szoveg);
+    EXPECT_EQ(Dontes(magyarazat), Feladat(be).VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,346 @@
+#include "parancssor/parancssor.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysinfo.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "motor/epitokovek.h"
+#include "feladat/feladat.h"
+#include "parancssor/kimenet.h"
+#include "magyarazat/magyarazat.h"
+#include "feladat/utf8.h"
+#include "verzio.h"
+
+namespace {
+
+constexpr std::string_view kHasznalat =
+    "hasznalat: vesztesegmentes FELADAT [JELENTES]\n";
+
+constexpr std::string_view kSugo =
+    "hasznalat: vesztesegmentes FELADAT [JELENTES]\n"
+    "\n"
+    "Eldonti a tablazatos modszerrel (chase), hogy egy felbontas vesztesegmentes-e\n"
+    "a megadott funkcionalis fuggosegek mellett.\n"
+    "\n"
+    "  vesztesegmentes FELADAT JELENTES\n"
+    "      beolvassa a FELADAT fajlt, es a JELENTES fajlba irja a semakat, a\n"
+    "      fuggosegeket es a dontest (\"vesztesegmentes\" vagy \"nem vesztesegmentes\").\n"
+    "      A standard kimenetre nem ir semmit. A jelentes fajlt csak egeszben csereli\n"
+    "      le, amikor mar elkeszult; hiba eseten a regi jelentes valtozatlan marad.\n"
+    "  vesztesegmentes FELADAT\n"
+    "      a standard kimenetre irja a magyarazatot: hogyan erti a feladatot, mire\n"
+    "      kell figyelni benne, a kezdo tablazatot, az uldozes minden lepeset, a\n"
+    "      dontest indoklassal, majd a feladat tobbi kerdeset: ellenpeldat es\n"
+    "      javitast (ha nem vesztesegmentes), a fuggosegorzest, a kulcsokat es a\n"
+    "      semak normalformajat. Fajlt nem hoz letre es nem valtoztat meg. Nagy\n"
+    "      feladatnal (peldaul 40-nel tobb sema vagy attributum) osszefoglalot ad.\n"
+    "  vesztesegmentes -h | --help     ez a sugo\n"
+    "  vesztesegmentes --version       a verzio\n"
+    "\n"
+    "Minden '-' jellel kezdodo argumentum kapcsolo, barhol all; ismeretlen kapcsolo\n"
+    "hiba. A '--' utan allo argumentumok fajlnevek (vesztesegmentes -- -f.txt). Az\n"
+    "egyedul allo '-' FELADAT helyen a standard bemenet, JELENTES helyen a standard\n"
+    "kimenet. Kettonel tobb fajlnev hiba.\n"
+    "\n"
+    "A feladat fajl formaja: soronkent egy sema (vesszovel elvalasztott\n"
+    "attributumnevek), egy ures sor, majd soronkent egy fuggoseg (bal->jobb, mindket\n"
+    "oldal vesszovel elvalasztott nevek). A nevek pontos bajtsorozatok: nincs\n"
+    "szokoz-levagas, a kis- es nagybetu kulonbozik. A fajl elejen allo UTF-8\n"
+    "bajtsorrend-jelet (BOM, EF BB BF) a program atugorja. Pelda:\n"
+    "\n"
+    "  A,B\n"
+    "  B,C\n"
+    "\n"
+    "  B->C\n"
+    "\n"
+    "Kilepesi allapot: 0 siker; 1 a feladat nem olvashato, a jelentes vagy a\n"
+    "standard kimenet nem irhato, a jelentes ugyanaz a fajl, mint a feladat, vagy\n"
+    "nincs eleg memoria; 2 hibas parancssor.\n"
+    "Reszletek: man vesztesegmentes; telepites elott a forras konyvtarabol:\n"
+    "man -l doc/vesztesegmentes.1\n";
+
+// The reason of a failed system call, in the tool's own words where it has them.
+std::string Ok(int hibakod) {
+  switch (hibakod) {
+    case ENOENT: return "nincs ilyen fajl vagy konyvtar";
+    case EACCES: return "nincs hozzaferesi jog";
+    case EPERM: return "a muvelet nem engedelyezett";
+    case EISDIR: return "ez egy konyvtar, nem fajl";
+    case ENOTDIR: return "az utvonal egy eleme nem konyvtar";
+    case ENOSPC: return "nincs tobb hely az eszkozon";
+    case EROFS: return "csak olvashato fajlrendszer";
+    case ENAMETOOLONG: return "tul hosszu fajlnev";
+    case ELOOP: return "tul sok szimbolikus hivatkozas";
+    case EIO: return "be- es kimeneti hiba";
+    case EFBIG: return "tul nagy fajl";
+    case EDQUOT: return "elfogyott a kvota";
+    case EPIPE: return "a cso olvasoja mar bezarta a csovet";
+    case ENOMEM: return "nincs eleg memoria";
+    case ETXTBSY: return "a fajl eppen hasznalatban van";
+    case 0: return "ismeretlen hiba";
+    default: return std::strerror(hibakod);
+  }
+}
+
+int Hiba(std::ostream& hibak, std::string_view nev, std::string_view mi) {
+  hibak << "vesztesegmentes: " << NevUzenetbe(nev) << ": " << mi << '\n';
+  hibak.flush();
+  return 1;
+}
+
+int MemoriaHiba(std::ostream& hibak, std::string_view nev, const char* mikor) {
+  return Hiba(hibak, nev, std::string("nincs eleg memoria (") + mikor + ")");
+}
+
+// A task path as given, and what opens it: '-' is standard input.
+struct FeladatUt {
+  explicit FeladatUt(std::string_view arg)
+      : fajl(arg == "-" ? "/dev/stdin" : std::string(arg)), nev(arg == "-" ? "standard bemenet" : arg) {}
+  std::string fajl;
+  std::string nev;  // in messages
+};
+
+// Opens the task file for reading. On failure writes the message and returns
+// false; a directory counts as a failure.
+bool FeladatNyit(const FeladatUt& ut, std::ifstream& be, std::ostream& hibak) {
+  struct stat st;
+  if (::stat(ut.fajl.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    Hiba(hibak, ut.nev, "a feladat nem olvashato: " + Ok(EISDIR));
+    return false;
+  }
+  errno = 0;
+  be.open(ut.fajl, std::ios::in | std::ios::binary);
+  if (!be.is_open()) {
+    Hiba(hibak, ut.nev, "a feladat nem nyithato meg: " + Ok(errno));
+    return false;
+  }
+  return true;
+}
+
+// Reads the task; on a failed read writes the message and returns nothing.
+std::unique_ptr<Feladat> FeladatOlvas(const FeladatUt& ut, std::ifstream& be, std::ostream& hibak) {
+  errno = 0;
+  auto feladat = std::make_unique<Feladat>(be);
+  if (be.bad()) {
+    Hiba(hibak, ut.nev, "a feladat olvasasa megszakadt: " + Ok(errno));
+    return nullptr;
+  }
+  return feladat;
+}
+
+// True when both paths name the same regular file, by one name or through a
+// link. Writing the report would then replace the task.
+bool UgyanazE(const std::string& feladat, const std::string& jelentes) {
+  struct stat a, b;
+  if (::stat(feladat.c_str(), &a) != 0 || ::stat(jelentes.c_str(), &b) != 0) return false;
+  return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Runs `lepes` and returns its status. Reading, deciding and writing run out
+// of memory as std::bad_alloc, or as std::length_error from a container that
+// cannot grow further; that becomes a message naming `mikor`, what was being
+// done, and status 1. Any other exception is a failed self-check of the tool:
+// an internal error with its reason, also status 1, and never a verdict. What
+// `lepes` built is freed by the unwinding, the temporary report file with it.
+template <typename Lepes>
+int Vedetten(std::ostream& hibak, std::string_view nev, const char* const& mikor, Lepes lepes) {
+  try {
+    return lepes();
+  } catch (const std::bad_alloc&) {
+    return MemoriaHiba(hibak, nev, mikor);
+  } catch (const TulNagyFeladat& e) {
+    return Hiba(hibak, nev, std::string("a feladat tul nagy (") + mikor + "): " + NevUzenetbe(e.what()));
+  } catch (const std::length_error&) {
+    return MemoriaHiba(hibak, nev, mikor);
+  } catch (const std::exception& e) {
+    return Hiba(hibak, nev, std::string("belso hiba (") + mikor + "): " + NevUzenetbe(e.what()));
+  }
+}
+
+int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konzol, std::ostream& hibak) {
+  const FeladatUt feladatUt(feladatArg);
+  const bool konzolra = std::string_view(jelentesArg) == "-";
+  const std::string jelentesNev = konzolra ? "standard kimenet" : jelentesArg;
+  std::ifstream be;
+  if (!FeladatNyit(feladatUt, be, hibak)) return 1;
+  if (UgyanazE(feladatUt.fajl, konzolra ? "/dev/stdout" : jelentesArg)) {
+    return Hiba(hibak, jelentesNev,
+                "a jelentes ugyanaz a fajl, mint a feladat (" + NevUzenetbe(feladatUt.nev) + "); nem irom felul");
+  }
+  JelentesFajl fajl;
+  std::ostream* ki = &konzol;
+  if (!konzolra) {
+    if (const int h = fajl.Megnyit(jelentesArg)) return Hiba(hibak, jelentesNev, "a jelentes nem hozhato letre: " + Ok(h));
+    ki = &fajl.Folyam();
+  }
+
+  const char* mikor = "a feladat beolvasasa kozben";
+  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, [&] {
+    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
+    if (!feladat) return 1;
+    mikor = "a jelentes keszitese kozben";
+    errno = 0;
+    feladat->MegoldastKiir(*ki);
+    return 0;
+  });
+  if (allapot != 0) return allapot;
+
+  if (konzolra) return konzol ? 0 : Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + Ok(errno));
+  if (const int h = fajl.Lezar()) return Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + Ok(h));
+  return 0;
+}
+
+int Magyarazat(const char* feladatArg, std::ostream& konzol, std::ostream& hibak) {
+  const FeladatUt feladatUt(feladatArg);
+  std::ifstream be;
+  if (!FeladatNyit(feladatUt, be, hibak)) return 1;
+  const char* mikor = "a feladat beolvasasa kozben";
+  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, [&] {
+    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
+    if (!feladat) return 1;
+    mikor = "a magyarazat keszitese kozben";
+    errno = 0;
+    Magyaraz(*feladat, feladatUt.nev, konzol);
+    konzol.flush();
+    return 0;
+  });
+  if (allapot != 0) return allapot;
+  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + Ok(errno));
+  return 0;
+}
+
+// Writes `szoveg` (the help or the version) on standard output.
+int Kiir(std::string_view szoveg, std::ostream& konzol, std::ostream& hibak) {
+  errno = 0;
+  konzol << szoveg;
+  konzol.flush();
+  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + Ok(errno));
+  return 0;
+}
+
+int Hasznalat(std::ostream& hibak, std::string_view uzenet, std::string_view arg) {
+  if (!uzenet.empty()) hibak << "vesztesegmentes: " << uzenet << ": " << NevUzenetbe(arg) << '\n';
+  hibak << kHasznalat;
+  hibak.flush();
+  return 2;
+}
+
+int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
+  // Options first, wherever they stand: an unknown one stops the run before
+  // any file is touched, and --help or --version (the first given) acts alone.
+  std::vector<const char*> utak;
+  const char* ismeretlen = nullptr;
+  std::string_view kapcsolo;
+  bool opcioVege = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!opcioVege && arg == "--") {
+      opcioVege = true;
+    } else if (!opcioVege && arg.size() > 1 && arg[0] == '-') {
+      if (arg == "-h" || arg == "--help" || arg == "--version") {
+        if (kapcsolo.empty()) kapcsolo = arg;
+      } else if (ismeretlen == nullptr) {
+        ismeretlen = argv[i];
+      }
+    } else {
+      utak.push_back(argv[i]);
+    }
+  }
+  if (ismeretlen != nullptr) return Hasznalat(hibak, "ismeretlen kapcsolo", ismeretlen);
+  if (kapcsolo == "--version") return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
+  if (!kapcsolo.empty()) return Kiir(kSugo, konzol, hibak);
+  if (utak.empty()) return Hasznalat(hibak, {}, {});
+  if (utak.size() > 2) return Hasznalat(hibak, "tul sok argumentum", utak[2]);
+  if (utak.size() == 1) return Magyarazat(utak[0], konzol, hibak);
+  return Jelentes(utak[0], utak[1], konzol, hibak);
+}
+
+void Hexa(unsigned kod, int jegy, std::string& ki) {
+  for (int i = jegy - 1; i >= 0; --i) ki.push_back("0123456789ABCDEF"[(kod >> (4 * i)) & 15]);
+}
+
+// Characters that are invisible or turn the direction of the text.
+bool LathatatlanE(unsigned kod) {
+  return (kod >= 0x80 && kod <= 0x9F) || kod == 0xAD || kod == 0x061C || (kod >= 0x200B && kod <= 0x200F) ||
+         (kod >= 0x2028 && kod <= 0x202E) || (kod >= 0x2060 && kod <= 0x2069) || kod == 0xFEFF;
+}
+
+}  // namespace
+
+std::string NevUzenetbe(std::string_view nev) {
+  std::string ki;
+  ki.reserve(nev.size());
+  std::size_t i = 0;
+  while (i < nev.size()) {
+    const auto c = static_cast<unsigned char>(nev[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      if (c == '\\') ki.push_back('\\');
+      ki.push_back(static_cast<char>(c));
+      ++i;
+    } else if (c == '\n' || c == '\t' || c == '\r') {
+      ki.push_back('\\');
+      ki.push_back(c == '\n' ? 'n' : c == '\t' ? 't' : 'r');
+      ++i;
+    } else if (char32_t kod = 0; c >= 0x80 && Utf8Hossz(nev, i, kod) > 0) {
+      const std::size_t n = Utf8Hossz(nev, i, kod);
+      if (LathatatlanE(kod)) {
+        ki.append("\\u");
+        Hexa(kod, 4, ki);
+      } else {
+        ki.append(nev.substr(i, n));
+      }
+      i += n;
+    } else {
+      ki.append("\\x");
+      Hexa(c, 2, ki);
+      ++i;
+    }
+  }
+  return ki;
+}
+
+void MemoriaKorlatotAllit() {
+#if defined(__SANITIZE_ADDRESS__)
+  return;  // AddressSanitizer's shadow memory alone is terabytes of address space
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return;
+#endif
+#endif
+  struct sysinfo info;
+  if (sysinfo(&info) != 0) return;
+  const std::uint64_t egyseg = info.mem_unit == 0 ? 1 : info.mem_unit;
+  const std::uint64_t egysegek = std::uint64_t{info.totalram} + info.totalswap;
+  if (egysegek == 0 || egysegek > (RLIM_INFINITY - 1) / egyseg) return;
+  const auto uj = static_cast<rlim_t>(egysegek * egyseg);
+  struct rlimit korlat;
+  if (getrlimit(RLIMIT_AS, &korlat) != 0) return;
+  if (korlat.rlim_cur != RLIM_INFINITY && korlat.rlim_cur <= uj) return;
+  korlat.rlim_cur = uj;  // the hard limit is at least the soft one it replaces
+  setrlimit(RLIMIT_AS, &korlat);
+}
+
+int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
+  try {
+    return FuttatEgyszer(argc, argv, konzol, hibak);
+  } catch (const std::bad_alloc&) {
+    hibak << "vesztesegmentes: nincs eleg memoria\n";
+  } catch (const std::length_error&) {
+    hibak << "vesztesegmentes: nincs eleg memoria\n";
+  }
+  hibak.flush();
+  return 1;
+}

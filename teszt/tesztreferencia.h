@@ -1,0 +1,112 @@
+// Test code only: a random small task and the brute-force reference of the
+// judging units, by their definitions over all subsets of at most a few
+// columns. Sets of columns are bit masks here.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "feladat/feladat.h"
+#include "itelet/lezaras.h"
+
+namespace tesztreferencia {
+
+// The task read from `szoveg`, with its names as column numbers.
+inline Oszlopfeladat Olvas(const std::string& szoveg) {
+  std::istringstream be(szoveg);
+  return OszlopfeladatKeszit(Feladat(be));
+}
+
+using Maszk = std::uint32_t;
+
+inline Maszk MaszkBol(const Oszlophalmaz& h) {
+  Maszk m = 0;
+  for (const std::uint32_t o : h) m |= Maszk{1} << o;
+  return m;
+}
+
+inline Oszlophalmaz HalmazBol(Maszk m) {
+  Oszlophalmaz h;
+  for (std::uint32_t o = 0; m >> o != 0; ++o) {
+    if (m >> o & 1u) h.push_back(o);
+  }
+  return h;
+}
+
+struct MFd {
+  Maszk bal, jobb;
+};
+
+inline std::vector<MFd> Maszkok(const std::vector<Fd>& fd) {
+  std::vector<MFd> ki;
+  for (const Fd& f : fd) ki.push_back(MFd{MaszkBol(f.bal), MaszkBol(f.jobb)});
+  return ki;
+}
+
+// x+ by applying every dependency until nothing changes.
+inline Maszk Lezaras(Maszk x, const std::vector<MFd>& fd) {
+  for (bool nott = true; nott;) {
+    nott = false;
+    for (const MFd& f : fd) {
+      if ((f.bal & ~x) == 0 && (f.jobb & ~x) != 0) {
+        x |= f.jobb;
+        nott = true;
+      }
+    }
+  }
+  return x;
+}
+
+inline bool Resze(Maszk a, Maszk b) { return (a & ~b) == 0; }
+
+// Every subset of `m`, the empty one included.
+template <typename F>
+void Reszhalmazok(Maszk m, const F& f) {
+  for (Maszk x = m;; x = (x - 1) & m) {
+    f(x);
+    if (x == 0) break;
+  }
+}
+
+// The keys of `sema` where `p` gives the closure of a subset within it:
+// minimal X with p(X) = sema.
+template <typename P>
+std::vector<Maszk> Kulcsok(Maszk sema, const P& p) {
+  std::vector<Maszk> ki;
+  Reszhalmazok(sema, [&](Maszk x) {
+    if (p(x) != sema) return;
+    bool minimalis = true;
+    for (Maszk b = x; b != 0; b &= b - 1) minimalis = minimalis && p(x & ~(b & (~b + 1))) != sema;
+    if (minimalis) ki.push_back(x);
+  });
+  return ki;
+}
+
+// A random task text over the names A..F: up to 5 components, up to 6
+// dependency lines, now and then a name G that stands in no component.
+inline std::string VeletlenFeladat(std::mt19937& gen, int nevDb = 6) {
+  auto Db = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  auto Lista = [&](int hany, int abc, bool g) {
+    std::string s;
+    for (int k = 0; k < hany; ++k) {
+      if (k > 0) s += ',';
+      s += g && Db(0, 15) == 0 ? 'G' : static_cast<char>('A' + Db(0, abc - 1));
+    }
+    return s;
+  };
+  std::string szoveg;
+  const int semaDb = Db(1, 5);
+  for (int k = 0; k < semaDb; ++k) szoveg += Lista(Db(1, 4), nevDb, false) + '\n';
+  szoveg += '\n';
+  const int fuggosegDb = Db(0, 6);
+  for (int k = 0; k < fuggosegDb; ++k) {
+    szoveg += Lista(Db(1, 3), nevDb, true) + "->" + Lista(Db(1, 2), nevDb, true) + '\n';
+  }
+  return szoveg;
+}
+
+}  // namespace tesztreferencia
