@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "feladat/feladat.h"
-#include "magyarazat/magyarazat.h"
+#include "magyarazat/szoveg.h"
 #include "motor/uldozes.h"
 #include "feladat/utf8.h"
 

@@ -1,11 +1,12 @@
-// The explanation of a task for a learner: what the tool understood, what a
-// teacher would point out, the chase step by step, and the judgement of the
-// decomposition as a design exercise asks for it: counterexample and repair,
-// dependency preservation, keys and normal forms.
+// The explanation of a task for a learner, as data: what the tool understood,
+// what a teacher would point out, the chase step by step, and the judgement of
+// the decomposition as a design exercise asks for it: counterexample and
+// repair, dependency preservation, keys and normal forms.
 //
-// The explanation is data first (MagyarazatAdat); the text for the console is
-// one rendering of it. The data holds no text formatting: names are indexes
-// into the task or views of its names, symbols are numbers (0 is a, k is bk).
+// Every fact that a rendering shows is computed here, once; the text
+// (szoveg.h), the JSON (json.h) and the page only word and lay it out. The
+// data holds no text formatting: names are indexes into the task or views of
+// its names, symbols are numbers (0 is a, k is bk), rows are 0-based.
 #pragma once
 
 #include <array>
@@ -23,6 +24,7 @@
 #include "itelet/kulcs.h"
 #include "itelet/lezaras.h"
 #include "itelet/normalforma.h"
+#include "magyarazat/figyelmeztetes.h"
 #include "motor/uldozes.h"
 
 class Feladat;
@@ -38,33 +40,24 @@ inline constexpr std::size_t kMagyarazatMaxKulcs = 24;
 // Closure work for the projections of all components together (each one also
 // has the limit of NormalformaKorlatok).
 inline constexpr std::size_t kMagyarazatVetitesMunka = 24'000'000;
+// The summary's budget for dependency preservation, in closure work per unit
+// of input (names of all lines), on top of a fixed allowance. It keeps the
+// summary within twice the report's time on large tasks, where a step of the
+// full test costs about as much as a name of the whole decision.
+inline constexpr std::size_t kOrzesKeretSzorzo = 4;
+inline constexpr std::size_t kOrzesKeretAlap = std::size_t{1} << 20;
 
-enum class FigyelmeztetesFajta : std::size_t {
-  kUresNev,      // a line with an empty name
-  kSzokoz,       // a line with a name that begins or ends with white space
-  kLathatatlan,  // a line with a name that holds an invisible character
-  kIsmetlodo,    // a component that holds a name more than once
-  kAzonos,       // a component equal to an earlier one
-  kNyil,         // a dependency line whose arrow is missing or malformed
-  kHianyzoNev,   // a dependency with a name that stands in no component
-  kDb,
-};
-
-// How a dependency line probably went wrong, read back from its two sides.
-enum class NyilHiba { kNincs, kAzonosOldalak, kNincsKotojel, kNincsNagyobb };
-
-struct Figyelmeztetes {
-  FigyelmeztetesFajta fajta;
-  bool fuggosegben;         // the place is a dependency, else a component
-  std::size_t hely;         // index of the component or the dependency
-  std::size_t sor;          // line of the task file (1-based), 0 when unknown
-  std::size_t korabbi = 0;  // kAzonos: the earlier equal component
-  NyilHiba nyil = NyilHiba::kNincs;
-  std::vector<std::string_view> nevek;      // names concerned; kHianyzoNev: left side
-  std::vector<std::string_view> jobbNevek;  // kHianyzoNev: right side
-  // kLathatatlan: per name of `nevek`, the other names of the task that are
-  // the same once the invisible characters are left out.
-  std::vector<std::vector<std::string_view>> tarsak;
+// The limits and budgets above, as the explanation states them.
+struct MagyarazatKorlatok {
+  std::size_t sor = kMagyarazatMaxSor;
+  std::size_t oszlop = kMagyarazatMaxOszlop;
+  std::size_t tablaSzelesseg = kMagyarazatMaxTablaSzelesseg;
+  std::size_t szovegBajt = kMagyarazatMaxSzovegBajt;
+  std::size_t kulcs = kMagyarazatMaxKulcs;
+  std::size_t vetitesMunka = kMagyarazatVetitesMunka;
+  NormalformaKorlatok sema;  // of one component's projection
+  std::size_t orzesKeretSzorzo = kOrzesKeretSzorzo;
+  std::size_t orzesKeretAlap = kOrzesKeretAlap;
 };
 
 // Why a task gets the summary.
@@ -72,6 +65,20 @@ struct TulNagy {
   enum class Ok { kSor, kOszlop, kSzoveg, kSzelesseg } ok;
   std::size_t ertek;  // the rows, columns or line width found (kSzoveg: unused)
   std::size_t hatar;
+};
+
+// Why the verdict is what it is.
+enum class Indoklas {
+  kCsupaASor,    // the row `tanu` holds a in every column
+  kNincsSor,     // the tableau has no row at all
+  kNincsCsupaA,  // no row of the final tableau is all a
+};
+
+// A tuple of the final tableau that the counterexample leaves out because an
+// earlier row holds the same symbols.
+struct IsmetlodoSor {
+  std::size_t sor;   // the row left out
+  std::size_t mint;  // the first row equal to it
 };
 
 // One pass of the step-by-step chase that changed something.
@@ -83,6 +90,7 @@ struct Menet {
 struct MagyarazatAdat {
   const Feladat* feladat = nullptr;
   std::string fajl;  // the task file's name, as given
+  MagyarazatKorlatok korlatok;
 
   std::optional<TulNagy> tulNagy;  // set: the summary; else the step-by-step explanation
 
@@ -95,9 +103,11 @@ struct MagyarazatAdat {
   std::vector<Menet> menetek;
   std::vector<Sor> vegsoTabla;
   std::optional<std::size_t> lepesenkentiTanu;  // the step-by-step chase's first all-a row
+  bool uldozesElter = false;  // it differs from the engine's: a fault of the program
 
-  // The verdict of the fast engine.
+  // The verdict of the fast engine, and its reason.
   std::optional<std::size_t> tanu;
+  Indoklas indoklas = Indoklas::kNincsSor;
 
   // The judgement of the decomposition. Names in no component are left out of
   // the dependencies (kihagyottNev), as in Oszlopfeladat.
@@ -107,10 +117,14 @@ struct MagyarazatAdat {
 
   std::optional<Ellenpelda> ellenpelda;  // lossy only
   bool ellenpeldaHibas = false;          // the counterexample failed its check: not shown
+  std::vector<IsmetlodoSor> ellenpeldaIsmetlodok;  // rows of the final tableau left out of r
   std::optional<Javitas> javitas;        // lossy only
   bool javitasHibas = false;             // the extended task was not lossless: not shown
+  bool kulcsEgymagabanNemEleg = false;   // no key of the full schema repairs the join alone
 
   std::vector<OrzesEredmeny> orzes;               // per dependency (step-by-step only)
+  std::vector<std::vector<Oszlophalmaz>> orzesZ;  // per dependency, Z after each of its steps
+  std::size_t orzesElveszett = 0;                 // dependencies lost (step-by-step only)
   std::optional<OrzesOsszegzes> orzesOsszegzes;   // summary only
   std::size_t orzesKeret = 0;                     // the summary's work budget
 
@@ -122,11 +136,3 @@ struct MagyarazatAdat {
 // Every answer in it was checked by the program: a failed check shows as a
 // flag (ellenpeldaHibas, javitasHibas), never as a claim.
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl);
-
-// Writes `adat` as text for the console.
-void MagyarazatSzovegIr(const MagyarazatAdat& adat, std::ostream& ki);
-
-// Both of the above: writes the explanation of `feladat`, read from the file
-// named `fajl`, to `ki`. Small tasks get the tableau, every step of the chase
-// and the judgement of the decomposition; large ones a short summary.
-void Magyaraz(const Feladat& feladat, std::string_view fajl, std::ostream& ki);

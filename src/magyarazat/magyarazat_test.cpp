@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "feladat/feladat.h"
-#include "magyarazat/magyarazat.h"
+#include "magyarazat/szoveg.h"
 #include "teszt/tesztsegito.h"
 #include "motor/uldozes.h"
 

@@ -1,6 +1,8 @@
 #include "motor/uldozes.h"
 
 Uldozes::Uldozes(const Feladat& feladat) : feladat_(feladat) {
+  const std::vector<std::string>& oszlopok = feladat_.teljesSema->attributumok;
+  for (std::size_t c = 0; c < oszlopok.size(); ++c) oszlopSzam_.emplace(oszlopok[c], c);
   std::int32_t k = 1;
   for (const auto& r : feladat_.semak) {
     for (const std::string& a : feladat_.teljesSema->attributumok) {
@@ -35,12 +37,18 @@ bool Uldozes::Menet(const std::function<void(const Valtozas&)>& figyelo) {
           const std::int32_t x = Cella(i, b), y = Cella(j, b);
           if (x == y) continue;
           const std::int32_t lo = x < y ? x : y, hi = x < y ? y : x;
+          std::vector<std::size_t> sorok;
           for (std::size_t r = 0; r < n; ++r) {
             std::int32_t& cella = tabla[SAP{feladat_.semak[r].get(), b}];
-            if (cella == hi) cella = lo;
+            if (cella == hi) {
+              cella = lo;
+              sorok.push_back(r);
+            }
           }
           valtozott = true;
-          if (figyelo) figyelo(Valtozas{fi, i, j, b, hi, lo});
+          // A column that differs in two rows holds cells, so it is a name of
+          // teljesSema.
+          if (figyelo) figyelo(Valtozas{fi, i, j, b, hi, lo, oszlopSzam_.at(b), std::move(sorok)});
         }
       }
     }

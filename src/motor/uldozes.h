@@ -11,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "feladat/feladat.h"
 
@@ -21,6 +23,8 @@ struct Valtozas {
   std::string oszlop;     // the column of the replacement
   std::int32_t regi;      // the larger symbol, replaced
   std::int32_t uj;        // the smaller symbol, which stays
+  std::size_t oszlopSzam;          // the column's place in teljesSema
+  std::vector<std::size_t> sorok;  // the rows whose cell changed, ascending
 };
 
 class Uldozes {
@@ -46,6 +50,7 @@ class Uldozes {
 
  private:
   const Feladat& feladat_;
+  std::unordered_map<std::string, std::size_t> oszlopSzam_;  // name -> place in teljesSema
 };
 
 // Runs the whole chase on a fresh tableau and returns its verdict row.

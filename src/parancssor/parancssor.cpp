@@ -20,8 +20,8 @@
 #include "motor/epitokovek.h"
 #include "feladat/feladat.h"
 #include "parancssor/kimenet.h"
-#include "magyarazat/magyarazat.h"
-#include "feladat/utf8.h"
+#include "magyarazat/szoveg.h"
+#include "feladat/nevmutatas.h"
 #include "verzio.h"
 
 namespace {
@@ -96,7 +96,7 @@ std::string Ok(int hibakod) {
 }
 
 int Hiba(std::ostream& hibak, std::string_view nev, std::string_view mi) {
-  hibak << "vesztesegmentes: " << NevUzenetbe(nev) << ": " << mi << '\n';
+  hibak << "vesztesegmentes: " << NevMutatva(nev) << ": " << mi << '\n';
   hibak.flush();
   return 1;
 }
@@ -162,11 +162,11 @@ int Vedetten(std::ostream& hibak, std::string_view nev, const char* const& mikor
   } catch (const std::bad_alloc&) {
     return MemoriaHiba(hibak, nev, mikor);
   } catch (const TulNagyFeladat& e) {
-    return Hiba(hibak, nev, std::string("a feladat tul nagy (") + mikor + "): " + NevUzenetbe(e.what()));
+    return Hiba(hibak, nev, std::string("a feladat tul nagy (") + mikor + "): " + NevMutatva(e.what()));
   } catch (const std::length_error&) {
     return MemoriaHiba(hibak, nev, mikor);
   } catch (const std::exception& e) {
-    return Hiba(hibak, nev, std::string("belso hiba (") + mikor + "): " + NevUzenetbe(e.what()));
+    return Hiba(hibak, nev, std::string("belso hiba (") + mikor + "): " + NevMutatva(e.what()));
   }
 }
 
@@ -178,7 +178,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konz
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
   if (UgyanazE(feladatUt.fajl, konzolra ? "/dev/stdout" : jelentesArg)) {
     return Hiba(hibak, jelentesNev,
-                "a jelentes ugyanaz a fajl, mint a feladat (" + NevUzenetbe(feladatUt.nev) + "); nem irom felul");
+                "a jelentes ugyanaz a fajl, mint a feladat (" + NevMutatva(feladatUt.nev) + "); nem irom felul");
   }
   JelentesFajl fajl;
   std::ostream* ki = &konzol;
@@ -232,7 +232,7 @@ int Kiir(std::string_view szoveg, std::ostream& konzol, std::ostream& hibak) {
 }
 
 int Hasznalat(std::ostream& hibak, std::string_view uzenet, std::string_view arg) {
-  if (!uzenet.empty()) hibak << "vesztesegmentes: " << uzenet << ": " << NevUzenetbe(arg) << '\n';
+  if (!uzenet.empty()) hibak << "vesztesegmentes: " << uzenet << ": " << NevMutatva(arg) << '\n';
   hibak << kHasznalat;
   hibak.flush();
   return 2;
@@ -268,49 +268,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
   return Jelentes(utak[0], utak[1], konzol, hibak);
 }
 
-void Hexa(unsigned kod, int jegy, std::string& ki) {
-  for (int i = jegy - 1; i >= 0; --i) ki.push_back("0123456789ABCDEF"[(kod >> (4 * i)) & 15]);
-}
-
-// Characters that are invisible or turn the direction of the text.
-bool LathatatlanE(unsigned kod) {
-  return (kod >= 0x80 && kod <= 0x9F) || kod == 0xAD || kod == 0x061C || (kod >= 0x200B && kod <= 0x200F) ||
-         (kod >= 0x2028 && kod <= 0x202E) || (kod >= 0x2060 && kod <= 0x2069) || kod == 0xFEFF;
-}
-
 }  // namespace
-
-std::string NevUzenetbe(std::string_view nev) {
-  std::string ki;
-  ki.reserve(nev.size());
-  std::size_t i = 0;
-  while (i < nev.size()) {
-    const auto c = static_cast<unsigned char>(nev[i]);
-    if (c >= 0x20 && c < 0x7F) {
-      if (c == '\\') ki.push_back('\\');
-      ki.push_back(static_cast<char>(c));
-      ++i;
-    } else if (c == '\n' || c == '\t' || c == '\r') {
-      ki.push_back('\\');
-      ki.push_back(c == '\n' ? 'n' : c == '\t' ? 't' : 'r');
-      ++i;
-    } else if (char32_t kod = 0; c >= 0x80 && Utf8Hossz(nev, i, kod) > 0) {
-      const std::size_t n = Utf8Hossz(nev, i, kod);
-      if (LathatatlanE(kod)) {
-        ki.append("\\u");
-        Hexa(kod, 4, ki);
-      } else {
-        ki.append(nev.substr(i, n));
-      }
-      i += n;
-    } else {
-      ki.append("\\x");
-      Hexa(c, 2, ki);
-      ++i;
-    }
-  }
-  return ki;
-}
 
 void MemoriaKorlatotAllit() {
 #if defined(__SANITIZE_ADDRESS__)

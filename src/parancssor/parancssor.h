@@ -20,9 +20,3 @@ int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream
 // instead of being stopped by the system once memory is overcommitted. Does
 // nothing in a build with AddressSanitizer.
 void MemoriaKorlatotAllit();
-
-// `nev` (a file name or an argument) as it can stand in a one-line message:
-// control bytes, DEL, bytes that are not UTF-8, C1 controls and the invisible
-// or direction-changing characters are written as escapes (\n, \t, \r, \x1B,
-// \xFF, \u0085, \u202E, ...), a backslash as \\; everything else as it is.
-std::string NevUzenetbe(std::string_view nev);

@@ -1,39 +1,20 @@
-#include "magyarazat/magyarazat.h"
+// The explanation as text for the console. It words and lays out what
+// MagyarazatAdat holds and computes nothing about the task.
+#include "magyarazat/szoveg.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <set>
-#include <span>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "motor/epitokovek.h"
 #include "feladat/feladat.h"
-#include "motor/motor.h"
-#include "feladat/nevindex.h"
-#include "feladat/utf8.h"
+#include "feladat/nevmutatas.h"
 
 namespace {
-
-constexpr std::size_t kMaxSor = kMagyarazatMaxSor;
-constexpr std::size_t kMaxOszlop = kMagyarazatMaxOszlop;
-constexpr std::size_t kMaxTablaSzelesseg = kMagyarazatMaxTablaSzelesseg;
-constexpr std::size_t kMaxSzovegBajt = kMagyarazatMaxSzovegBajt;
-// The summary's shortened component: about one line of names.
-constexpr std::size_t kMaxOsszefoglaloSor = 72;
-// The summary's budget for dependency preservation, in closure work per unit
-// of input (names of all lines), on top of a fixed allowance. It keeps the
-// summary within twice the report's time on large tasks, where a step of the
-// full test costs about as much as a name of the whole decision.
-constexpr std::size_t kOrzesKeretSzorzo = 4;
-constexpr std::size_t kOrzesKeretAlap = std::size_t{1} << 20;
 
 // Joins its parts into one string. (Chains of operator+ starting with a
 // literal trip a false -Wrestrict of g++ 12.)
@@ -44,65 +25,18 @@ std::string Fuz(const Reszek&... reszek) {
   return ki;
 }
 
-// ---------------------------------------------------------------------------
-// Showing names.
+using Fajta = FigyelmeztetesFajta;
 
-// Code points that print as nothing or as a plain space, or that move the
-// text around: C1 controls, no-break and soft hyphen, zero-width and
-// direction marks, line and paragraph separators, the byte order mark.
-bool LathatatlanE(char32_t k) {
-  return (k >= 0x80 && k <= 0xA0) || k == 0xAD || (k >= 0x200B && k <= 0x200F) ||
-         (k >= 0x2028 && k <= 0x202E) || (k >= 0x2060 && k <= 0x206F) || k == 0xFEFF;
+// The summary's shortened component: about one line of names.
+constexpr std::size_t kMaxOsszefoglaloSor = 72;
+
+Oszlophalmaz MindenOszlop(std::uint32_t n) {
+  Oszlophalmaz h(n);
+  for (std::uint32_t o = 0; o < n; ++o) h[o] = o;
+  return h;
 }
 
-void HexaIr(std::uint32_t ertek, int jegyek, std::string& ki) {
-  static constexpr char kJegy[] = "0123456789ABCDEF";
-  for (int k = jegyek - 1; k >= 0; --k) ki.push_back(kJegy[(ertek >> (4 * k)) & 0xFu]);
-}
-
-// Appends `nev` so that every byte of it shows and none disturbs the layout:
-// printable ASCII and valid UTF-8 stay as they are; '\' and '"' get a
-// backslash; tab, CR and LF become \t, \r, \n; other control bytes, DEL and
-// bytes outside valid UTF-8 become \xHH; invisible code points become \uHHHH.
-// The result is ASCII plus valid UTF-8, one code point per screen column.
-void NevIr(std::string_view nev, std::string& ki) {
-  for (std::size_t i = 0; i < nev.size();) {
-    const unsigned char c = static_cast<unsigned char>(nev[i]);
-    if (c >= 0x80) {
-      char32_t kod = 0;
-      const std::size_t n = Utf8Hossz(nev, i, kod);
-      if (n == 0) {
-        ki.append("\\x");
-        HexaIr(c, 2, ki);
-        ++i;
-      } else {
-        if (LathatatlanE(kod)) {
-          ki.append("\\u");
-          HexaIr(static_cast<std::uint32_t>(kod), 4, ki);
-        } else {
-          ki.append(nev.substr(i, n));
-        }
-        i += n;
-      }
-      continue;
-    }
-    switch (c) {
-      case '\\': ki.append("\\\\"); break;
-      case '"': ki.append("\\\""); break;
-      case '\t': ki.append("\\t"); break;
-      case '\r': ki.append("\\r"); break;
-      case '\n': ki.append("\\n"); break;
-      default:
-        if (c < 0x20 || c == 0x7F) {
-          ki.append("\\x");
-          HexaIr(c, 2, ki);
-        } else {
-          ki.push_back(static_cast<char>(c));
-        }
-    }
-    ++i;
-  }
-}
+void NevIr(std::string_view nev, std::string& ki) { NevMutat(nev, ki); }
 
 // A name standing on its own (a column heading, a column in a step): the
 // empty name shows as "".
@@ -143,437 +77,6 @@ std::size_t Szelesseg(std::string_view s) {
 std::string Szimbolum(std::int32_t s) { return s == 0 ? "a" : Fuz("b", std::to_string(s)); }
 
 std::string SorNev(std::size_t sor) { return Fuz("R", std::to_string(sor + 1)); }
-
-// ---------------------------------------------------------------------------
-// Warnings.
-
-using Fajta = FigyelmeztetesFajta;
-
-// The names of `nevek`, each once, in order of first appearance.
-std::vector<std::string_view> Kulonbozok(std::vector<std::string_view> nevek) {
-  if (nevek.size() < 2) return nevek;
-  std::unordered_set<std::string_view> latott;
-  latott.reserve(nevek.size());
-  std::vector<std::string_view> ki;
-  for (const std::string_view n : nevek) {
-    if (latott.insert(n).second) ki.push_back(n);
-  }
-  return ki;
-}
-
-bool UresSzelE(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-bool SzokozSzelenE(std::string_view n) {
-  return !n.empty() && (UresSzelE(n.front()) || UresSzelE(n.back()));
-}
-
-// Calls `f(eleje, hossz)` for each invisible character of `nev`: a control
-// byte other than tab, DEL, or an invisible code point (LathatatlanE). White
-// space at either end of the name is left to the white-space warning.
-template <typename F>
-void LathatatlanokBejar(std::string_view nev, const F& f) {
-  for (std::size_t i = 0; i < nev.size();) {
-    const unsigned char c = static_cast<unsigned char>(nev[i]);
-    if (c < 0x80) {
-      const bool szelen = (i == 0 || i + 1 == nev.size()) && UresSzelE(nev[i]);
-      if (((c < 0x20 && c != '\t') || c == 0x7F) && !szelen) f(i, std::size_t{1});
-      ++i;
-      continue;
-    }
-    char32_t kod = 0;
-    const std::size_t n = Utf8Hossz(nev, i, kod);
-    if (n == 0) {
-      ++i;
-      continue;
-    }
-    if (LathatatlanE(kod)) f(i, n);
-    i += n;
-  }
-}
-
-bool LathatatlanE(std::string_view nev) {
-  for (const char c : nev) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b >= 0x7F) {
-      bool van = false;
-      LathatatlanokBejar(nev, [&](std::size_t, std::size_t) { van = true; });
-      return van;
-    }
-  }
-  return false;
-}
-
-std::string LathatatlanNelkul(std::string_view nev) {
-  std::string ki;
-  std::size_t eddig = 0;
-  LathatatlanokBejar(nev, [&](std::size_t eleje, std::size_t hossz) {
-    ki.append(nev.substr(eddig, eleje - eddig));
-    eddig = eleje + hossz;
-  });
-  ki.append(nev.substr(eddig));
-  return ki;
-}
-
-// For each name with an invisible character: the other names of the task
-// that read the same without them.
-class Tarsak {
- public:
-  explicit Tarsak(const Feladat& feladat) {
-    const auto Felvesz = [&](const std::string& n) { csoport_[LathatatlanNelkul(n)].insert(n); };
-    for (const auto& s : feladat.semak) {
-      for (const std::string& n : s->attributumok) Felvesz(n);
-    }
-    for (const auto& f : feladat.fuggosegek) {
-      for (const std::string& n : f->bal) Felvesz(n);
-      for (const std::string& n : f->jobb) Felvesz(n);
-    }
-  }
-
-  std::vector<std::string_view> Tarsai(std::string_view nev) const {
-    std::vector<std::string_view> ki;
-    const auto it = csoport_.find(LathatatlanNelkul(nev));
-    if (it == csoport_.end()) return ki;
-    for (const std::string_view t : it->second) {
-      if (t != nev) ki.push_back(t);
-    }
-    return ki;
-  }
-
- private:
-  std::unordered_map<std::string, std::set<std::string_view>> csoport_;
-};
-
-// Adds the empty-name, white-space and invisible-character warnings of one
-// line's names.
-template <typename Figyelo>
-void NevFormaVizsgal(std::initializer_list<const std::vector<std::string>*> oldalak, bool fuggosegben,
-                     std::size_t hely, std::size_t sor, const Tarsak* tarsak, const Figyelo& figyelo) {
-  bool ures = false;
-  std::vector<std::string_view> szokozos, lathatatlan;
-  for (const auto* oldal : oldalak) {
-    for (const std::string& n : *oldal) {
-      if (n.empty()) ures = true;
-      if (SzokozSzelenE(n)) szokozos.push_back(n);
-      if (LathatatlanE(n)) lathatatlan.push_back(n);
-    }
-  }
-  if (ures) figyelo(Figyelmeztetes{Fajta::kUresNev, fuggosegben, hely, sor, 0, NyilHiba::kNincs, {}, {}, {}});
-  if (!szokozos.empty()) {
-    figyelo(Figyelmeztetes{Fajta::kSzokoz, fuggosegben, hely, sor, 0, NyilHiba::kNincs,
-                           Kulonbozok(std::move(szokozos)), {}, {}});
-  }
-  if (!lathatatlan.empty()) {
-    Figyelmeztetes w{Fajta::kLathatatlan, fuggosegben, hely, sor, 0, NyilHiba::kNincs,
-                     Kulonbozok(std::move(lathatatlan)), {}, {}};
-    if (tarsak != nullptr) {
-      for (const std::string_view n : w.nevek) w.tarsak.push_back(tarsak->Tarsai(n));
-    }
-    figyelo(std::move(w));
-  }
-}
-
-// Feladat keeps no original lines, so a faulty arrow is read back from the two
-// sides. The left side is the line up to its first '-' (the whole line when it
-// has none), the right side the line after its first '>' (the whole line when
-// it has none); joining a side's names by ',' gives that text back exactly.
-//  - kAzonosOldalak: both sides are the same list. The line had no '-' and no
-//    '>' at all, or it is a dependency X->X. It cannot be told which, and it
-//    does not matter: such a dependency never changes the tableau.
-//  - kNincsKotojel: the left side holds a '>'. That happens exactly when the
-//    line has a '>' with no '-' before it ("A>B", "A>-B").
-//  - kNincsNagyobb: the right side holds no '>' and begins with the left side
-//    followed by '-'. A line with a '-' and no '>' always looks so ("A-B",
-//    "A-"); of the lines with both, only odd ones like "A->A-B" do.
-NyilHiba NyilVizsgal(const Fuggoseg& f) {
-  if (f.bal == f.jobb) return NyilHiba::kAzonosOldalak;
-  // Most lines have neither a '>' on the left nor a '-' on the right: then
-  // neither fault can be, and no text needs to be put together.
-  const auto Tartalmaz = [](const std::vector<std::string>& nevek, char c) {
-    return std::any_of(nevek.begin(), nevek.end(),
-                       [c](const std::string& n) { return n.find(c) != std::string::npos; });
-  };
-  if (!Tartalmaz(f.bal, '>') && !Tartalmaz(f.jobb, '-')) return NyilHiba::kNincs;
-  std::string bal, jobb;
-  NevekOsszefuz(f.bal, bal);
-  NevekOsszefuz(f.jobb, jobb);
-  if (bal.find('>') != std::string::npos) return NyilHiba::kNincsKotojel;
-  if (jobb.find('>') == std::string::npos && jobb.size() > bal.size() &&
-      jobb.compare(0, bal.size(), bal) == 0 && jobb[bal.size()] == '-') {
-    return NyilHiba::kNincsNagyobb;
-  }
-  return NyilHiba::kNincs;
-}
-
-// The first component with the same names in the same order as each one:
-// equal lists have equal column sequences. An open-addressing table of
-// component numbers keyed by the column sequences; each slot keeps hash bits
-// beside the number, so that a probe compares rows only on a likely match.
-class AzonosSemak {
- public:
-  explicit AzonosSemak(const MotorBemenet& oszlopok) : oszlopok_(oszlopok) {
-    std::size_t meret = 16;
-    while (meret < 2 * oszlopok.SorDb()) meret *= 2;
-    tabla_.assign(meret, Rekesz{kUres, 0});
-  }
-
-  // The slot where component k's search begins, for asking for it ahead.
-  const void* Kezdohely(std::size_t k) const { return &tabla_[Hash(oszlopok_.Sor(k)) & (tabla_.size() - 1)]; }
-
-  // Records component k (components in order) and returns the first earlier
-  // one equal to it, or k itself.
-  std::size_t Elso(std::size_t k) {
-    const std::span<const std::uint32_t> sor = oszlopok_.Sor(k);
-    const std::uint64_t h = Hash(sor);
-    const auto jegy = static_cast<std::uint32_t>(h >> 32);
-    const std::size_t maszk = tabla_.size() - 1;
-    for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
-      Rekesz& r = tabla_[i];
-      if (r.sor == kUres) {
-        r = Rekesz{static_cast<std::uint32_t>(k), jegy};
-        return k;
-      }
-      if (r.jegy != jegy) continue;
-      const std::span<const std::uint32_t> masik = oszlopok_.Sor(r.sor);
-      if (std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) return r.sor;
-    }
-  }
-
- private:
-  static std::uint64_t Hash(std::span<const std::uint32_t> sor) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ sor.size();
-    for (const std::uint32_t o : sor) h = (h ^ o) * 0xff51afd7ed558ccdULL;
-    return h ^ (h >> 32);
-  }
-  static constexpr std::uint32_t kUres = 0xffffffffu;
-  struct Rekesz {
-    std::uint32_t sor;
-    std::uint32_t jegy;  // upper hash bits
-  };
-  const MotorBemenet& oszlopok_;
-  std::vector<Rekesz> tabla_;
-};
-
-// Calls `figyelo` for each warning, in file order: the components first, then
-// the dependencies; within a line in the order of Fajta. Linear in the size of
-// the task on average: `oszlopok` (the engine's input of the task) holds the
-// columns of all names, and the rest goes through hash tables. `tarsak` (may
-// be null) names what the invisible characters keep apart.
-template <typename Figyelo>
-void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, const Tarsak* tarsak,
-                      const Figyelo& figyelo) {
-  const std::size_t oszlopDb = oszlopok.oszlopDb;
-  // For each column, the last component (+1) that held it, and the last one
-  // (+1) whose repeat of it is already reported: side by side, one memory
-  // read for both.
-  struct Jelek {
-    std::uint32_t latott = 0, jelentett = 0;
-  };
-  std::vector<Jelek> jelek(oszlopDb);
-  AzonosSemak azonos(oszlopok);
-
-  // The marks and the table are read at random: some rows ahead, their
-  // reads are started before they are needed.
-  constexpr std::size_t kElore = 16;
-  for (std::size_t elore = 0; elore < feladat.semak.size() + kElore; ++elore) {
-    if (elore < oszlopok.SorDb()) {
-      for (const std::uint32_t o : oszlopok.Sor(elore)) Elohiv(&jelek[o]);
-      Elohiv(azonos.Kezdohely(elore));
-    }
-    if (elore < kElore) continue;
-    const std::size_t k = elore - kElore;
-    const std::size_t sor = feladat.semaSorok.Sor(k);
-    const std::vector<std::string>& nevek = feladat.semak[k]->attributumok;
-    NevFormaVizsgal({&nevek}, false, k, sor, tarsak, figyelo);
-    std::vector<std::string_view> ismetlodok;
-    const std::span<const std::uint32_t> oszlopai = oszlopok.Sor(k);
-    for (std::size_t i = 0; i < nevek.size(); ++i) {
-      const std::uint32_t o = oszlopai[i];
-      const auto jel = static_cast<std::uint32_t>(k + 1);  // rows are fewer than 2^32 - 1
-      Jelek& j = jelek[o];
-      if (j.latott != jel) {
-        j.latott = jel;
-      } else if (j.jelentett != jel) {
-        j.jelentett = jel;
-        ismetlodok.push_back(nevek[i]);
-      }
-    }
-    if (!ismetlodok.empty()) {
-      figyelo(Figyelmeztetes{Fajta::kIsmetlodo, false, k, sor, 0, NyilHiba::kNincs, std::move(ismetlodok), {}, {}});
-    }
-    const std::size_t elso = azonos.Elso(k);
-    if (elso != k) figyelo(Figyelmeztetes{Fajta::kAzonos, false, k, sor, elso, NyilHiba::kNincs, {}, {}, {}});
-  }
-
-  for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {
-    const std::size_t sor = feladat.fuggosegSorok.Sor(k);
-    const Fuggoseg& f = *feladat.fuggosegek[k];
-    const NyilHiba nyil = NyilVizsgal(f);
-    if (nyil != NyilHiba::kNincs) figyelo(Figyelmeztetes{Fajta::kNyil, true, k, sor, 0, nyil, {}, {}, {}});
-    NevFormaVizsgal({&f.bal, &f.jobb}, true, k, sor, tarsak, figyelo);
-    std::vector<std::string_view> bal, jobb;
-    const auto Hianyzok = [](const std::vector<std::string>& nevek, std::span<const std::uint32_t> oszl,
-                             std::vector<std::string_view>& ki) {
-      for (std::size_t i = 0; i < nevek.size(); ++i) {
-        if (oszl[i] == MotorBemenet::kNincs) ki.push_back(nevek[i]);
-      }
-    };
-    Hianyzok(f.bal, oszlopok.Bal(k), bal);
-    Hianyzok(f.jobb, oszlopok.Jobb(k), jobb);
-    if (!bal.empty() || !jobb.empty()) {
-      figyelo(Figyelmeztetes{Fajta::kHianyzoNev, true, k, sor, 0, NyilHiba::kNincs,
-                             Kulonbozok(std::move(bal)), Kulonbozok(std::move(jobb)), {}});
-    }
-  }
-}
-
-// ---------------------------------------------------------------------------
-// Size.
-
-// Bytes of all task lines, counted only up to just past `hatar`.
-std::size_t SzovegBajt(const Feladat& feladat, std::size_t hatar) {
-  std::size_t osszes = 0;
-  const auto Lista = [&](const std::vector<std::string>& nevek) {
-    for (const std::string& n : nevek) osszes += n.size() + 1;
-  };
-  for (const auto& s : feladat.semak) {
-    Lista(s->attributumok);
-    if (osszes > hatar) return osszes;
-  }
-  for (const auto& f : feladat.fuggosegek) {
-    Lista(f->bal);
-    Lista(f->jobb);
-    if (osszes > hatar) return osszes;
-  }
-  return osszes;
-}
-
-// The widths of the tableau's columns: the row labels first, then one per
-// name of teljesSema. The widest symbol is that of the last row.
-std::vector<std::size_t> OszlopSzelessegek(const Feladat& feladat, const std::vector<std::string>& fejlecek) {
-  const std::size_t n = feladat.semak.size();
-  const std::size_t cimke = Szelesseg(SorNev(n == 0 ? 0 : n - 1));
-  const std::size_t szimbolum = n == 0 ? 1 : Szelesseg(Szimbolum(static_cast<std::int32_t>(n)));
-  std::vector<std::size_t> sz{cimke};
-  for (const std::string& f : fejlecek) sz.push_back(std::max(Szelesseg(f), szimbolum));
-  return sz;
-}
-
-std::size_t SorSzelesseg(const std::vector<std::size_t>& szelessegek) {
-  std::size_t osszes = 2;  // indentation
-  for (const std::size_t s : szelessegek) osszes += s + 2;
-  return osszes - 2;
-}
-
-// Why the task is too large to show, or nothing when it is small enough.
-std::optional<TulNagy> TulNagyOk(const Feladat& feladat) {
-  using Ok = TulNagy::Ok;
-  if (feladat.semak.size() > kMaxSor) return TulNagy{Ok::kSor, feladat.semak.size(), kMaxSor};
-  const std::size_t oszlopDb = feladat.teljesSema->attributumok.size();
-  if (oszlopDb > kMaxOszlop) return TulNagy{Ok::kOszlop, oszlopDb, kMaxOszlop};
-  if (SzovegBajt(feladat, kMaxSzovegBajt) > kMaxSzovegBajt) return TulNagy{Ok::kSzoveg, 0, kMaxSzovegBajt};
-  std::vector<std::string> fejlecek;
-  for (const std::string& n : feladat.teljesSema->attributumok) fejlecek.push_back(Nev(n));
-  const std::size_t szelesseg = SorSzelesseg(OszlopSzelessegek(feladat, fejlecek));
-  if (szelesseg > kMaxTablaSzelesseg) return TulNagy{Ok::kSzelesseg, szelesseg, kMaxTablaSzelesseg};
-  return std::nullopt;
-}
-
-// ---------------------------------------------------------------------------
-// Computing the explanation.
-
-Oszlophalmaz MindenOszlop(std::uint32_t n) {
-  Oszlophalmaz h(n);
-  for (std::uint32_t o = 0; o < n; ++o) h[o] = o;
-  return h;
-}
-
-std::size_t BemenetMerete(const Oszlopfeladat& f) {
-  std::size_t n = f.semak.size() + f.fuggosegek.size();
-  for (const Oszlophalmaz& s : f.semak) n += s.size();
-  for (const Fd& d : f.fuggosegek) n += d.bal.size() + d.jobb.size();
-  return n;
-}
-
-}  // namespace
-
-MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
-  MagyarazatAdat a;
-  a.feladat = &feladat;
-  a.fajl = std::string(fajl);
-  a.tulNagy = TulNagyOk(feladat);
-  const bool reszletes = !a.tulNagy;
-  // The reader's numbering when it still holds; a copy built afresh when the
-  // task changed after reading.
-  std::optional<MotorBemenet> ujBemenet;
-  const MotorBemenet* bemenet = feladat.OlvasottBemenet();
-  if (bemenet == nullptr) bemenet = &ujBemenet.emplace(feladat.Bemenet());
-  {
-    std::optional<Tarsak> tarsak;
-    if (reszletes) tarsak.emplace(feladat);
-    Figyelmeztetesek(feladat, *bemenet, tarsak ? &*tarsak : nullptr, [&](Figyelmeztetes&& w) {
-      ++a.figyelmeztetesDb[static_cast<std::size_t>(w.fajta)];
-      if (reszletes) a.figyelmeztetesek.push_back(std::move(w));
-    });
-  }
-  // The engine runs before the column form is built, so that the memory it
-  // frees serves the column form's many small lists.
-  const std::optional<std::size_t> tanu = MotorTanuSor(*bemenet);
-  a.oszlopok = OszlopfeladatKeszit(*bemenet);
-  ujBemenet.reset();
-  a.tanu = tanu;
-  a.kihagyottNev = std::find(a.oszlopok.kihagyottNev.begin(), a.oszlopok.kihagyottNev.end(), true) !=
-                   a.oszlopok.kihagyottNev.end();
-  if (!reszletes) {
-    a.orzesKeret = kOrzesKeretAlap + kOrzesKeretSzorzo * BemenetMerete(a.oszlopok);
-    a.orzesOsszegzes = FuggosegOrzesOsszegez(a.oszlopok, a.orzesKeret);
-    return a;
-  }
-  for (const std::string& n : feladat.teljesSema->attributumok) a.uresNev = a.uresNev || n.empty();
-
-  Uldozes u(feladat);
-  a.kezdoTabla = TablaKep(feladat, u);
-  for (;;) {
-    Menet m;
-    if (!u.Menet([&](const Valtozas& v) { m.lepesek.push_back(v); })) break;
-    m.tabla = TablaKep(feladat, u);
-    a.menetek.push_back(std::move(m));
-  }
-  a.vegsoTabla = TablaKep(feladat, u);
-  a.lepesenkentiTanu = u.TanuSor();
-
-  const Oszlopfeladat& o = a.oszlopok;
-  const Lezaro lezaro(o.oszlopDb, o.fuggosegek);
-  if (!a.tanu && !feladat.semak.empty()) {
-    a.ellenpelda = EllenpeldaKeszit(o, a.vegsoTabla);
-    if (!a.ellenpelda || !EllenpeldaHelyesE(*a.ellenpelda, o)) {
-      a.ellenpeldaHibas = true;
-      a.ellenpelda.reset();
-    }
-  }
-  for (const Fd& f : o.fuggosegek) a.orzes.push_back(FuggosegOrzes(lezaro, o.semak, f));
-  a.kulcsok = Kulcsok(lezaro, MindenOszlop(o.oszlopDb), o.fuggosegek, kMagyarazatMaxKulcs);
-  std::size_t vetitesMunka = 0;
-  for (const Oszlophalmaz& s : o.semak) {
-    NormalformaKorlatok korlatok;
-    korlatok.munka = std::min(korlatok.munka, kMagyarazatVetitesMunka - std::min(vetitesMunka, kMagyarazatVetitesMunka));
-    const std::size_t elotte = lezaro.Munka();
-    a.semaVizsgalatok.push_back(SemaVizsgal(lezaro, s, korlatok));
-    vetitesMunka += lezaro.Munka() - elotte;
-  }
-  if (!a.tanu && !feladat.semak.empty()) {
-    a.javitas = JavitasKeres(o, a.kulcsok);
-    if (!a.javitas || !a.javitas->tanu) {
-      a.javitasHibas = true;
-      a.javitas.reset();
-    }
-  }
-  return a;
-}
-
-// ---------------------------------------------------------------------------
-// The text.
-
-namespace {
 
 std::string IdezettLista(const std::vector<std::string_view>& nevek) {
   std::string ki;
@@ -750,15 +253,21 @@ std::string RovidLista(const std::vector<std::string>& nevek, std::size_t hatar)
 
 // The reason of the verdict: the row that proves a lossless join, or why
 // there is none. `rovid` cuts the row's names to about one line.
-void Indoklas(const Feladat& feladat, std::optional<std::size_t> tanu, bool rovid, std::ostream& ki) {
-  if (tanu) {
-    const std::vector<std::string>& nevek = feladat.semak[*tanu]->attributumok;
-    ki << "Indoklas: az " << SorNev(*tanu) << " sor minden oszlopaban a all, es ez az elso ilyen sor:\n"
-       << "  " << SorNev(*tanu) << ": " << (rovid ? RovidLista(nevek, kMaxOsszefoglaloSor) : Lista(nevek)) << '\n';
-  } else if (feladat.semak.empty()) {
-    ki << "Indoklas: a tablazatnak egyetlen sora sincs, igy csupa a sora sem.\n";
-  } else {
-    ki << "Indoklas: a vegso tablazatban egyik sorban sem all minden oszlopban a.\n";
+void IndoklasIr(const MagyarazatAdat& a, bool rovid, std::ostream& ki) {
+  switch (a.indoklas) {
+    case Indoklas::kCsupaASor: {
+      const std::vector<std::string>& nevek = a.feladat->semak[*a.tanu]->attributumok;
+      ki << "Indoklas: az " << SorNev(*a.tanu) << " sor minden oszlopaban a all, es ez az elso ilyen sor:\n"
+         << "  " << SorNev(*a.tanu) << ": " << (rovid ? RovidLista(nevek, kMaxOsszefoglaloSor) : Lista(nevek))
+         << '\n';
+      break;
+    }
+    case Indoklas::kNincsSor:
+      ki << "Indoklas: a tablazatnak egyetlen sora sincs, igy csupa a sora sem.\n";
+      break;
+    case Indoklas::kNincsCsupaA:
+      ki << "Indoklas: a vegso tablazatban egyik sorban sem all minden oszlopban a.\n";
+      break;
   }
 }
 
@@ -783,7 +292,7 @@ void Osszefoglalo(const MagyarazatAdat& a, std::ostream& ki) {
   }
 
   ki << "Dontes: " << (a.tanu ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
-  Indoklas(feladat, a.tanu, true, ki);
+  IndoklasIr(a, true, ki);
 
   if (!a.orzesOsszegzes) return;
   const OrzesOsszegzes& o = *a.orzesOsszegzes;
@@ -794,8 +303,8 @@ void Osszefoglalo(const MagyarazatAdat& a, std::ostream& ki) {
      << "  nem eldontott: " << o.nemDontott;
   ki << '\n';
   if (o.nemDontott > 0) {
-    ki << "    A munkakeret elfogyott: " << a.orzesKeret << " lepes (a bemenet " << kOrzesKeretSzorzo
-       << "-szorosa es " << kOrzesKeretAlap << ").\n"
+    ki << "    A munkakeret elfogyott: " << a.orzesKeret << " lepes (a bemenet " << a.korlatok.orzesKeretSzorzo
+       << "-szorosa es " << a.korlatok.orzesKeretAlap << ").\n"
        << "    Egy fuggoseg teljes vizsgalata a semak szama szor a fuggosegek merete lepes\n"
        << "    is lehet, ezert a program nem vizsgal tovabb.\n";
   }
@@ -813,6 +322,17 @@ void Osszefoglalo(const MagyarazatAdat& a, std::ostream& ki) {
   ki << "\nKihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak. A kulcsok es a\n"
      << "vetitett fuggosegek kiszamitasa a legrosszabb esetben exponencialis, az ellenpelda\n"
      << "pedig a teljes vegso tablazat volna.\n";
+}
+
+// The widths of the tableau's columns: the row labels first, then one per
+// name of teljesSema. The widest symbol is that of the last row.
+std::vector<std::size_t> OszlopSzelessegek(const Feladat& feladat, const std::vector<std::string>& fejlecek) {
+  const std::size_t n = feladat.semak.size();
+  const std::size_t cimke = Szelesseg(SorNev(n == 0 ? 0 : n - 1));
+  const std::size_t szimbolum = n == 0 ? 1 : Szelesseg(Szimbolum(static_cast<std::int32_t>(n)));
+  std::vector<std::size_t> sz{cimke};
+  for (const std::string& f : fejlecek) sz.push_back(std::max(Szelesseg(f), szimbolum));
+  return sz;
 }
 
 class Tablazat {
@@ -917,14 +437,8 @@ void EllenpeldaIr(const MagyarazatAdat& a, const Tablazat& tablazat, std::ostrea
                 ki);
   ki << "r:\n";
   tablazat.Resz(a.vegsoTabla, e.forras, false, ki);
-  for (std::size_t k = 0, j = 0; k < a.vegsoTabla.size(); ++k) {
-    if (j < e.forras.size() && e.forras[j] == k) {
-      ++j;
-      continue;
-    }
-    const auto elso = std::find(a.vegsoTabla.begin(), a.vegsoTabla.end(), a.vegsoTabla[k]);
-    ki << "(" << SorNev(k) << " sora ugyanaz, mint "
-       << SorNev(static_cast<std::size_t>(elso - a.vegsoTabla.begin())) << " sora; r-ben egyszer szerepel.)\n";
+  for (const IsmetlodoSor& s : a.ellenpeldaIsmetlodok) {
+    ki << "(" << SorNev(s.sor) << " sora ugyanaz, mint " << SorNev(s.mint) << " sora; r-ben egyszer szerepel.)\n";
   }
   if (feladat.fuggosegek.empty()) {
     ki << "Nincs fuggoseg, igy r-tol semmit nem kell megkovetelni.\n";
@@ -966,7 +480,7 @@ void JavitasIr(const MagyarazatAdat& a, std::ostream& ki) {
   const std::size_t uj = feladat.semak.size();
   const std::string kulcs = OszlopLista(feladat, j.kulcs);
   const char* const milyen = j.legkisebb ? "egy legkisebb kulcsa" : "egy kulcsa, a megtalaltak kozul a legkisebb";
-  if (!j.potlasok.empty() || j.elegtelen.size() == a.kulcsok.kulcsok.size()) {
+  if (a.kulcsEgymagabanNemEleg) {
     ki << "A teljes sema egyik kulcsa sem eleg egymagaban: a kulcsot semakent hozzaveve a\n"
        << "kulcs sora sem lesz csupa a, mert a felbontas nem orzi meg a fuggosegeket (lasd\n"
        << "a Fuggosegorzes reszt). Ezert a teljes sema " << milyen << " (" << kulcs << ")\n"
@@ -989,7 +503,7 @@ void JavitasIr(const MagyarazatAdat& a, std::ostream& ki) {
     ki << kulcs << "\n"
        << "Ha ezt a semat (" << SorNev(uj) << ") hozzavesszuk a felbontashoz, vesztesegmentes lesz. A\n";
   }
-  if (!j.potlasok.empty() || j.elegtelen.size() == a.kulcsok.kulcsok.size()) {
+  if (a.kulcsEgymagabanNemEleg) {
     ki << "A program a bovitett feladatot is eldontotte; vegso tablazataban az elso csupa\n"
        << "a sor:\n";
   } else {
@@ -1024,19 +538,15 @@ void OrzesIr(const MagyarazatAdat& a, std::ostream& ki) {
                 "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk: a bal oldalon nem\n"
                 "szamitanak, a jobb oldalon nem kell elerni oket.",
                 ki);
-  std::size_t elveszett = 0;
   for (std::size_t g = 0; g < a.orzes.size(); ++g) {
     const OrzesEredmeny& e = a.orzes[g];
     const bool megorzott = e.orzes == Orzes::kMegorzott;
-    elveszett += !megorzott;
     ki << "  F" << g + 1 << " (" << FuggosegSzoveg(*feladat.fuggosegek[g])
        << "): " << (megorzott ? "megorzott" : "elveszett") << '\n'
        << "    Z = " << OszlopLista(feladat, a.oszlopok.fuggosegek[g].bal) << '\n';
-    Oszlophalmaz z = a.oszlopok.fuggosegek[g].bal;
-    for (const OrzesLepes& l : e.lepesek) {
-      z = Unio(z, l.uj);
-      ki << "    " << SorNev(l.sema) << " (" << Lista(feladat.semak[l.sema]->attributumok)
-         << ") utan: Z = " << OszlopLista(feladat, z) << '\n';
+    for (std::size_t l = 0; l < e.lepesek.size(); ++l) {
+      ki << "    " << SorNev(e.lepesek[l].sema) << " (" << Lista(feladat.semak[e.lepesek[l].sema]->attributumok)
+         << ") utan: Z = " << OszlopLista(feladat, a.orzesZ[g][l]) << '\n';
     }
     if (megorzott) {
       ki << "    Z tartalmazza a jobb oldalt.\n";
@@ -1044,10 +554,10 @@ void OrzesIr(const MagyarazatAdat& a, std::ostream& ki) {
       ki << "    Z tovabb nem no; a jobb oldalbol nem erte el: " << OszlopLista(feladat, e.hianyzo) << '\n';
     }
   }
-  if (elveszett == 0) {
+  if (a.orzesElveszett == 0) {
     ki << "Minden fuggoseg megorzott: a felbontas fuggosegorzo.\n";
   } else {
-    ki << elveszett << " fuggoseg elveszett: a felbontas nem fuggosegorzo.\n";
+    ki << a.orzesElveszett << " fuggoseg elveszett: a felbontas nem fuggosegorzo.\n";
   }
 }
 
@@ -1205,8 +715,8 @@ void Reszletes(const MagyarazatAdat& a, std::ostream& ki) {
   ki << '\n';
 
   ki << "Dontes: " << (a.tanu ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
-  Indoklas(feladat, a.tanu, false, ki);
-  if (a.lepesenkentiTanu != a.tanu) {
+  IndoklasIr(a, false, ki);
+  if (a.uldozesElter) {
     // The fast engine and the step-by-step chase disagree: a fault of the
     // program, not of the task. Say so rather than leave a contradiction.
     ki << "BELSO HIBA: a fenti tablazat szerint "

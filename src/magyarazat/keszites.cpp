@@ -1,0 +1,181 @@
+// Computing the explanation's data: each fact once, where it arises.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "feladat/feladat.h"
+#include "feladat/nevmutatas.h"
+#include "magyarazat/magyarazat.h"
+#include "motor/motor.h"
+
+namespace {
+
+// Bytes of all task lines, counted only up to just past `hatar`.
+std::size_t SzovegBajt(const Feladat& feladat, std::size_t hatar) {
+  std::size_t osszes = 0;
+  const auto Lista = [&](const std::vector<std::string>& nevek) {
+    for (const std::string& n : nevek) osszes += n.size() + 1;
+  };
+  for (const auto& s : feladat.semak) {
+    Lista(s->attributumok);
+    if (osszes > hatar) return osszes;
+  }
+  for (const auto& f : feladat.fuggosegek) {
+    Lista(f->bal);
+    Lista(f->jobb);
+    if (osszes > hatar) return osszes;
+  }
+  return osszes;
+}
+
+std::size_t Szamjegyek(std::size_t n) {
+  std::size_t d = 1;
+  while (n >= 10) n /= 10, ++d;
+  return d;
+}
+
+// The width of a line of the tableau as the text lays it out: two spaces of
+// indentation, then the row labels (Rk) and one column per name of
+// teljesSema, two spaces apart; a column is as wide as its name shown (the
+// empty name as "") or its widest symbol (bk of the last row).
+std::size_t TablaSzelesseg(const Feladat& feladat) {
+  const std::size_t n = feladat.semak.size();
+  const std::size_t cimke = 1 + Szamjegyek(n == 0 ? 1 : n);
+  const std::size_t szimbolum = n == 0 ? 1 : 1 + Szamjegyek(n);
+  std::size_t osszes = 2 + cimke;
+  for (const std::string& nev : feladat.teljesSema->attributumok) {
+    osszes += 2 + std::max(nev.empty() ? 2 : MutatottSzelesseg(nev), szimbolum);
+  }
+  return osszes;
+}
+
+// Why the task is too large to show, or nothing when it is small enough.
+std::optional<TulNagy> TulNagyOk(const Feladat& feladat, const MagyarazatKorlatok& k) {
+  using Ok = TulNagy::Ok;
+  if (feladat.semak.size() > k.sor) return TulNagy{Ok::kSor, feladat.semak.size(), k.sor};
+  const std::size_t oszlopDb = feladat.teljesSema->attributumok.size();
+  if (oszlopDb > k.oszlop) return TulNagy{Ok::kOszlop, oszlopDb, k.oszlop};
+  if (SzovegBajt(feladat, k.szovegBajt) > k.szovegBajt) return TulNagy{Ok::kSzoveg, 0, k.szovegBajt};
+  const std::size_t szelesseg = TablaSzelesseg(feladat);
+  if (szelesseg > k.tablaSzelesseg) return TulNagy{Ok::kSzelesseg, szelesseg, k.tablaSzelesseg};
+  return std::nullopt;
+}
+
+// The rows of the final tableau `tabla` that the counterexample leaves out
+// (those not in `forras`), each with the first row equal to it.
+std::vector<IsmetlodoSor> Ismetlodok(const std::vector<Sor>& tabla, const std::vector<std::size_t>& forras) {
+  std::vector<IsmetlodoSor> ki;
+  for (std::size_t k = 0, j = 0; k < tabla.size(); ++k) {
+    if (j < forras.size() && forras[j] == k) {
+      ++j;
+      continue;
+    }
+    const auto elso = std::find(tabla.begin(), tabla.end(), tabla[k]);
+    ki.push_back(IsmetlodoSor{k, static_cast<std::size_t>(elso - tabla.begin())});
+  }
+  return ki;
+}
+
+Oszlophalmaz MindenOszlop(std::uint32_t n) {
+  Oszlophalmaz h(n);
+  for (std::uint32_t o = 0; o < n; ++o) h[o] = o;
+  return h;
+}
+
+std::size_t BemenetMerete(const Oszlopfeladat& f) {
+  std::size_t n = f.semak.size() + f.fuggosegek.size();
+  for (const Oszlophalmaz& s : f.semak) n += s.size();
+  for (const Fd& d : f.fuggosegek) n += d.bal.size() + d.jobb.size();
+  return n;
+}
+
+}  // namespace
+
+MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
+  MagyarazatAdat a;
+  a.feladat = &feladat;
+  a.fajl = std::string(fajl);
+  a.tulNagy = TulNagyOk(feladat, a.korlatok);
+  const bool reszletes = !a.tulNagy;
+  // The reader's numbering when it still holds; a copy built afresh when the
+  // task changed after reading.
+  std::optional<MotorBemenet> ujBemenet;
+  const MotorBemenet* bemenet = feladat.OlvasottBemenet();
+  if (bemenet == nullptr) bemenet = &ujBemenet.emplace(feladat.Bemenet());
+  FigyelmeztetesekKeres(feladat, *bemenet, reszletes, [&](Figyelmeztetes&& w) {
+    ++a.figyelmeztetesDb[static_cast<std::size_t>(w.fajta)];
+    if (reszletes) a.figyelmeztetesek.push_back(std::move(w));
+  });
+  // The engine runs before the column form is built, so that the memory it
+  // frees serves the column form's many small lists.
+  const std::optional<std::size_t> tanu = MotorTanuSor(*bemenet);
+  a.oszlopok = OszlopfeladatKeszit(*bemenet);
+  ujBemenet.reset();
+  a.tanu = tanu;
+  a.indoklas = tanu ? Indoklas::kCsupaASor : feladat.semak.empty() ? Indoklas::kNincsSor : Indoklas::kNincsCsupaA;
+  a.kihagyottNev = std::find(a.oszlopok.kihagyottNev.begin(), a.oszlopok.kihagyottNev.end(), true) !=
+                   a.oszlopok.kihagyottNev.end();
+  if (!reszletes) {
+    a.orzesKeret = a.korlatok.orzesKeretAlap + a.korlatok.orzesKeretSzorzo * BemenetMerete(a.oszlopok);
+    a.orzesOsszegzes = FuggosegOrzesOsszegez(a.oszlopok, a.orzesKeret);
+    return a;
+  }
+  for (const std::string& n : feladat.teljesSema->attributumok) a.uresNev = a.uresNev || n.empty();
+
+  Uldozes u(feladat);
+  a.kezdoTabla = TablaKep(feladat, u);
+  for (;;) {
+    Menet m;
+    if (!u.Menet([&](const Valtozas& v) { m.lepesek.push_back(v); })) break;
+    m.tabla = TablaKep(feladat, u);
+    a.menetek.push_back(std::move(m));
+  }
+  a.vegsoTabla = TablaKep(feladat, u);
+  a.lepesenkentiTanu = u.TanuSor();
+  a.uldozesElter = a.lepesenkentiTanu != a.tanu;
+
+  const Oszlopfeladat& o = a.oszlopok;
+  const Lezaro lezaro(o.oszlopDb, o.fuggosegek);
+  if (!a.tanu && !feladat.semak.empty()) {
+    a.ellenpelda = EllenpeldaKeszit(o, a.vegsoTabla);
+    if (!a.ellenpelda || !EllenpeldaHelyesE(*a.ellenpelda, o)) {
+      a.ellenpeldaHibas = true;
+      a.ellenpelda.reset();
+    } else {
+      a.ellenpeldaIsmetlodok = Ismetlodok(a.vegsoTabla, a.ellenpelda->forras);
+    }
+  }
+  for (const Fd& f : o.fuggosegek) {
+    a.orzes.push_back(FuggosegOrzes(lezaro, o.semak, f));
+    const OrzesEredmeny& e = a.orzes.back();
+    a.orzesElveszett += e.orzes != Orzes::kMegorzott;
+    std::vector<Oszlophalmaz>& zk = a.orzesZ.emplace_back();
+    Oszlophalmaz z = f.bal;
+    for (const OrzesLepes& l : e.lepesek) zk.push_back(z = Unio(z, l.uj));
+  }
+  a.kulcsok = Kulcsok(lezaro, MindenOszlop(o.oszlopDb), o.fuggosegek, kMagyarazatMaxKulcs);
+  std::size_t vetitesMunka = 0;
+  for (const Oszlophalmaz& s : o.semak) {
+    NormalformaKorlatok korlatok;
+    korlatok.munka = std::min(korlatok.munka, kMagyarazatVetitesMunka - std::min(vetitesMunka, kMagyarazatVetitesMunka));
+    const std::size_t elotte = lezaro.Munka();
+    a.semaVizsgalatok.push_back(SemaVizsgal(lezaro, s, korlatok));
+    vetitesMunka += lezaro.Munka() - elotte;
+  }
+  if (!a.tanu && !feladat.semak.empty()) {
+    a.javitas = JavitasKeres(o, a.kulcsok);
+    if (!a.javitas || !a.javitas->tanu) {
+      a.javitasHibas = true;
+      a.javitas.reset();
+    } else {
+      a.kulcsEgymagabanNemEleg =
+          !a.javitas->potlasok.empty() || a.javitas->elegtelen.size() == a.kulcsok.kulcsok.size();
+    }
+  }
+  return a;
+}
+
