@@ -20,6 +20,7 @@
 #include "motor/epitokovek.h"
 #include "feladat/feladat.h"
 #include "parancssor/kimenet.h"
+#include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
 #include "verzio.h"
@@ -47,6 +48,10 @@ constexpr std::string_view kSugo =
     "      javitast (ha nem vesztesegmentes), a fuggosegorzest, a kulcsokat es a\n"
     "      semak normalformajat. Fajlt nem hoz letre es nem valtoztat meg. Nagy\n"
     "      feladatnal (peldaul 40-nel tobb sema vagy attributum) osszefoglalot ad.\n"
+    "  vesztesegmentes --json FELADAT\n"
+    "      ugyanezt a magyarazatot (vagy osszefoglalot) irja a standard kimenetre,\n"
+    "      JSON formaban, programok szamara; a mezok leirasa a kezikonyvben es a\n"
+    "      doc/magyarazat.schema.json fajlban all. JELENTES mellett nem adhato meg.\n"
     "  vesztesegmentes -h | --help     ez a sugo\n"
     "  vesztesegmentes --version       a verzio\n"
     "\n"
@@ -203,7 +208,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konz
   return 0;
 }
 
-int Magyarazat(const char* feladatArg, std::ostream& konzol, std::ostream& hibak) {
+int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ostream& hibak) {
   const FeladatUt feladatUt(feladatArg);
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
@@ -213,7 +218,12 @@ int Magyarazat(const char* feladatArg, std::ostream& konzol, std::ostream& hibak
     if (!feladat) return 1;
     mikor = "a magyarazat keszitese kozben";
     errno = 0;
-    Magyaraz(*feladat, feladatUt.nev, konzol);
+    const MagyarazatAdat adat = MagyarazatKeszit(*feladat, feladatUt.nev);
+    if (json) {
+      MagyarazatJsonIr(adat, konzol);
+    } else {
+      MagyarazatSzovegIr(adat, konzol);
+    }
     konzol.flush();
     return 0;
   });
@@ -245,6 +255,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
   const char* ismeretlen = nullptr;
   std::string_view kapcsolo;
   bool opcioVege = false;
+  bool json = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (!opcioVege && arg == "--") {
@@ -252,6 +263,8 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     } else if (!opcioVege && arg.size() > 1 && arg[0] == '-') {
       if (arg == "-h" || arg == "--help" || arg == "--version") {
         if (kapcsolo.empty()) kapcsolo = arg;
+      } else if (arg == "--json") {
+        json = true;
       } else if (ismeretlen == nullptr) {
         ismeretlen = argv[i];
       }
@@ -264,7 +277,8 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
   if (!kapcsolo.empty()) return Kiir(kSugo, konzol, hibak);
   if (utak.empty()) return Hasznalat(hibak, {}, {});
   if (utak.size() > 2) return Hasznalat(hibak, "tul sok argumentum", utak[2]);
-  if (utak.size() == 1) return Magyarazat(utak[0], konzol, hibak);
+  if (utak.size() == 2 && json) return Hasznalat(hibak, "a --json csak magyarazatot ir, jelentest nem", utak[1]);
+  if (utak.size() == 1) return Magyarazat(utak[0], json, konzol, hibak);
   return Jelentes(utak[0], utak[1], konzol, hibak);
 }
 

@@ -1,0 +1,329 @@
+#include "magyarazat/json.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "feladat/feladat.h"
+#include "feladat/utf8.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool Utf8E(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    char32_t kod = 0;
+    const std::size_t n = Utf8Hossz(s, i, kod);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+Json Nev(std::string_view nev) {
+  if (Utf8E(nev)) return Json(nev);
+  static constexpr char kJegy[] = "0123456789abcdef";
+  std::string hexa;
+  hexa.reserve(2 * nev.size());
+  for (const char c : nev) {
+    const auto b = static_cast<unsigned char>(c);
+    hexa.push_back(kJegy[b >> 4]);
+    hexa.push_back(kJegy[b & 0xFu]);
+  }
+  return Json{{"bajtok", std::move(hexa)}};
+}
+
+template <typename Nevek>
+Json NevLista(const Nevek& nevek) {
+  Json ki = Json::array();
+  for (const auto& n : nevek) ki.push_back(Nev(n));
+  return ki;
+}
+
+template <typename T>
+Json Szamok(const std::vector<T>& v) {
+  Json ki = Json::array();
+  for (const T x : v) ki.push_back(x);
+  return ki;
+}
+
+Json Halmazok(const std::vector<Oszlophalmaz>& h) {
+  Json ki = Json::array();
+  for (const Oszlophalmaz& x : h) ki.push_back(Szamok(x));
+  return ki;
+}
+
+Json Tabla(const std::vector<Sor>& t) {
+  Json ki = Json::array();
+  for (const Sor& s : t) ki.push_back(Szamok(s));
+  return ki;
+}
+
+Json FdJson(const Fd& f) { return Json{{"bal", Szamok(f.bal)}, {"jobb", Szamok(f.jobb)}}; }
+
+Json Opcio(const std::optional<std::size_t>& x) { return x ? Json(*x) : Json(nullptr); }
+
+Json KulcsListaJson(const KulcsLista& l) { return Json{{"kulcsok", Halmazok(l.kulcsok)}, {"teljes", l.teljes}}; }
+
+const char* FajtaNev(FigyelmeztetesFajta f) {
+  switch (f) {
+    case FigyelmeztetesFajta::kUresNev: return "uresNev";
+    case FigyelmeztetesFajta::kSzokoz: return "szokoz";
+    case FigyelmeztetesFajta::kLathatatlan: return "lathatatlan";
+    case FigyelmeztetesFajta::kIsmetlodo: return "ismetlodo";
+    case FigyelmeztetesFajta::kAzonos: return "azonos";
+    case FigyelmeztetesFajta::kNyil: return "nyil";
+    case FigyelmeztetesFajta::kHianyzoNev: return "hianyzoNev";
+    case FigyelmeztetesFajta::kDb: break;
+  }
+  return "";
+}
+
+const char* NyilNev(NyilHiba n) {
+  switch (n) {
+    case NyilHiba::kAzonosOldalak: return "azonosOldalak";
+    case NyilHiba::kNincsKotojel: return "nincsKotojel";
+    case NyilHiba::kNincsNagyobb: return "nincsNagyobb";
+    case NyilHiba::kNincs: break;
+  }
+  return "";
+}
+
+const char* FormaNev(Normalforma f) {
+  switch (f) {
+    case Normalforma::k1NF: return "1NF";
+    case Normalforma::k2NF: return "2NF";
+    case Normalforma::k3NF: return "3NF";
+    case Normalforma::kBCNF: return "BCNF";
+  }
+  return "";
+}
+
+Json HianyJson(SemaHiany h) {
+  switch (h) {
+    case SemaHiany::kTulSokOszlop: return "oszlop";
+    case SemaHiany::kTulSokMunka: return "munka";
+    case SemaHiany::kTulSokKulcs: return "kulcs";
+    case SemaHiany::kNincs: break;
+  }
+  return nullptr;
+}
+
+const char* OrzesNev(Orzes o) {
+  switch (o) {
+    case Orzes::kMegorzott: return "megorzott";
+    case Orzes::kElveszett: return "elveszett";
+    case Orzes::kNemDontott: return "nemDontott";
+  }
+  return "";
+}
+
+const char* TulNagyNev(TulNagy::Ok ok) {
+  switch (ok) {
+    case TulNagy::Ok::kSor: return "sor";
+    case TulNagy::Ok::kOszlop: return "oszlop";
+    case TulNagy::Ok::kSzoveg: return "szoveg";
+    case TulNagy::Ok::kSzelesseg: return "szelesseg";
+  }
+  return "";
+}
+
+const char* IndoklasNev(Indoklas i) {
+  switch (i) {
+    case Indoklas::kCsupaASor: return "csupaASor";
+    case Indoklas::kNincsSor: return "nincsSor";
+    case Indoklas::kNincsCsupaA: return "nincsCsupaA";
+  }
+  return "";
+}
+
+Json KorlatokJson(const MagyarazatKorlatok& k) {
+  return Json{{"sor", k.sor},
+              {"oszlop", k.oszlop},
+              {"tablaSzelesseg", k.tablaSzelesseg},
+              {"szovegBajt", k.szovegBajt},
+              {"kulcs", k.kulcs},
+              {"vetitesMunka", k.vetitesMunka},
+              {"semaOszlop", k.sema.oszlop},
+              {"semaMunka", k.sema.munka},
+              {"semaKulcs", k.sema.kulcs},
+              {"orzesKeretAlap", k.orzesKeretAlap},
+              {"orzesKeretSzorzo", k.orzesKeretSzorzo}};
+}
+
+Json FigyelmeztetesJson(const Figyelmeztetes& w) {
+  Json ki{{"fajta", FajtaNev(w.fajta)},
+          {"hely", w.fuggosegben ? "fuggoseg" : "sema"},
+          {"index", w.hely},
+          {"sor", w.sor}};
+  if (w.fajta == FigyelmeztetesFajta::kAzonos) ki["korabbi"] = w.korabbi;
+  if (w.fajta == FigyelmeztetesFajta::kNyil) ki["nyil"] = NyilNev(w.nyil);
+  ki["nevek"] = NevLista(w.nevek);
+  if (w.fajta == FigyelmeztetesFajta::kHianyzoNev) ki["jobbNevek"] = NevLista(w.jobbNevek);
+  if (w.fajta == FigyelmeztetesFajta::kLathatatlan) {
+    Json t = Json::array();
+    for (const auto& tarsak : w.tarsak) t.push_back(NevLista(tarsak));
+    ki["tarsak"] = std::move(t);
+  }
+  return ki;
+}
+
+Json UldozesJson(const MagyarazatAdat& a) {
+  Json menetek = Json::array();
+  for (const Menet& m : a.menetek) {
+    Json lepesek = Json::array();
+    for (const Valtozas& v : m.lepesek) {
+      lepesek.push_back(Json{{"fuggoseg", v.fuggoseg},
+                             {"i", v.i},
+                             {"j", v.j},
+                             {"oszlop", v.oszlopSzam},
+                             {"regi", v.regi},
+                             {"uj", v.uj},
+                             {"sorok", Szamok(v.sorok)}});
+    }
+    menetek.push_back(Json{{"lepesek", std::move(lepesek)}, {"tabla", Tabla(m.tabla)}});
+  }
+  return Json{{"kezdo", Tabla(a.kezdoTabla)},
+              {"menetek", std::move(menetek)},
+              {"vegso", Tabla(a.vegsoTabla)},
+              {"tanu", Opcio(a.lepesenkentiTanu)},
+              {"elter", a.uldozesElter}};
+}
+
+Json EllenpeldaJson(const MagyarazatAdat& a) {
+  if (a.ellenpeldaHibas || !a.ellenpelda) return Json{{"hibas", true}};
+  const Ellenpelda& e = *a.ellenpelda;
+  Json vetuletek = Json::array();
+  for (const auto& v : e.vetuletek) vetuletek.push_back(Tabla(v));
+  Json ismetlodok = Json::array();
+  for (const IsmetlodoSor& s : a.ellenpeldaIsmetlodok) ismetlodok.push_back(Json{{"sor", s.sor}, {"mint", s.mint}});
+  return Json{{"hibas", false},
+              {"r", Tabla(e.r)},
+              {"forras", Szamok(e.forras)},
+              {"vetuletek", std::move(vetuletek)},
+              {"ismetlodok", std::move(ismetlodok)}};
+}
+
+Json JavitasJson(const MagyarazatAdat& a) {
+  if (a.javitasHibas || !a.javitas) return Json{{"hibas", true}};
+  const Javitas& j = *a.javitas;
+  return Json{{"hibas", false},
+              {"kulcs", Szamok(j.kulcs)},
+              {"legkisebb", j.legkisebb},
+              {"egymagabanNemEleg", a.kulcsEgymagabanNemEleg},
+              {"elegtelen", Halmazok(j.elegtelen)},
+              {"potlasok", Halmazok(j.potlasok)},
+              {"potlasFugg", Szamok(j.potlasFugg)},
+              {"tanu", Opcio(j.tanu)}};
+}
+
+Json OrzesJson(const MagyarazatAdat& a) {
+  Json fuggosegek = Json::array();
+  for (std::size_t g = 0; g < a.orzes.size(); ++g) {
+    const OrzesEredmeny& e = a.orzes[g];
+    Json lepesek = Json::array();
+    for (std::size_t l = 0; l < e.lepesek.size(); ++l) {
+      lepesek.push_back(Json{{"sema", e.lepesek[l].sema}, {"uj", Szamok(e.lepesek[l].uj)}, {"z", Szamok(a.orzesZ[g][l])}});
+    }
+    fuggosegek.push_back(Json{{"orzes", OrzesNev(e.orzes)}, {"lepesek", std::move(lepesek)}, {"hianyzo", Szamok(e.hianyzo)}});
+  }
+  return Json{{"fuggosegek", std::move(fuggosegek)}, {"elveszett", a.orzesElveszett}};
+}
+
+Json OrzesOsszegzesJson(const MagyarazatAdat& a) {
+  const OrzesOsszegzes& o = *a.orzesOsszegzes;
+  return Json{{"egySemaban", o.egySemaban},
+              {"megorzott", o.megorzott},
+              {"elveszett", o.elveszett},
+              {"nemDontott", o.nemDontott},
+              {"elsoElveszett", Opcio(o.elsoElveszett)},
+              {"keret", a.orzesKeret}};
+}
+
+Json SemaVizsgalatokJson(const MagyarazatAdat& a) {
+  Json ki = Json::array();
+  for (const SemaVizsgalat& v : a.semaVizsgalatok) {
+    Json fedes = Json::array();
+    for (const Fd& f : v.fedes) fedes.push_back(FdJson(f));
+    Json megsertesek = Json::array();
+    for (const Megsertes& m : v.megsertesek) {
+      megsertesek.push_back(Json{{"forma", FormaNev(m.forma)},
+                                 {"fuggoseg", FdJson(m.fuggoseg)},
+                                 {"kulcs", Szamok(m.kulcs)},
+                                 {"jobbPrim", m.jobbPrim}});
+    }
+    ki.push_back(Json{{"hiany", HianyJson(v.hiany)},
+                      {"fedes", std::move(fedes)},
+                      {"kulcsok", KulcsListaJson(v.kulcsok)},
+                      {"forma", v.forma ? Json(FormaNev(*v.forma)) : Json(nullptr)},
+                      {"megsertesek", std::move(megsertesek)}});
+  }
+  return ki;
+}
+
+Json Epit(const MagyarazatAdat& a) {
+  const Feladat& f = *a.feladat;
+  Json semak = Json::array();
+  for (const auto& s : f.semak) semak.push_back(NevLista(s->attributumok));
+  Json fuggosegek = Json::array();
+  for (const auto& d : f.fuggosegek) fuggosegek.push_back(Json{{"bal", NevLista(d->bal)}, {"jobb", NevLista(d->jobb)}});
+  Json semaSorok = Json::array(), fuggosegSorok = Json::array();
+  for (std::size_t k = 0; k < f.semak.size(); ++k) semaSorok.push_back(f.semaSorok.Sor(k));
+  for (std::size_t k = 0; k < f.fuggosegek.size(); ++k) fuggosegSorok.push_back(f.fuggosegSorok.Sor(k));
+
+  Json ki{{"formatum", kJsonFormatum},
+          {"dontes", a.tanu ? "vesztesegmentes" : "nem vesztesegmentes"},
+          {"fajl", Nev(a.fajl)},
+          {"semak", std::move(semak)},
+          {"fuggosegek", std::move(fuggosegek)},
+          {"oszlopok", NevLista(f.teljesSema->attributumok)},
+          {"sorok", Json{{"semak", std::move(semaSorok)}, {"fuggosegek", std::move(fuggosegSorok)}}},
+          {"korlatok", KorlatokJson(a.korlatok)}};
+  ki["tulNagy"] = a.tulNagy ? Json{{"ok", TulNagyNev(a.tulNagy->ok)}, {"ertek", a.tulNagy->ertek}, {"hatar", a.tulNagy->hatar}}
+                            : Json(nullptr);
+  Json db = Json::object();
+  for (std::size_t k = 0; k < a.figyelmeztetesDb.size(); ++k) {
+    db[FajtaNev(static_cast<FigyelmeztetesFajta>(k))] = a.figyelmeztetesDb[k];
+  }
+  ki["figyelmeztetesDb"] = std::move(db);
+  Json figyelmeztetesek = Json::array();
+  for (const Figyelmeztetes& w : a.figyelmeztetesek) figyelmeztetesek.push_back(FigyelmeztetesJson(w));
+  ki["figyelmeztetesek"] = std::move(figyelmeztetesek);
+  ki["tanu"] = Opcio(a.tanu);
+  ki["indoklas"] = IndoklasNev(a.indoklas);
+  ki["kihagyottNev"] = a.kihagyottNev;
+  ki["uresNev"] = a.uresNev;
+  ki["semaOszlopok"] = Halmazok(a.oszlopok.semak);
+  Json fdk = Json::array();
+  for (const Fd& d : a.oszlopok.fuggosegek) fdk.push_back(FdJson(d));
+  ki["fuggosegOszlopok"] = std::move(fdk);
+
+  const bool reszletes = !a.tulNagy;
+  const bool itelet = reszletes && !f.semak.empty();
+  const bool veszteseges = itelet && !a.tanu;
+  ki["uldozes"] = reszletes ? UldozesJson(a) : Json(nullptr);
+  ki["ellenpelda"] = veszteseges ? EllenpeldaJson(a) : Json(nullptr);
+  ki["javitas"] = veszteseges ? JavitasJson(a) : Json(nullptr);
+  ki["orzes"] = itelet ? OrzesJson(a) : Json(nullptr);
+  ki["orzesOsszegzes"] = a.orzesOsszegzes ? OrzesOsszegzesJson(a) : Json(nullptr);
+  ki["kulcsok"] = itelet ? KulcsListaJson(a.kulcsok) : Json(nullptr);
+  ki["semaVizsgalatok"] = itelet ? SemaVizsgalatokJson(a) : Json(nullptr);
+  return ki;
+}
+
+}  // namespace
+
+std::string MagyarazatJson(const MagyarazatAdat& adat) { return Epit(adat).dump(); }
+
+void MagyarazatJsonIr(const MagyarazatAdat& adat, std::ostream& ki) { ki << MagyarazatJson(adat) << '\n'; }

@@ -1,0 +1,21 @@
+// The explanation as JSON, for programs and for the page: one rendering of
+// MagyarazatAdat, documented field by field in magyarazat.schema.json. Names
+// are lossless: a JSON string when the name is valid UTF-8, otherwise
+// {"bajtok": "<its bytes in lowercase hex>"}.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "magyarazat/magyarazat.h"
+
+// The version of the JSON form ("formatum"); it grows when a field changes
+// meaning or goes away.
+inline constexpr int kJsonFormatum = 1;
+
+// Writes `adat` as one JSON object followed by a line feed.
+void MagyarazatJsonIr(const MagyarazatAdat& adat, std::ostream& ki);
+
+// The same as a string, without the line feed.
+std::string MagyarazatJson(const MagyarazatAdat& adat);
