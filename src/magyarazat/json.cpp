@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "feladat/feladat.h"
+#include "feladat/nevmutatas.h"
 #include "feladat/utf8.h"
 
 namespace {
@@ -31,8 +32,7 @@ bool Utf8E(std::string_view s) {
   return true;
 }
 
-Json Nev(std::string_view nev) {
-  if (Utf8E(nev)) return Json(nev);
+std::string Hexa(std::string_view nev) {
   static constexpr char kJegy[] = "0123456789abcdef";
   std::string hexa;
   hexa.reserve(2 * nev.size());
@@ -41,7 +41,12 @@ Json Nev(std::string_view nev) {
     hexa.push_back(kJegy[b >> 4]);
     hexa.push_back(kJegy[b & 0xFu]);
   }
-  return Json{{"bajtok", std::move(hexa)}};
+  return hexa;
+}
+
+Json Nev(std::string_view nev) {
+  if (Utf8E(nev)) return Json(nev);
+  return Json{{"bajtok", Hexa(nev)}};
 }
 
 template <typename Nevek>
@@ -327,3 +332,25 @@ Json Epit(const MagyarazatAdat& a) {
 std::string MagyarazatJson(const MagyarazatAdat& adat) { return Epit(adat).dump(); }
 
 void MagyarazatJsonIr(const MagyarazatAdat& adat, std::ostream& ki) { ki << MagyarazatJson(adat) << '\n'; }
+
+std::string NevMutatasJson(const MagyarazatAdat& adat) {
+  Json szoveg = Json::object(), bajtok = Json::object();
+  const auto Felvesz = [&](std::string_view nev) {
+    if (!MutatasValtoztatE(nev)) return;
+    if (Utf8E(nev)) {
+      szoveg[std::string(nev)] = NevMutatva(nev);
+    } else {
+      bajtok[Hexa(nev)] = NevMutatva(nev);
+    }
+  };
+  const Feladat& f = *adat.feladat;
+  Felvesz(adat.fajl);
+  for (const auto& s : f.semak) {
+    for (const std::string& n : s->attributumok) Felvesz(n);
+  }
+  for (const auto& d : f.fuggosegek) {
+    for (const std::string& n : d->bal) Felvesz(n);
+    for (const std::string& n : d->jobb) Felvesz(n);
+  }
+  return Json{{"szoveg", std::move(szoveg)}, {"bajtok", std::move(bajtok)}}.dump();
+}

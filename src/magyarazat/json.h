@@ -19,3 +19,10 @@ void MagyarazatJsonIr(const MagyarazatAdat& adat, std::ostream& ki);
 
 // The same as a string, without the line feed.
 std::string MagyarazatJson(const MagyarazatAdat& adat);
+
+// How a person is shown the names of `adat` (its task's names and its file's
+// name) whose shown form (NevMutat) differs from their bytes, as JSON:
+// {"szoveg": {name: shown}, "bajtok": {hex: shown}}, the first for names that
+// are valid UTF-8, the second for the others by their bytes in lowercase hex.
+// A page that shows names from the JSON form takes their shown form from here.
+std::string NevMutatasJson(const MagyarazatAdat& adat);
