@@ -1,5 +1,6 @@
 #include "magyarazat/json.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -277,61 +278,184 @@ Json SemaVizsgalatokJson(const MagyarazatAdat& a) {
   return ki;
 }
 
-Json Epit(const MagyarazatAdat& a) {
-  const Feladat& f = *a.feladat;
-  Json semak = Json::array();
-  for (const auto& s : f.semak) semak.push_back(NevLista(s->attributumok));
-  Json fuggosegek = Json::array();
-  for (const auto& d : f.fuggosegek) fuggosegek.push_back(Json{{"bal", NevLista(d->bal)}, {"jobb", NevLista(d->jobb)}});
-  Json semaSorok = Json::array(), fuggosegSorok = Json::array();
-  for (std::size_t k = 0; k < f.semak.size(); ++k) semaSorok.push_back(f.semaSorok.Sor(k));
-  for (std::size_t k = 0; k < f.fuggosegek.size(); ++k) fuggosegSorok.push_back(f.fuggosegSorok.Sor(k));
+// Writes the JSON text in chunks: the task's own lists, which grow with the
+// task, name by name and number by number; everything else as one value each.
+// Every name and value is serialized by nlohmann-json, through one serializer
+// kept for the whole text (a serializer per name would cost a locale query and
+// an allocation each); only the brackets, commas and the fixed keys are put
+// down here.
+class Iro {
+ public:
+  Iro(std::string& puffer, std::ostream* ki)
+      : puffer_(puffer), ki_(ki), sorosito_(nlohmann::detail::output_adapter<char, std::string>(puffer_), ' ') {}
 
-  Json ki{{"formatum", kJsonFormatum},
-          {"dontes", a.tanu ? "vesztesegmentes" : "nem vesztesegmentes"},
-          {"fajl", Nev(a.fajl)},
-          {"semak", std::move(semak)},
-          {"fuggosegek", std::move(fuggosegek)},
-          {"oszlopok", NevLista(f.teljesSema->attributumok)},
-          {"sorok", Json{{"semak", std::move(semaSorok)}, {"fuggosegek", std::move(fuggosegSorok)}}},
-          {"korlatok", KorlatokJson(a.korlatok)}};
-  ki["tulNagy"] = a.tulNagy ? Json{{"ok", TulNagyNev(a.tulNagy->ok)}, {"ertek", a.tulNagy->ertek}, {"hatar", a.tulNagy->hatar}}
-                            : Json(nullptr);
+  void Nyit() {
+    puffer_.push_back('{');
+    elsok_.push_back(true);
+  }
+  void Kulcs(std::string_view kulcs) {
+    if (!elsok_.back()) puffer_.push_back(',');
+    elsok_.back() = false;
+    puffer_.push_back('"');
+    puffer_.append(kulcs);
+    puffer_.append("\":");
+  }
+  void Zar() {
+    puffer_.push_back('}');
+    elsok_.pop_back();
+    Urit(elsok_.empty());
+  }
+  void Ertek(const Json& j) {
+    sorosito_.dump(j, false, false, 0);
+    Urit(false);
+  }
+  void NevErtek(std::string_view nev) {
+    if (!Utf8E(nev)) return Ertek(Nev(nev));
+    nev_.get_ref<std::string&>().assign(nev);
+    Ertek(nev_);
+  }
+  void Szam(std::size_t x) {
+    char jegyek[24];
+    const auto e = std::to_chars(jegyek, jegyek + sizeof jegyek, x);
+    puffer_.append(jegyek, e.ptr);
+  }
+  template <typename Lista, typename F>
+  void Tomb(const Lista& lista, const F& elem) {
+    puffer_.push_back('[');
+    bool elso = true;
+    for (const auto& x : lista) {
+      if (!elso) puffer_.push_back(',');
+      elso = false;
+      elem(x);
+      Urit(false);
+    }
+    puffer_.push_back(']');
+  }
+
+ private:
+  void Urit(bool mind) {
+    if (ki_ == nullptr || (!mind && puffer_.size() < (std::size_t{1} << 16))) return;
+    ki_->write(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
+    puffer_.clear();
+  }
+
+  std::string& puffer_;
+  std::ostream* ki_;
+  nlohmann::detail::serializer<Json> sorosito_;
+  Json nev_ = std::string();  // the name being written, its storage reused
+  std::vector<bool> elsok_;   // per open object: no key written yet
+};
+
+void Ir(const MagyarazatAdat& a, Iro& ki) {
+  const Feladat& f = *a.feladat;
+  const auto NevTomb = [&](const std::vector<std::string>& nevek) {
+    ki.Tomb(nevek, [&](const std::string& n) { ki.NevErtek(n); });
+  };
+  const auto SzamTomb = [&](const auto& szamok) { ki.Tomb(szamok, [&](auto x) { ki.Szam(x); }); };
+  const auto SorTomb = [&](const SorSzamok& sorok, std::size_t db) {
+    std::vector<std::size_t> v(db);
+    for (std::size_t k = 0; k < db; ++k) v[k] = sorok.Sor(k);
+    SzamTomb(v);
+  };
+  const auto FdTomb = [&](const std::vector<Fd>& fdk) {
+    ki.Tomb(fdk, [&](const Fd& d) {
+      ki.Nyit();
+      ki.Kulcs("bal");
+      SzamTomb(d.bal);
+      ki.Kulcs("jobb");
+      SzamTomb(d.jobb);
+      ki.Zar();
+    });
+  };
+
+  ki.Nyit();
+  ki.Kulcs("formatum");
+  ki.Ertek(kJsonFormatum);
+  ki.Kulcs("dontes");
+  ki.Ertek(a.tanu ? "vesztesegmentes" : "nem vesztesegmentes");
+  ki.Kulcs("fajl");
+  ki.NevErtek(a.fajl);
+  ki.Kulcs("semak");
+  ki.Tomb(f.semak, [&](const auto& s) { NevTomb(s->attributumok); });
+  ki.Kulcs("fuggosegek");
+  ki.Tomb(f.fuggosegek, [&](const auto& d) {
+    ki.Nyit();
+    ki.Kulcs("bal");
+    NevTomb(d->bal);
+    ki.Kulcs("jobb");
+    NevTomb(d->jobb);
+    ki.Zar();
+  });
+  ki.Kulcs("oszlopok");
+  NevTomb(f.teljesSema->attributumok);
+  ki.Kulcs("sorok");
+  ki.Nyit();
+  ki.Kulcs("semak");
+  SorTomb(f.semaSorok, f.semak.size());
+  ki.Kulcs("fuggosegek");
+  SorTomb(f.fuggosegSorok, f.fuggosegek.size());
+  ki.Zar();
+  ki.Kulcs("korlatok");
+  ki.Ertek(KorlatokJson(a.korlatok));
+  ki.Kulcs("tulNagy");
+  ki.Ertek(a.tulNagy ? Json{{"ok", TulNagyNev(a.tulNagy->ok)}, {"ertek", a.tulNagy->ertek}, {"hatar", a.tulNagy->hatar}}
+                     : Json(nullptr));
   Json db = Json::object();
   for (std::size_t k = 0; k < a.figyelmeztetesDb.size(); ++k) {
     db[FajtaNev(static_cast<FigyelmeztetesFajta>(k))] = a.figyelmeztetesDb[k];
   }
-  ki["figyelmeztetesDb"] = std::move(db);
-  Json figyelmeztetesek = Json::array();
-  for (const Figyelmeztetes& w : a.figyelmeztetesek) figyelmeztetesek.push_back(FigyelmeztetesJson(w));
-  ki["figyelmeztetesek"] = std::move(figyelmeztetesek);
-  ki["tanu"] = Opcio(a.tanu);
-  ki["indoklas"] = IndoklasNev(a.indoklas);
-  ki["kihagyottNev"] = a.kihagyottNev;
-  ki["uresNev"] = a.uresNev;
-  ki["semaOszlopok"] = Halmazok(a.oszlopok.semak);
-  Json fdk = Json::array();
-  for (const Fd& d : a.oszlopok.fuggosegek) fdk.push_back(FdJson(d));
-  ki["fuggosegOszlopok"] = std::move(fdk);
+  ki.Kulcs("figyelmeztetesDb");
+  ki.Ertek(db);
+  ki.Kulcs("figyelmeztetesek");
+  ki.Tomb(a.figyelmeztetesek, [&](const Figyelmeztetes& w) { ki.Ertek(FigyelmeztetesJson(w)); });
+  ki.Kulcs("tanu");
+  ki.Ertek(Opcio(a.tanu));
+  ki.Kulcs("indoklas");
+  ki.Ertek(IndoklasNev(a.indoklas));
+  ki.Kulcs("kihagyottNev");
+  ki.Ertek(a.kihagyottNev);
+  ki.Kulcs("uresNev");
+  ki.Ertek(a.uresNev);
+  ki.Kulcs("semaOszlopok");
+  ki.Tomb(a.oszlopok.semak, SzamTomb);
+  ki.Kulcs("fuggosegOszlopok");
+  FdTomb(a.oszlopok.fuggosegek);
 
   const bool reszletes = !a.tulNagy;
   const bool itelet = reszletes && !f.semak.empty();
   const bool veszteseges = itelet && !a.tanu;
-  ki["uldozes"] = reszletes ? UldozesJson(a) : Json(nullptr);
-  ki["ellenpelda"] = veszteseges ? EllenpeldaJson(a) : Json(nullptr);
-  ki["javitas"] = veszteseges ? JavitasJson(a) : Json(nullptr);
-  ki["orzes"] = itelet ? OrzesJson(a) : Json(nullptr);
-  ki["orzesOsszegzes"] = a.orzesOsszegzes ? OrzesOsszegzesJson(a) : Json(nullptr);
-  ki["kulcsok"] = itelet ? KulcsListaJson(a.kulcsok) : Json(nullptr);
-  ki["semaVizsgalatok"] = itelet ? SemaVizsgalatokJson(a) : Json(nullptr);
-  return ki;
+  ki.Kulcs("uldozes");
+  ki.Ertek(reszletes ? UldozesJson(a) : Json(nullptr));
+  ki.Kulcs("ellenpelda");
+  ki.Ertek(veszteseges ? EllenpeldaJson(a) : Json(nullptr));
+  ki.Kulcs("javitas");
+  ki.Ertek(veszteseges ? JavitasJson(a) : Json(nullptr));
+  ki.Kulcs("orzes");
+  ki.Ertek(itelet ? OrzesJson(a) : Json(nullptr));
+  ki.Kulcs("orzesOsszegzes");
+  ki.Ertek(a.orzesOsszegzes ? OrzesOsszegzesJson(a) : Json(nullptr));
+  ki.Kulcs("kulcsok");
+  ki.Ertek(itelet ? KulcsListaJson(a.kulcsok) : Json(nullptr));
+  ki.Kulcs("semaVizsgalatok");
+  ki.Ertek(itelet ? SemaVizsgalatokJson(a) : Json(nullptr));
+  ki.Zar();
 }
 
 }  // namespace
 
-std::string MagyarazatJson(const MagyarazatAdat& adat) { return Epit(adat).dump(); }
+std::string MagyarazatJson(const MagyarazatAdat& adat) {
+  std::string puffer;
+  Iro iro(puffer, nullptr);
+  Ir(adat, iro);
+  return puffer;
+}
 
-void MagyarazatJsonIr(const MagyarazatAdat& adat, std::ostream& ki) { ki << MagyarazatJson(adat) << '\n'; }
+void MagyarazatJsonIr(const MagyarazatAdat& adat, std::ostream& ki) {
+  std::string puffer;
+  Iro iro(puffer, &ki);
+  Ir(adat, iro);
+  ki << '\n';
+}
 
 std::string NevMutatasJson(const MagyarazatAdat& adat) {
   Json szoveg = Json::object(), bajtok = Json::object();
