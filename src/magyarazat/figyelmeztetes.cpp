@@ -276,6 +276,14 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
     }
     const std::size_t elso = azonos.Elso(k);
     if (elso != k) figyelo(Figyelmeztetes{Fajta::kAzonos, false, k, sor, elso, NyilHiba::kNincs, {}, {}, {}});
+    std::vector<std::string_view> nyilas;
+    for (const std::string& n : nevek) {
+      if (n.find("->") != std::string::npos) nyilas.push_back(n);
+    }
+    if (!nyilas.empty()) {
+      figyelo(Figyelmeztetes{Fajta::kNyilSemaban, false, k, sor, 0, NyilHiba::kNincs, Kulonbozok(std::move(nyilas)),
+                             {}, {}});
+    }
   }
 
   for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {

@@ -20,6 +20,7 @@ enum class FigyelmeztetesFajta : std::size_t {
   kAzonos,       // a component equal to an earlier one
   kNyil,         // a dependency line whose arrow is missing or malformed
   kHianyzoNev,   // a dependency with a name that stands in no component
+  kNyilSemaban,  // a component line that holds "->": most likely the empty line before it is missing
   kDb,
 };
 

@@ -91,6 +91,7 @@ const char* FajtaNev(FigyelmeztetesFajta f) {
     case FigyelmeztetesFajta::kAzonos: return "azonos";
     case FigyelmeztetesFajta::kNyil: return "nyil";
     case FigyelmeztetesFajta::kHianyzoNev: return "hianyzoNev";
+    case FigyelmeztetesFajta::kNyilSemaban: return "nyilSemaban";
     case FigyelmeztetesFajta::kDb: break;
   }
   return "";

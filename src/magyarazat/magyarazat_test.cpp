@@ -289,6 +289,21 @@ TEST(MagyarazatFigyelmeztetes, HibasNyilFelismerese) {
   }
 }
 
+TEST(MagyarazatFigyelmeztetes, NyilASemakKozott) {
+  // The commonest slip: the empty line before the dependencies left out. The
+  // dependency then reads as a component; the verdict stays what the rules
+  // give, and the line is pointed out.
+  const std::string magyarazat = Magyarazat("A,B\nB,C\nB->C\n");
+  EXPECT_TRUE(Tartalmaz(magyarazat, "  - feladat.txt:3: R3 (B->C): nyil (\"->\") all a semaban: \"B->C\".\n"))
+      << magyarazat;
+  EXPECT_FALSE(Tartalmaz(magyarazat, "Figyelmeztetesek: nincsenek.")) << magyarazat;
+  // An arrow's parts apart, or a '-' alone, is no arrow.
+  for (const char* sema : {"A-,>B", "A-B", "A>B"}) {
+    SCOPED_TRACE(sema);
+    EXPECT_FALSE(Tartalmaz(Magyarazat(std::string(sema) + "\nB,C\n\nB->C\n"), "all a semaban")) << sema;
+  }
+}
+
 TEST(MagyarazatFigyelmeztetes, LathatatlanKarakterekSorszammal) {
   // The name in the second component and in the dependency after two empty
   // lines (line 6), whether it draws the warning, and whether it reads as
@@ -371,6 +386,27 @@ TEST(MagyarazatNagy, FuggosegorzesOsszegzese) {
   EXPECT_TRUE(Tartalmaz(magyarazat, "\nKihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak."));
 }
 
+TEST(MagyarazatNagy, HosszuNevRovidul) {
+  // A name of a megabyte in the proving row and in the first lost dependency:
+  // the summary shows its beginning and its length, never the whole of it.
+  const std::string hosszu(1'000'000, 'N');
+  std::string s, jobb;
+  for (int k = 0; k < 41; ++k) {
+    s += hosszu + ",B" + std::to_string(k) + "\n";
+    jobb += (k > 0 ? ",B" : "B") + std::to_string(k);
+  }
+  // The long name is a key: R1 becomes all a. B1,B2->N is lost.
+  s += "\n" + hosszu + "->" + jobb + "\nB1,B2->" + hosszu + "\n";
+  const std::string magyarazat = Magyarazat(s);
+  EXPECT_FALSE(ReszletesE(magyarazat));
+  EXPECT_LT(magyarazat.size(), std::size_t{10'000});
+  EXPECT_EQ(Dontes(magyarazat), "vesztesegmentes");
+  EXPECT_TRUE(Tartalmaz(magyarazat, "\n  R1: NNNN")) << magyarazat.substr(0, 2000);
+  EXPECT_TRUE(Tartalmaz(magyarazat, "N... (1000000 bajtos nev),... (meg 1 nev,")) << magyarazat.substr(0, 2000);
+  EXPECT_TRUE(Tartalmaz(magyarazat, "az elso elveszett fuggoseg: F2 (B1,B2->NNNN")) << magyarazat.substr(0, 2000);
+  EXPECT_TRUE(Tartalmaz(magyarazat, "N... (1000000 bajtos nev))\n")) << magyarazat.substr(0, 2000);
+}
+
 TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
   std::string s = Csillag(2000);
   const std::size_t ures = s.find("\n\n");
@@ -380,10 +416,11 @@ TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
   // Dependencies: Q, then Q and R, then "A1>A2" stand in no component; "A1"
   // has no arrow, nor has "A1>A2"; the empty name of the last one is a column
   // (of V,,U), so only its line's empty name counts.
+  s.insert(ures + 1, "P->O\n");
   s += "Q->A1\nA1->Q,R\nA1\nA1>A2\nA1->,A2\n";
   const std::string magyarazat = Magyarazat(s);
   EXPECT_FALSE(ReszletesE(magyarazat));
-  EXPECT_TRUE(Tartalmaz(magyarazat, "\nSemak (sorok): 2004\n"));
+  EXPECT_TRUE(Tartalmaz(magyarazat, "\nSemak (sorok): 2005\n"));
   EXPECT_TRUE(Tartalmaz(magyarazat,
                         "Figyelmeztetesek (fajtankent):\n"
                         "  sor ures nevvel: 2\n"
@@ -391,7 +428,8 @@ TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
                         "  sema, amelyben egy nev tobbszor szerepel: 1\n"
                         "  sema, amely egy korabbival azonos: 1\n"
                         "  fuggoseg hianyzo vagy hibas nyillal, vagy azonos oldalakkal: 2\n"
-                        "  fuggoseg olyan nevvel, amely egyik semaban sincs: 3\n"))
+                        "  fuggoseg olyan nevvel, amely egyik semaban sincs: 3\n"
+                        "  sema, amelyben nyil all (valoszinuleg hianyzik az ures sor): 1\n"))
       << magyarazat;
   // The added columns X, Y, Z ... stand in no row of the star, so no row can
   // become all a.

@@ -175,6 +175,10 @@ std::string FigyelmeztetesSzoveg(const MagyarazatAdat& a, const Figyelmeztetes& 
       }
       return s;
     }
+    case Fajta::kNyilSemaban:
+      return Fuz(hely, "nyil (\"->\") all a semaban: ", IdezettLista(w.nevek),
+                 ".\n    Valoszinuleg fuggoseg, es hianyzik elole az ures sor, amely a semakat a\n"
+                 "    fuggosegektol elvalasztja. A program semanak veszi, a nevet egy oszlopnak.");
     case Fajta::kDb:
       break;
   }
@@ -190,6 +194,7 @@ const char* FajtaNev(Fajta f) {
     case Fajta::kAzonos: return "sema, amely egy korabbival azonos";
     case Fajta::kNyil: return "fuggoseg hianyzo vagy hibas nyillal, vagy azonos oldalakkal";
     case Fajta::kHianyzoNev: return "fuggoseg olyan nevvel, amely egyik semaban sincs";
+    case Fajta::kNyilSemaban: return "sema, amelyben nyil all (valoszinuleg hianyzik az ures sor)";
     case Fajta::kDb: break;
   }
   return "";
@@ -229,14 +234,30 @@ std::string FdSzoveg(const Feladat& feladat, const Fd& f) {
   return Fuz(OszlopLista(feladat, f.bal), "->", OszlopLista(feladat, f.jobb));
 }
 
+// The shown form of `nev`, cut after `hatar` screen columns when it is wider;
+// a cut name says how long it is. Only a prefix of the name is read: a code
+// point is at most four bytes, so the first 4 * hatar + 4 bytes show more than
+// `hatar` columns whenever the name does.
+std::string RovidNev(std::string_view nev, std::size_t hatar) {
+  const std::size_t olvasott = 4 * hatar + 4;
+  std::string ki = NevMutatva(nev.substr(0, olvasott));
+  if (nev.size() <= olvasott && Szelesseg(ki) <= hatar) return ki;
+  std::size_t i = 0;
+  for (std::size_t pont = 0; i < ki.size(); ++i) {
+    if ((static_cast<unsigned char>(ki[i]) & 0xC0u) == 0x80u) continue;
+    if (pont++ == hatar) break;
+  }
+  ki.resize(i);
+  return Fuz(ki, "... (", std::to_string(nev.size()), " bajtos nev)");
+}
+
 // `nevek` as Lista writes them, cut after about `hatar` screen columns; what
 // is left out is counted.
 std::string RovidLista(const std::vector<std::string>& nevek, std::size_t hatar) {
   std::string ki;
   std::size_t szelesseg = 0;
   for (std::size_t i = 0; i < nevek.size(); ++i) {
-    std::string nev;
-    NevIr(nevek[i], nev);
+    const std::string nev = RovidNev(nevek[i], hatar);
     const std::size_t sz = Szelesseg(nev) + (i > 0);
     if (szelesseg + sz > hatar && i > 0) {
       std::size_t bajt = 0;
@@ -311,8 +332,8 @@ void Osszefoglalo(const MagyarazatAdat& a, std::ostream& ki) {
   if (o.elsoElveszett) {
     ki << "  az elso elveszett fuggoseg" << (o.nemDontott > 0 ? " az eldontottek kozul" : "") << ": F"
        << *o.elsoElveszett + 1 << " ("
-       << RovidLista(std::vector<std::string>{FuggosegSzoveg(*feladat.fuggosegek[*o.elsoElveszett])},
-                     kMaxOsszefoglaloSor)
+       << RovidLista(feladat.fuggosegek[*o.elsoElveszett]->bal, kMaxOsszefoglaloSor / 2) << "->"
+       << RovidLista(feladat.fuggosegek[*o.elsoElveszett]->jobb, kMaxOsszefoglaloSor / 2)
        << ")\n";
   }
   if (a.kihagyottNev) {
