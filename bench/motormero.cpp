@@ -38,5 +38,7 @@ BENCHMARK_CAPTURE(Motor, szigetek, Csalad::szigetek)->Arg(1000000)->Unit(benchma
 BENCHMARK_CAPTURE(Motor, szigetek_hid, Csalad::szigetek_hid)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Motor, lanc_kevert, Csalad::lanc_kevert)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Motor, lanc_ugro, Csalad::lanc_ugro)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// Lossy with a candidate row: the separate-parts test runs over the whole task.
+BENCHMARK_CAPTURE(Motor, lanc_lyukas, Csalad::lanc_lyukas)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -163,61 +163,41 @@ struct Tiszta {
 // dependency whose left side is empty makes every pair of rows agree, so it
 // rules the shortcut out.
 bool TobbResz(const Tiszta& t) {
-  // Union-find over the columns; kNincs marks a column not met yet. A column
-  // met for the first time joins the part at hand without a search, and the
-  // reader numbers columns in order of first appearance, so those writes
-  // run along the array.
-  std::vector<u32> szulo(t.oszlopDb, kNincs);
-  u32 reszek = t.oszlopDb;
-  auto Gyoker = [&](u32 o) {
-    while (szulo[o] != o) {
-      szulo[o] = szulo[szulo[o]];
-      o = szulo[o];
-    }
-    return o;
-  };
-  // Adds column o to the part whose root is `gyoker` (kNincs: none yet).
-  auto Hozza = [&](u32 o, u32& gyoker) {
-    if (szulo[o] == kNincs) {
-      if (gyoker == kNincs) {
-        szulo[o] = o;
-        gyoker = o;
-      } else {
-        szulo[o] = gyoker;
-        --reszek;
-      }
-      return;
-    }
-    const u32 g = Gyoker(o);
-    if (gyoker == kNincs) {
-      gyoker = g;
-    } else if (g != gyoker) {
-      szulo[g] = gyoker;
-      --reszek;
+  // Union-find over the columns, each a part of its own at first.
+  UnioKereso reszek;
+  reszek.Foglal(t.oszlopDb);
+  for (u32 o = 0; o < t.oszlopDb; ++o) reszek.Uj();
+  std::size_t db = t.oszlopDb;
+  // Joins the parts of the columns of `oszlopok` to that of `elso`.
+  auto Egyesit = [&](u32 elso, std::span<const u32> oszlopok) {
+    u32 gyoker = reszek.Keres(elso);
+    for (const u32 o : oszlopok) {
+      const u32 g = reszek.Keres(o);
+      if (g == gyoker) continue;
+      gyoker = reszek.Egyesit(gyoker, g).first;
+      --db;
     }
   };
   for (u32 r = 0; r < t.sorDb; ++r) {
-    u32 gyoker = kNincs;
-    for (const u32 o : t.sajat[r]) Hozza(o, gyoker);
+    if (!t.sajat[r].empty()) Egyesit(t.sajat[r][0], t.sajat[r]);
   }
   for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
     if (t.jobb[g].empty()) continue;  // changes nothing
     if (t.bal[g].empty()) return false;
-    u32 gyoker = kNincs;
-    for (const u32 o : t.jobb[g]) Hozza(o, gyoker);
-    for (const u32 o : t.bal[g]) Hozza(o, gyoker);
+    Egyesit(t.bal[g][0], t.jobb[g]);
+    Egyesit(t.bal[g][0], t.bal[g]);
   }
-  return reszek > 1;
+  return db > 1;
 }
 
 // Closures of column sets under the dependencies, in time linear in what they
 // touch: each dependency counts the left-side columns still missing. The
 // right sides are `jobb` (the task's own by default).
-class Lezaro {
+class MotorLezaro {
  public:
-  explicit Lezaro(const Tiszta& t) : Lezaro(t, t.jobb, t.egyJobb) {}
+  explicit MotorLezaro(const Tiszta& t) : MotorLezaro(t, t.jobb, t.egyJobb) {}
   // `egyJobb`: EgyJobb() of `jobb`.
-  Lezaro(const Tiszta& t, const Rongyos& jobb, const Rongyos& egyJobb)
+  MotorLezaro(const Tiszta& t, const Rongyos& jobb, const Rongyos& egyJobb)
       : t_(t), jobb_(jobb), egyJobb_(egyJobb), fuggok_(t.bal.KulcsDb()), oszlopok_(t.oszlopDb) {
     for (u32 g = 0; g < t.bal.KulcsDb(); ++g) {
       if (t.bal[g].empty() && !jobb_[g].empty()) uresBal_.push_back(g);
@@ -878,7 +858,7 @@ std::vector<u32> Jeloltek(const MotorBemenet& b) {
 // in linear time, tasks whose chase fills most of the tableau without
 // deciding anything, such as a chain with skips (A_i,A_(i+1) with
 // A_i -> A_(i+2)).
-bool ElerhetetlenOszlop(const Tiszta& t, u32 p, Lezaro& lezaro, u64& munka) {
+bool ElerhetetlenOszlop(const Tiszta& t, u32 p, MotorLezaro& lezaro, u64& munka) {
   const auto sajat = t.sajat[p];
   std::vector<u32> masok;
   for (u32 o = 0; o < t.oszlopDb; ++o) {
@@ -1011,7 +991,7 @@ Dontes Dont(const Tiszta& t) {
   // passes over the task: when none covers everything, the task is lossy.
   const u64 keret = 4 * (u64{t.sorDb} + t.oszlopDb + t.sajat.Osszes() + t.bal.Osszes() + t.jobb.Osszes()) + 1024;
   u64 munka = 0;
-  Lezaro lezaro(t);
+  MotorLezaro lezaro(t);
   bool vanFedo = false;
   for (const u32 r : d.jeloltek) {
     if (munka > keret) break;
@@ -1038,7 +1018,7 @@ Dontes Dont(const Tiszta& t) {
       bool lefedi = mind;
       if (!lefedi) {
         const Rongyos egyJobb = EgyJobb(t.bal, *beagyazott, t.oszlopDb);
-        lefedi = Lezaro(t, *beagyazott, egyJobb).MindentE(t.sajat[d.jeloltek[d.mindent.size() - 1]], szukMunka);
+        lefedi = MotorLezaro(t, *beagyazott, egyJobb).MindentE(t.sajat[d.jeloltek[d.mindent.size() - 1]], szukMunka);
       }
       if (lefedi) {
         d.vesztesegmentes = true;
@@ -1058,7 +1038,7 @@ std::optional<std::size_t> TanuSor(const Tiszta& t) {
   if (!d.vesztesegmentes) return std::nullopt;
   // Lossless: the first row whose component's closure covers everything.
   // The decision has mostly computed it already.
-  std::optional<Lezaro> lezaro;
+  std::optional<MotorLezaro> lezaro;
   u64 munka = 0;
   for (std::size_t i = 0; i < d.jeloltek.size(); ++i) {
     bool mindent = false;
