@@ -391,10 +391,13 @@ function Szimbolum(s) {
 
 // A tableau as an HTML table in a box of its own. `jelolt` maps
 // "row,column" to the numbers of the steps that changed the cell; `tanu` is
-// the row proving a lossless join.
-function TablaRajzol(adat, tabla, jelolt = new Map(), tanu = null) {
+// the row proving a lossless join; `nev` (kezdo, menet, vegso) names the
+// table for the tests.
+function TablaRajzol(adat, tabla, nev, jelolt = new Map(), tanu = null) {
   if (tabla.length === 0) {
-    return Uj("p", {className: "ures"}, "(ures tablazat: nincs egyetlen sema sem)");
+    const p = Uj("p", {className: "ures"}, "(ures tablazat: nincs egyetlen sema sem)");
+    p.dataset.tabla = nev;
+    return p;
   }
   const fej = Uj("tr", {}, Uj("th"));
   for (const o of adat.oszlopok) fej.append(Uj("th", {scope: "col"}, NevMutat(o)));
@@ -415,7 +418,9 @@ function TablaRajzol(adat, tabla, jelolt = new Map(), tanu = null) {
     if (r === tanu) tr.append(Uj("td", {className: "jel"}, "\u2190 csupa a, ez az elso ilyen sor"));
     torzs.append(tr);
   });
-  return Gorgeto(Uj("table", {className: "tabla"}, Uj("thead", {}, fej), torzs));
+  const t = Uj("table", {className: "tabla"}, Uj("thead", {}, fej), torzs);
+  t.dataset.tabla = nev;
+  return Gorgeto(t);
 }
 
 // Passes are drawn at once while their cells stay under this many; the rest
@@ -438,7 +443,7 @@ function MenetTartalom(adat, menet) {
       jelolt.get(kulcs).push(k + 1);
     }
   });
-  return [lista, Uj("p", {className: "alcim"}, "A tablazat a menet utan:"), TablaRajzol(adat, menet.tabla, jelolt)];
+  return [lista, Uj("p", {className: "alcim"}, "A tablazat a menet utan:"), TablaRajzol(adat, menet.tabla, "menet", jelolt)];
 }
 
 function MenetRajzol(adat, menet, m, nyitva) {
@@ -476,7 +481,7 @@ function UldozesRajzol(adat) {
   r.append(Uj("h3", {}, "Kezdo tablazat"),
            Uj("p", {}, "Minden semanak egy sor felel meg, minden attributumnak egy oszlop. Az Rk sorban a sema " +
                        "sajat oszlopaiban a all, a tobbiben bk."),
-           TablaRajzol(adat, u.kezdo),
+           TablaRajzol(adat, u.kezdo, "kezdo"),
            Uj("h3", {}, "A menetek"),
            Uj("p", {}, "A lepes egy oszlopban a nagyobb szimbolumot mindenhol a kisebbre csereli. A menet utani " +
                        "tablazatban a megvaltozott cellak jelolve vannak, mellettuk a lepes sorszama."));
@@ -484,7 +489,7 @@ function UldozesRajzol(adat) {
   u.menetek.forEach((menet, m) => r.append(MenetRajzol(adat, menet, m, (m + 1) * cella <= kNyitottCella)));
   r.append(Uj("p", {}, (u.menetek.length + 1) + ". menet: nincs valtozas, az uldozes veget ert."),
            Uj("h3", {}, "Vegso tablazat"),
-           TablaRajzol(adat, u.vegso, new Map(), u.tanu));
+           TablaRajzol(adat, u.vegso, "vegso", new Map(), u.tanu));
   if (u.elter) r.append(BelsoHiba("a lepesenkenti uldozes es a gyors motor nem ugyanazt a sort talalta."));
   return r;
 }
