@@ -1,17 +1,47 @@
 // The page's worker: runs the library on one task at a time, off the page's
 // main thread. Each message {sorszam, bajtok, nev} (the task as a Uint8Array,
-// read from the file named nev) is
-// answered by two messages with the same sorszam: first
+// read from the file named nev) is answered by two messages with the same
+// sorszam: first
 //   {sorszam, fajta: "dontes", vesztesegmentes, jelentes}
 // with the verdict and the report's bytes, then
-//   {sorszam, fajta: "magyarazat", szoveg, reszletek}
-// with the explanation's text and its data (JSON, "" past the limits).
+//   {sorszam, fajta: "magyarazat", json, jsonFajl, kivonat, szoveg, mutatas}
+// with the explanation: jsonFajl is what `vesztesegmentes --json` prints, as
+// a Blob; szoveg the one-argument run's text; mutatas the shown form of the
+// names that need one, as [name, shown] pairs ({bajtok: hex} names under
+// their hex key in mutatasBajt). A step-by-step explanation comes as its JSON
+// string (json, kivonat null), bounded by the explanation's limits. A summary
+// (the task past those limits) can be as large as the task: its JSON is
+// parsed here and only what the summary shows is posted (kivonat, json null),
+// so that the page never parses megabytes.
 // A failure of the library is answered by {sorszam, fajta: "hiba", uzenet}.
 "use strict";
 
 importScripts("kotes.js");
 
 const modul = KotesModul();
+
+// Names of the summary's proving row posted at most.
+const kKivonatNev = 200;
+
+// The summary's fields of the explanation `adat`, with its name lists left
+// out: their lengths and the first names of the proving row stand instead.
+function Kivonat(adat) {
+  const {semak, fuggosegek, oszlopok, sorok, semaOszlopok, fuggosegOszlopok, ...tobbi} = adat;
+  const tanuSema = adat.tanu === null ? null : semak[adat.tanu];
+  return {
+    ...tobbi,
+    semaDb: semak.length,
+    oszlopDb: oszlopok.length,
+    fuggosegDb: fuggosegek.length,
+    tanuNevek: tanuSema && tanuSema.slice(0, kKivonatNev),
+    tanuNevDb: tanuSema && tanuSema.length,
+  };
+}
+
+// The names a summary shows: the file's and those of its proving row.
+function KivonatNevei(kivonat) {
+  return [kivonat.fajl, ...(kivonat.tanuNevek ?? [])];
+}
 
 self.onmessage = async (e) => {
   const {sorszam, bajtok, nev} = e.data;
@@ -21,8 +51,26 @@ self.onmessage = async (e) => {
     const vesztesegmentes = m.Dontes();
     const jelentes = m.Jelentes();
     self.postMessage({sorszam, fajta: "dontes", vesztesegmentes, jelentes}, [jelentes.buffer]);
-    const {szoveg, reszletek} = m.Magyarazat();
-    self.postMessage({sorszam, fajta: "magyarazat", szoveg, reszletek});
+    let {json, szoveg, mutatas} = m.Magyarazat();
+    const jsonFajl = new Blob([json, "\n"], {type: "application/json"});
+    const mutatott = JSON.parse(mutatas);
+    let szovegNevek = Object.entries(mutatott.szoveg);
+    let bajtNevek = Object.entries(mutatott.bajtok);
+    let kivonat = null;
+    // The summary is told by its tulNagy, found without parsing: outside a
+    // key the text "tulNagy": cannot stand (a name's quotes are escaped, and
+    // a string value is followed by ',', ']' or '}').
+    if (!json.startsWith("null", json.indexOf('"tulNagy":') + '"tulNagy":'.length)) {
+      kivonat = Kivonat(JSON.parse(json));
+      json = null;
+      const kellenek = KivonatNevei(kivonat);
+      const szovegKell = new Set(kellenek.filter((n) => typeof n === "string"));
+      const bajtKell = new Set(kellenek.filter((n) => typeof n !== "string").map((n) => n.bajtok));
+      szovegNevek = szovegNevek.filter(([n]) => szovegKell.has(n));
+      bajtNevek = bajtNevek.filter(([n]) => bajtKell.has(n));
+    }
+    self.postMessage({sorszam, fajta: "magyarazat", json, jsonFajl, kivonat, szoveg,
+                      mutatas: szovegNevek, mutatasBajt: bajtNevek});
   } catch (hiba) {
     self.postMessage({sorszam, fajta: "hiba", uzenet: String(hiba)});
   }

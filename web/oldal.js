@@ -1,12 +1,14 @@
 // The page: keeps the task as bytes, sends it to the worker (munkas.js) a
 // moment after each change, and shows what the library answers: the verdict,
-// the report, and the explanation with its tableaus as HTML tables.
+// the report, and the explanation, drawn from the library's data (the JSON
+// of `vesztesegmentes --json`) alone; the explanation's text is shown as it is.
 "use strict";
 
 const kKesleltetes = 150;  // ms of quiet typing before the task is checked
 const kFragmentum = "#feladat=";
 const kMaxMutatott = 100000;  // bytes of the report shown on the page
 const kMaxLink = 1000000;  // characters of a link; browsers refuse much longer addresses
+const kMaxSzovegmezo = 1 << 20;  // bytes of a task put in the text area
 
 const elem = (id) => document.getElementById(id);
 const szovegmezo = elem("feladat");
@@ -56,64 +58,92 @@ function SzazalekDekodol(s) {
   return new Uint8Array(ki);
 }
 
-// A name the way the explanation shows it: the empty name as "" (in a list
-// it is nothing between two commas), control characters and invisible code
-// points as escapes, so that every name shows.
-function NevMutat(nev) {
-  return nev === "" ? '""' : NevIr(nev);
+// ---------------------------------------------------------------------------
+// Names. The explanation's data gives each name as a string, or as
+// {bajtok: hex} when it is not valid UTF-8; the library tells the shown form
+// of every name whose shown form differs (escapes for control and invisible
+// characters, for quotes and for bytes outside UTF-8).
+
+let mutatas = {szoveg: new Map(), bajtok: new Map()};
+
+// A name inside a list: the empty name is nothing between two commas.
+function NevIr(nev) {
+  if (typeof nev === "string") return mutatas.szoveg.get(nev) ?? nev;
+  return mutatas.bajtok.get(nev.bajtok) ?? nev.bajtok;
 }
 
-function NevIr(nev) {
-  let ki = "";
-  for (const k of nev) {
-    const c = k.codePointAt(0);
-    if (k === "\\") ki += "\\\\";
-    else if (k === '"') ki += '\\"';
-    else if (k === "\t") ki += "\\t";
-    else if (k === "\r") ki += "\\r";
-    else if (k === "\n") ki += "\\n";
-    else if (c < 0x20 || c === 0x7f) ki += "\\x" + c.toString(16).toUpperCase().padStart(2, "0");
-    else if ((c >= 0x80 && c <= 0xa0) || c === 0xad || (c >= 0x200b && c <= 0x200f) ||
-             (c >= 0x2028 && c <= 0x202e) || (c >= 0x2060 && c <= 0x206f) || c === 0xfeff) {
-      ki += "\\u" + c.toString(16).toUpperCase().padStart(4, "0");
-    } else ki += k;
-  }
+// A name standing alone: the empty name as "".
+const NevMutat = (nev) => (nev === "" ? '""' : NevIr(nev));
+const Idezett = (nev) => '"' + NevIr(nev) + '"';
+const SorNev = (r) => "R" + (r + 1);
+const FNev = (g) => "F" + (g + 1);
+
+// Names joined by commas, with a line break allowed after each comma (a
+// comma before a letter is no break opportunity of its own).
+function Nevsor(szovegek) {
+  const ki = [];
+  szovegek.forEach((s, i) => {
+    if (i > 0) ki.push(",", Uj("wbr"));
+    ki.push(s);
+  });
   return ki;
 }
 
-const Lista = (nevek) => nevek.map(NevIr).join(",");
-const SorNev = (r) => "R" + (r + 1);
+// A dependency: its sides as lists, the arrow never broken off the names
+// beside it.
+function FdElem(bal, jobb) {
+  const e = Uj("span", {className: "fd"});
+  e.append(...Nevsor(bal.slice(0, -1)));
+  if (bal.length > 1) e.append(",", Uj("wbr"));
+  e.append(Uj("span", {className: "nyil"}, (bal.length ? bal[bal.length - 1] : "") + "->" + (jobb.length ? jobb[0] : "")));
+  if (jobb.length > 1) e.append(",", Uj("wbr"), ...Nevsor(jobb.slice(1)));
+  return e;
+}
+
+const ListaElem = (nevek) => Uj("span", {className: "lista"}, ...Nevsor(nevek.map(NevIr)));
+const FuggosegElem = (f) => FdElem(f.bal.map(NevIr), f.jobb.map(NevIr));
 
 // ---------------------------------------------------------------------------
 // The task.
 
 // The task is its bytes. The text area shows them; when it cannot show them
 // exactly (a carriage return, bytes outside UTF-8), the bytes stay in force
-// until the text is edited, and a note says so.
+// until the text is edited, and a note says so. A task past kMaxSzovegmezo
+// bytes is not put in the text area at all: megabytes of text would stall
+// the page at every keystroke.
 let feladat = new Uint8Array();
 // The name of the task's file in the explanation's warnings: the example's or
 // the opened file's name until the text is edited.
 const kAlapNev = "feladat.txt";
 let fajlNev = kAlapNev;
 
+function Megjegyzes(szoveg) {
+  const megjegyzes = elem("megjegyzes");
+  megjegyzes.hidden = !szoveg;
+  megjegyzes.textContent = szoveg;
+}
+
 function FeladatBeallit(bajtok, nev = kAlapNev) {
   feladat = bajtok;
   fajlNev = nev;
-  szovegmezo.value = dekodolo.decode(bajtok);
-  const pontos = EgyenloE(kodolo.encode(szovegmezo.value), bajtok);
-  const megjegyzes = elem("megjegyzes");
-  megjegyzes.hidden = pontos;
-  megjegyzes.textContent = pontos ? "" :
-    "A feladat olyan bajtokat is tartalmaz (kocsivissza-karaktert vagy UTF-8-kent nem olvashato bajtot), " +
-    "amelyeket a szovegmezo nem tud pontosan mutatni. Az eredmeny az eredeti bajtokbol keszul, " +
-    "amig a szoveget at nem irod.";
+  if (bajtok.length > kMaxSzovegmezo) {
+    szovegmezo.value = "";
+    Megjegyzes("A feladat (" + nev + ", " + bajtok.length + " bajt) tul nagy ahhoz, hogy a szovegmezoben " +
+               "mutassam; az eredmeny a fajl bajtjaibol keszul. Ha a szovegmezobe irsz, az lesz az uj feladat.");
+  } else {
+    szovegmezo.value = dekodolo.decode(bajtok);
+    Megjegyzes(EgyenloE(kodolo.encode(szovegmezo.value), bajtok) ? "" :
+      "A feladat olyan bajtokat is tartalmaz (kocsivissza-karaktert vagy UTF-8-kent nem olvashato bajtot), " +
+      "amelyeket a szovegmezo nem tud pontosan mutatni. Az eredmeny az eredeti bajtokbol keszul, " +
+      "amig a szoveget at nem irod.");
+  }
   Szamol();
 }
 
 szovegmezo.addEventListener("input", () => {
   feladat = kodolo.encode(szovegmezo.value);
   fajlNev = kAlapNev;
-  elem("megjegyzes").hidden = true;
+  Megjegyzes("");
   AllapotBeallit("varakozik", "...");
   clearTimeout(Szamol.idozito);
   Szamol.idozito = setTimeout(Szamol, kKesleltetes);
@@ -125,7 +155,7 @@ szovegmezo.addEventListener("input", () => {
 let munkas = null;
 let foglalt = false;   // an answer of the worker is still to come
 let sorszam = 0;       // of the last task sent; older answers are dropped
-let letoltesUrl = null;
+const letoltesek = {jelentes: null, json: null};  // object URLs in use
 
 function AllapotBeallit(allapot, szoveg) {
   document.documentElement.dataset.allapot = allapot;
@@ -141,26 +171,60 @@ function MunkasIndit() {
   };
 }
 
+function MunkasLeallit() {
+  if (munkas) munkas.terminate();
+  munkas = null;
+  foglalt = false;
+}
+
+// Points the link `id` at `adat` (a Blob), or hides it.
+function Letoltes(id, adat) {
+  if (letoltesek[id]) URL.revokeObjectURL(letoltesek[id]);
+  letoltesek[id] = adat ? URL.createObjectURL(adat) : null;
+  const a = elem(id === "json" ? "json-letoltes" : "letoltes");
+  if (letoltesek[id]) a.href = letoltesek[id];
+  else a.removeAttribute("href");
+}
+
 // Keeps the address carrying the task; a task too long for an address gets
 // none, so that no stale task stays there.
 function LinkFrissit() {
-  const hash = feladat.length * 3 < kMaxLink ? kFragmentum + SzazalekKodol(feladat) : "";
+  const hash = feladat.length > 0 && feladat.length * 3 < kMaxLink ? kFragmentum + SzazalekKodol(feladat) : "";
   if (location.hash !== hash) history.replaceState(null, "", hash || location.pathname + location.search);
   elem("link").textContent = hash ?
     "A feladat linkje a cimsorban all: a cim mindig a szovegmezo tartalmat hordozza." :
-    "A feladat tul hosszu ahhoz, hogy linkkent a cimsorba keruljon.";
+    feladat.length > 0 ? "A feladat tul hosszu ahhoz, hogy linkkent a cimsorba keruljon." : "";
+}
+
+// What the page shows before an answer, or with no task: no verdict, no report,
+// no explanation.
+function EredmenyTorol() {
+  elem("dontes").textContent = "";
+  elem("dontes").className = "";
+  elem("jelentes").textContent = "";
+  Letoltes("jelentes", null);
+  Letoltes("json", null);
+  elem("figyelmeztetesek").replaceChildren();
+  elem("figyelmeztetesek").hidden = true;
+  elem("magyarazat").replaceChildren();
+  elem("szoveg").textContent = "";
 }
 
 function Szamol() {
   clearTimeout(Szamol.idozito);
   LinkFrissit();
+  ++sorszam;
   // A worker still busy with an older task is stopped: only the newest counts.
-  if (foglalt && munkas) {
-    munkas.terminate();
-    munkas = null;
+  if (foglalt) MunkasLeallit();
+  const ures = feladat.length === 0;
+  elem("felszolitas").hidden = !ures;
+  elem("dontes-sor").hidden = ures;
+  if (ures) {
+    EredmenyTorol();
+    AllapotBeallit("ures", "");
+    return;
   }
   if (!munkas) MunkasIndit();
-  ++sorszam;
   foglalt = true;
   AllapotBeallit("dolgozik", "szamolok...");
   munkas.postMessage({sorszam, bajtok: feladat.slice(), nev: fajlNev});
@@ -169,26 +233,27 @@ function Szamol() {
 function Valasz(v) {
   if (v.sorszam !== sorszam) return;
   if (v.fajta === "dontes") {
+    EredmenyTorol();
     elem("dontes").textContent = v.vesztesegmentes ? "vesztesegmentes" : "nem vesztesegmentes";
     elem("dontes").className = v.vesztesegmentes ? "igen" : "nem";
     // A long report is shown in part: drawing megabytes would stall the page.
     const resz = v.jelentes.subarray(0, kMaxMutatott);
     elem("jelentes").textContent = dekodolo.decode(resz) + (resz.length < v.jelentes.length ?
       "\n... (a jelentes " + v.jelentes.length + " bajt; a teljes jelentes a letoltessel erheto el)" : "");
-    if (letoltesUrl) URL.revokeObjectURL(letoltesUrl);
-    letoltesUrl = URL.createObjectURL(new Blob([v.jelentes], {type: "text/plain"}));
-    elem("letoltes").href = letoltesUrl;
+    Letoltes("jelentes", new Blob([v.jelentes], {type: "text/plain"}));
     AllapotBeallit("magyaraz", "a magyarazat keszul...");
   } else if (v.fajta === "magyarazat") {
     foglalt = false;
+    mutatas = {szoveg: new Map(v.mutatas), bajtok: new Map(v.mutatasBajt)};
+    const adat = v.kivonat ?? JSON.parse(v.json);
+    Letoltes("json", v.jsonFajl);
     elem("szoveg").textContent = v.szoveg;
-    MagyarazatRajzol(v.szoveg, v.reszletek ? JSON.parse(v.reszletek) : null);
+    FigyelmeztetesekRajzol(adat);
+    MagyarazatRajzol(adat);
     AllapotBeallit("kesz", "");
   } else {
-    foglalt = false;
-    munkas.terminate();
-    munkas = null;
-    elem("dontes").textContent = "";
+    MunkasLeallit();
+    EredmenyTorol();
     // The library built for the browser stops on its first exception (memory
     // run out, a task past the engine's limits): the page says so and starts
     // a fresh worker for the next task.
@@ -199,7 +264,7 @@ function Valasz(v) {
 }
 
 // ---------------------------------------------------------------------------
-// The explanation.
+// Drawing.
 
 function Uj(tag, tulajdonsagok = {}, ...gyerekek) {
   const e = Object.assign(document.createElement(tag), tulajdonsagok);
@@ -207,31 +272,139 @@ function Uj(tag, tulajdonsagok = {}, ...gyerekek) {
   return e;
 }
 
-// The part of the explanation's text that starts at a line beginning with
-// `eleje` and ends before the first line beginning with `vege` (or at the end).
-function Szakasz(szoveg, eleje, vege) {
-  const sorok = szoveg.split("\n");
-  const i = sorok.findIndex((s) => s.startsWith(eleje));
-  if (i < 0) return "";
-  let j = vege ? sorok.findIndex((s, k) => k > i && s.startsWith(vege)) : -1;
-  if (j < 0) j = sorok.length;
-  return sorok.slice(i, j).join("\n").trimEnd();
+// A box that scrolls sideways when its content is wider than the page.
+const Gorgeto = (...gyerekek) => Uj("div", {className: "gorgeto"}, ...gyerekek);
+
+// A section of the explanation; data-resz names it for the tests.
+function ReszNyit(nev, cim) {
+  const r = Uj("section", {className: "resz"}, Uj("h2", {}, cim));
+  r.dataset.resz = nev;
+  return r;
 }
+
+function BelsoHiba(szoveg) {
+  return Uj("p", {className: "hiba"}, "BELSO HIBA: " + szoveg + " Kerem, jelentse a program hibajat.");
+}
+
+// ---------------------------------------------------------------------------
+// The warnings, beside the verdict.
+
+const kFajtaNevek = {
+  uresNev: "sor ures nevvel",
+  szokoz: "sor szokozzel kezdodo vagy vegzodo nevvel",
+  lathatatlan: "sor lathatatlan karaktert tartalmazo nevvel",
+  ismetlodo: "sema, amelyben egy nev tobbszor szerepel",
+  azonos: "sema, amely egy korabbival azonos",
+  nyil: "fuggoseg hianyzo vagy hibas nyillal, vagy azonos oldalakkal",
+  hianyzoNev: "fuggoseg olyan nevvel, amely egyik semaban sincs",
+};
+
+const IdezettLista = (nevek) => nevek.map(Idezett).join(", ");
+
+// What a warning says, in the page's words.
+function FigyelmeztetesUzenet(w) {
+  switch (w.fajta) {
+    case "uresNev":
+      return 'ures nev all benne (ket vesszo egymas utan, vagy vesszo a szelen). A program "" neven kezeli.';
+    case "szokoz":
+      return "szokoz (vagy mas ures karakter) all a nev szelen: " + IdezettLista(w.nevek) +
+             '. A nevek pontos bajtsorozatok: " A" es "A" ket kulonbozo nev.';
+    case "lathatatlan": {
+      let s = "lathatatlan karakter all a nevben: " + IdezettLista(w.nevek) + ". A kepernyon nem latszik, de a nev resze.";
+      (w.tarsak ?? []).forEach((t, i) => {
+        if (t.length > 0) s += " Emiatt kulonbozo nevek: " + Idezett(w.nevek[i]) + " es " + IdezettLista(t) + ".";
+      });
+      return s;
+    }
+    case "ismetlodo":
+      return "tobbszor szereplo nev: " + IdezettLista(w.nevek) + ". Az ismetles nem szamit: minden nevnek egy oszlopa van.";
+    case "azonos":
+      return "ugyanaz, mint " + SorNev(w.korabbi) + ". A felbontasban felesleges, a dontesen nem valtoztat.";
+    case "nyil":
+      if (w.nyil === "azonosOldalak") {
+        return 'a ket oldal azonos: vagy hianyzik a nyil ("->"), es a program az egesz sort mindket oldalnak ' +
+               "veszi, vagy trivialis a fuggoseg. A tablazaton semmit nem valtoztat.";
+      }
+      if (w.nyil === "nincsKotojel") {
+        return "hibas nyil: az elso '>' elott nincs '-'. A program a bal oldalt az elso '-' jelig olvassa " +
+               "(ha nincs, az egesz sort), a jobb oldalt az elso '>' utantol.";
+      }
+      return "hibas nyil: a '-' utan nincs '>'. A program a jobb oldalt az elso '>' utantol olvassa; ha nincs " +
+             "ilyen, az egesz sort.";
+    case "hianyzoNev": {
+      const jobb = w.jobbNevek ?? [];
+      const reszek = [];
+      if (w.nevek.length > 0) reszek.push("bal oldalon " + IdezettLista(w.nevek));
+      if (jobb.length > 0) reszek.push("jobb oldalon " + IdezettLista(jobb));
+      return "nev, amely egyik semaban sincs: " + reszek.join("; ") + ". A program minden sorban a-nak olvassa.";
+    }
+  }
+  return w.fajta;
+}
+
+function FigyelmeztetesekRajzol(adat) {
+  const doboz = elem("figyelmeztetesek");
+  const reszek = [];
+  let db = 0;
+  if (adat.uldozes) {
+    db = adat.figyelmeztetesek.length;
+    const lista = Uj("ul");
+    for (const w of adat.figyelmeztetesek) {
+      const hol = w.hely === "sema" ?
+        [Uj("b", {}, SorNev(w.index)), " (", ListaElem(adat.semak[w.index]), "): "] :
+        [Uj("b", {}, FNev(w.index)), " (", FuggosegElem(adat.fuggosegek[w.index]), "): "];
+      const li = Uj("li", {});
+      if (w.sor > 0) li.append(Uj("code", {className: "hely"}, NevIr(adat.fajl) + ":" + w.sor), ": ");
+      li.append(...hol, FigyelmeztetesUzenet(w));
+      li.dataset.fajta = w.fajta;
+      li.dataset.sor = w.sor;
+      lista.append(li);
+    }
+    reszek.push(lista);
+  } else {
+    // The summary lists no warning, only their number by kind.
+    const lista = Uj("ul");
+    for (const [fajta, n] of Object.entries(adat.figyelmeztetesDb)) {
+      if (n === 0) continue;
+      db += n;
+      const li = Uj("li", {}, (kFajtaNevek[fajta] ?? fajta) + ": " + n);
+      li.dataset.fajta = fajta;
+      li.dataset.db = n;
+      lista.append(li);
+    }
+    reszek.push(lista);
+  }
+  doboz.dataset.db = db;
+  doboz.className = db > 0 ? "van" : "nincs";
+  doboz.replaceChildren(Uj("p", {className: "fej"}, db > 0 ? "Figyelmeztetesek: " + db : "Figyelmeztetes nincs."),
+                        ...(db > 0 ? reszek : []));
+  doboz.hidden = false;
+}
+
+// ---------------------------------------------------------------------------
+// The explanation. Columns are numbers into adat.oszlopok; a tableau symbol
+// is 0 for a and k for bk.
 
 function Szimbolum(s) {
   return s === 0 ? Uj("span", {className: "a"}, "a") : Uj("span", {}, "b", Uj("sub", {}, String(s)));
 }
 
-// A tableau as an HTML table. `jelolt` maps "row,column" to the numbers of the
-// steps that changed the cell; `tanu` is the row proving a lossless join.
-function TablaRajzol(adat, tabla, jelolt = new Map(), tanu = null) {
+// A tableau as an HTML table in a box of its own. `jelolt` maps
+// "row,column" to the numbers of the steps that changed the cell; `tanu` is
+// the row proving a lossless join; `nev` (kezdo, menet, vegso) names the
+// table for the tests.
+function TablaRajzol(adat, tabla, nev, jelolt = new Map(), tanu = null) {
+  if (tabla.length === 0) {
+    const p = Uj("p", {className: "ures"}, "(ures tablazat: nincs egyetlen sema sem)");
+    p.dataset.tabla = nev;
+    return p;
+  }
   const fej = Uj("tr", {}, Uj("th"));
   for (const o of adat.oszlopok) fej.append(Uj("th", {scope: "col"}, NevMutat(o)));
   const torzs = Uj("tbody");
   tabla.forEach((sor, r) => {
     const tr = Uj("tr", {}, Uj("th", {scope: "row"}, SorNev(r)));
     if (r === tanu) tr.className = "tanu";
-    else if (tanu !== null && sor.every((s) => s === 0)) tr.className = "csupa-a";
     sor.forEach((s, c) => {
       const td = Uj("td", {}, Szimbolum(s));
       const lepesek = jelolt.get(r + "," + c);
@@ -245,110 +418,173 @@ function TablaRajzol(adat, tabla, jelolt = new Map(), tanu = null) {
     if (r === tanu) tr.append(Uj("td", {className: "jel"}, "\u2190 csupa a, ez az elso ilyen sor"));
     torzs.append(tr);
   });
-  if (tabla.length === 0) {
-    return Uj("p", {className: "ures"}, "(ures tablazat: nincs egyetlen sema sem)");
-  }
-  return Uj("table", {className: "tabla"}, Uj("thead", {}, fej), torzs);
+  const t = Uj("table", {className: "tabla"}, Uj("thead", {}, fej), torzs);
+  t.dataset.tabla = nev;
+  return Gorgeto(t);
 }
 
-function FuggosegSzoveg(f) {
-  return Lista(f.bal) + "->" + Lista(f.jobb);
-}
+// Passes are drawn at once while their cells stay under this many; the rest
+// are drawn when opened, so that no answer keeps the page busy for long.
+const kNyitottCella = 4000;
 
-function MagyarazatRajzol(szoveg, adat) {
-  const ki = elem("magyarazat");
-  if (!adat) {
-    ki.replaceChildren(Uj("h2", {}, "Osszefoglalo"), Uj("pre", {className: "osszefoglalo"}, szoveg));
-    return;
-  }
-  const reszek = [];
-
-  reszek.push(Uj("h2", {}, "A feladat"));
-  if (adat.semak.length === 0) {
-    reszek.push(Uj("p", {}, "Semak: nincsenek."));
-  } else {
-    reszek.push(Uj("ul", {className: "semak"},
-                   ...adat.semak.map((s, k) => Uj("li", {}, Uj("b", {}, SorNev(k)), ": " + Lista(s)))));
-  }
-  if (adat.fuggosegek.length === 0) {
-    reszek.push(Uj("p", {}, "Fuggosegek: nincsenek."));
-  } else {
-    reszek.push(Uj("ul", {className: "fuggosegek"},
-                   ...adat.fuggosegek.map((f, k) => Uj("li", {}, Uj("b", {}, "F" + (k + 1)),
-                                                       ": " + FuggosegSzoveg(f)))));
-  }
-
-  const figyelmeztetesek = Szakasz(szoveg, "Figyelmeztetesek", "Kezdo tablazat");
-  reszek.push(Uj("pre", {className: "figyelmeztetesek"}, figyelmeztetesek));
-
-  reszek.push(Uj("h2", {}, "Kezdo tablazat"));
-  reszek.push(Uj("p", {}, "Minden semanak egy sor felel meg, minden attributumnak egy oszlop. Az Rk " +
-                          "sorban a sema sajat oszlopaiban a all, a tobbiben bk."));
-  reszek.push(TablaRajzol(adat, adat.kezdo));
-
-  reszek.push(Uj("h2", {}, "Az uldozes lepesei"));
-  reszek.push(Uj("p", {}, "A lepes egy oszlopban a nagyobb szimbolumot mindenhol a kisebbre csereli. " +
-                          "A menet utani tablazatban a megvaltozott cellak jelolve vannak, mellettuk " +
-                          "a lepes sorszama."));
-  adat.menetek.forEach((menet, m) => {
-    reszek.push(Uj("h3", {}, (m + 1) + ". menet"));
-    const jelolt = new Map();
-    const lista = Uj("ol", {className: "lepesek"});
-    menet.lepesek.forEach((l, k) => {
-      const f = adat.fuggosegek[l.f];
-      lista.append(Uj("li", {},
-        "F" + (l.f + 1) + " (" + FuggosegSzoveg(f) + "): " + SorNev(l.i) + " es " + SorNev(l.j) +
-        " egyezik a bal oldalon; " + NevMutat(adat.oszlopok[l.oszlop]) + " oszlop: ",
-        Szimbolum(l.regi), " \u2192 ", Szimbolum(l.uj)));
-      for (const r of l.sorok) {
-        const kulcs = r + "," + l.oszlop;
-        if (!jelolt.has(kulcs)) jelolt.set(kulcs, []);
-        jelolt.get(kulcs).push(k + 1);
-      }
-    });
-    reszek.push(lista, Uj("p", {className: "alcim"}, "Tablazat (" + (m + 1) + ". menet utan):"),
-                TablaRajzol(adat, menet.tabla, jelolt));
+// One pass of the chase: its steps and the tableau after it, the cells each
+// step changed marked.
+function MenetTartalom(adat, menet) {
+  const jelolt = new Map();
+  const lista = Uj("ol", {className: "lepesek"});
+  menet.lepesek.forEach((l, k) => {
+    lista.append(Uj("li", {},
+      FNev(l.fuggoseg) + " (", FuggosegElem(adat.fuggosegek[l.fuggoseg]), "): " + SorNev(l.i) + " es " +
+      SorNev(l.j) + " egyezik a bal oldalon; " + NevMutat(adat.oszlopok[l.oszlop]) + " oszlop: ",
+      Szimbolum(l.regi), " \u2192 ", Szimbolum(l.uj)));
+    for (const r of l.sorok) {
+      const kulcs = r + "," + l.oszlop;
+      if (!jelolt.has(kulcs)) jelolt.set(kulcs, []);
+      jelolt.get(kulcs).push(k + 1);
+    }
   });
-  reszek.push(Uj("p", {}, (adat.menetek.length + 1) + ". menet: nincs valtozas, az uldozes veget ert."));
+  return [lista, Uj("p", {className: "alcim"}, "A tablazat a menet utan:"), TablaRajzol(adat, menet.tabla, "menet", jelolt)];
+}
 
-  reszek.push(Uj("h2", {}, "Vegso tablazat"));
-  reszek.push(TablaRajzol(adat, adat.vegso, new Map(), adat.tanuSor));
-  // The verdict and its reasons: the text's lines from "Dontes:" to the first
-  // empty line, before the judgement's sections.
-  const dontes = Szakasz(szoveg, "Dontes:", null).split("\n");
-  const ures = dontes.indexOf("");
-  reszek.push(Uj("pre", {className: "indoklas"}, (ures < 0 ? dontes : dontes.slice(0, ures)).join("\n")));
-  if (adat.belsoHiba) {
-    reszek.push(Uj("p", {className: "hiba"},
-                   "BELSO HIBA: a lepesenkenti uldozes es a gyors motor nem ugyanazt a sort talalta."));
+function MenetRajzol(adat, menet, m, nyitva) {
+  const d = Uj("details", {className: "menet"},
+               Uj("summary", {}, (m + 1) + ". menet (" + menet.lepesek.length + " lepes)"));
+  d.dataset.menet = m;
+  const Rajzol = () => {
+    if (d.dataset.rajzolva) return;
+    d.dataset.rajzolva = "1";
+    d.append(...MenetTartalom(adat, menet));
+  };
+  if (nyitva) {
+    d.open = true;
+    Rajzol();
+  } else {
+    d.addEventListener("toggle", () => { if (d.open) Rajzol(); });
+  }
+  return d;
+}
+
+function FeladatRajzol(adat) {
+  const r = ReszNyit("feladat", "A feladat");
+  r.append(adat.semak.length === 0 ? Uj("p", {}, "Semak: nincsenek.") :
+    Uj("ul", {className: "semak"}, ...adat.semak.map((s, k) =>
+      Uj("li", {}, Uj("b", {}, SorNev(k)), ": ", ListaElem(s)))));
+  r.append(adat.fuggosegek.length === 0 ? Uj("p", {}, "Fuggosegek: nincsenek.") :
+    Uj("ul", {className: "fuggosegek"}, ...adat.fuggosegek.map((f, k) =>
+      Uj("li", {}, Uj("b", {}, FNev(k)), ": ", FuggosegElem(f)))));
+  return r;
+}
+
+function UldozesRajzol(adat) {
+  const u = adat.uldozes;
+  const r = ReszNyit("uldozes", "Az uldozes");
+  r.append(Uj("h3", {}, "Kezdo tablazat"),
+           Uj("p", {}, "Minden semanak egy sor felel meg, minden attributumnak egy oszlop. Az Rk sorban a sema " +
+                       "sajat oszlopaiban a all, a tobbiben bk."),
+           TablaRajzol(adat, u.kezdo, "kezdo"),
+           Uj("h3", {}, "A menetek"),
+           Uj("p", {}, "A lepes egy oszlopban a nagyobb szimbolumot mindenhol a kisebbre csereli. A menet utani " +
+                       "tablazatban a megvaltozott cellak jelolve vannak, mellettuk a lepes sorszama."));
+  const cella = u.kezdo.length * adat.oszlopok.length;
+  u.menetek.forEach((menet, m) => r.append(MenetRajzol(adat, menet, m, (m + 1) * cella <= kNyitottCella)));
+  r.append(Uj("p", {}, (u.menetek.length + 1) + ". menet: nincs valtozas, az uldozes veget ert."),
+           Uj("h3", {}, "Vegso tablazat"),
+           TablaRajzol(adat, u.vegso, "vegso", new Map(), u.tanu));
+  if (u.elter) r.append(BelsoHiba("a lepesenkenti uldozes es a gyors motor nem ugyanazt a sort talalta."));
+  return r;
+}
+
+// The verdict's reason: the proving row, or why there is none. `nevek` are
+// the proving row's names shown, `nevDb` how many it has.
+function IndoklasRajzol(adat, nevek, nevDb) {
+  const r = ReszNyit("dontes", "Dontes: " + adat.dontes);
+  const p = Uj("p", {className: "indoklas"});
+  p.dataset.indoklas = adat.indoklas;
+  if (adat.indoklas === "csupaASor") {
+    p.append("Az " + SorNev(adat.tanu) + " sor minden oszlopaban a all, es ez az elso ilyen sor: ",
+             Uj("b", {}, SorNev(adat.tanu)), " (", ListaElem(nevek),
+             nevek.length < nevDb ? ",... (osszesen " + nevDb + " nev)" : "", ").");
+  } else if (adat.indoklas === "nincsSor") {
+    p.append("A tablazatnak egyetlen sora sincs, igy csupa a sora sem.");
+  } else {
+    p.append("A vegso tablazatban egyik sorban sem all minden oszlopban a.");
+  }
+  r.append(p);
+  return r;
+}
+
+function TulNagySzoveg(t) {
+  if (t.ok === "sor") return t.ertek + " sema (sor) van, a magyarazat legfeljebb " + t.hatar + " sort mutat";
+  if (t.ok === "oszlop") return t.ertek + " attributum (oszlop) van, a magyarazat legfeljebb " + t.hatar + " oszlopot mutat";
+  if (t.ok === "szoveg") return "a feladat szovege hosszabb " + t.hatar + " bajtnal";
+  return "a tablazat egy sora " + t.ertek + " karakter szeles lenne, a magyarazat legfeljebb " + t.hatar + " karaktert mutat";
+}
+
+// Past the explanation's limits: what the summary holds (adat is the
+// worker's extract of it, its name lists replaced by their lengths).
+function OsszefoglaloRajzol(adat) {
+  const r = ReszNyit("osszefoglalo", "Osszefoglalo");
+  r.append(Uj("p", {}, "A feladat tul nagy a lepesenkenti magyarazathoz: " + TulNagySzoveg(adat.tulNagy) +
+                       ". Ezert csak osszefoglalot mutatok."),
+           Uj("ul", {className: "szamok"},
+              Uj("li", {}, "Semak (sorok): " + adat.semaDb),
+              Uj("li", {}, "Attributumok (oszlopok): " + adat.oszlopDb),
+              Uj("li", {}, "Fuggosegek: " + adat.fuggosegDb)));
+  const o = adat.orzesOsszegzes;
+  if (o) {
+    const lista = Uj("ul", {className: "orzes-osszegzes"},
+      Uj("li", {}, "megorzott, mert minden neve egy semaban all (vagy trivialis): " + o.egySemaban),
+      Uj("li", {}, "megorzott a teljes vizsgalat szerint: " + o.megorzott),
+      Uj("li", {}, "elveszett: " + o.elveszett),
+      Uj("li", {}, "nem eldontott: " + o.nemDontott));
+    r.append(Uj("h3", {}, "Fuggosegorzes (a vetitett fuggosegek felsorolasa nelkul)"), lista);
+    if (o.nemDontott > 0) {
+      r.append(Uj("p", {}, "A munkakeret elfogyott: " + o.keret + " lepes (a bemenet " + adat.korlatok.orzesKeretSzorzo +
+                           "-szorosa es " + adat.korlatok.orzesKeretAlap + "); a program nem vizsgal tovabb."));
+    }
+    if (o.elsoElveszett !== null) {
+      r.append(Uj("p", {}, "Az elso elveszett fuggoseg" + (o.nemDontott > 0 ? " az eldontottek kozul" : "") + ": " +
+                           FNev(o.elsoElveszett) + "."));
+    }
+  }
+  if (adat.kihagyottNev) {
+    r.append(Uj("p", {className: "megjegyzes-nev"}, "A semakban nem szereplo neveket a fuggosegekbol elhagytam: " +
+                                                    "a tablazat is a-nak olvassa oket."));
+  }
+  r.append(Uj("p", {}, "Kihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak."));
+  return r;
+}
+
+function MagyarazatRajzol(adat) {
+  const reszek = [];
+  if (adat.uldozes) {
+    reszek.push(FeladatRajzol(adat), UldozesRajzol(adat),
+                IndoklasRajzol(adat, adat.tanu === null ? [] : adat.semak[adat.tanu], 0));
+  } else {
+    reszek.push(IndoklasRajzol(adat, adat.tanuNevek ?? [], adat.tanuNevDb ?? 0), OsszefoglaloRajzol(adat));
   }
   if (adat.ellenpelda) reszek.push(EllenpeldaRajzol(adat));
   if (adat.javitas) reszek.push(JavitasRajzol(adat));
   if (adat.orzes) reszek.push(OrzesRajzol(adat));
   if (adat.semaVizsgalatok) reszek.push(KulcsNormalformaRajzol(adat));
-  ki.replaceChildren(...reszek);
+  elem("magyarazat").replaceChildren(...reszek);
 }
 
 // ---------------------------------------------------------------------------
 // The judgement of the decomposition: each section draws what the library
-// computed (columns are numbers into adat.oszlopok).
+// computed.
 
-const OszlopLista = (adat, oszlopok) =>
-  oszlopok.length === 0 ? "(ures)" :
-  oszlopok.length === 1 ? NevMutat(adat.oszlopok[oszlopok[0]]) : Lista(oszlopok.map((c) => adat.oszlopok[c]));
-const FdMutat = (adat, f) => OszlopLista(adat, f.bal) + "->" + OszlopLista(adat, f.jobb);
-const SemaMutat = (adat, k) => SorNev(k) + " (" + Lista(adat.semak[k]) + ")";
-
-// A section of the judgement; data-resz names it for the tests.
-function ReszNyit(nev, cim) {
-  const r = Uj("section", {className: "resz"}, Uj("h2", {}, cim));
-  r.dataset.resz = nev;
-  return r;
+// A set of columns: the empty set as "(ures)", one name standing alone.
+function OszlopLista(adat, oszlopok) {
+  if (oszlopok.length === 0) return Uj("span", {className: "lista"}, "(ures)");
+  if (oszlopok.length === 1) return Uj("span", {className: "lista"}, NevMutat(adat.oszlopok[oszlopok[0]]));
+  return ListaElem(oszlopok.map((c) => adat.oszlopok[c]));
 }
-
-function BelsoHiba(szoveg) {
-  return Uj("p", {className: "hiba"}, "BELSO HIBA: " + szoveg + " Kerem, jelentse a program hibajat.");
-}
+const OszlopSzoveg = (adat, oszlopok) =>
+  oszlopok.length === 0 ? "(ures)" : oszlopok.length === 1 ? NevMutat(adat.oszlopok[oszlopok[0]]) :
+  oszlopok.map((c) => NevIr(adat.oszlopok[c])).join(",");
+const FdMutat = (adat, f) => FdElem([OszlopSzoveg(adat, f.bal)], [OszlopSzoveg(adat, f.jobb)]);
+const SemaMutat = (adat, k) => [SorNev(k) + " (", ListaElem(adat.semak[k]), ")"];
 
 // What names in no component and the empty name mean for a section.
 function NevMegjegyzes(adat, kihagyott) {
@@ -361,8 +597,8 @@ function NevMegjegyzes(adat, kihagyott) {
   return ki;
 }
 
-// A relation as an HTML table: `oszlopok` its columns, `sorok` its tuples,
-// `cimkek` the row labels (or none).
+// A relation as an HTML table in a box of its own: `oszlopok` its columns,
+// `sorok` its tuples, `cimkek` the row labels (or none).
 function RelacioRajzol(adat, oszlopok, sorok, cimkek, osztaly) {
   const fej = Uj("tr");
   if (cimkek) fej.append(Uj("th"));
@@ -374,7 +610,7 @@ function RelacioRajzol(adat, oszlopok, sorok, cimkek, osztaly) {
     for (const s of sor) tr.append(Uj("td", {}, Szimbolum(s)));
     torzs.append(tr);
   });
-  return Uj("table", {className: "relacio " + osztaly}, Uj("thead", {}, fej), torzs);
+  return Gorgeto(Uj("table", {className: "relacio " + osztaly}, Uj("thead", {}, fej), torzs));
 }
 
 function EllenpeldaRajzol(adat) {
@@ -400,7 +636,7 @@ function EllenpeldaRajzol(adat) {
   const vetuletek = Uj("div", {className: "vetuletek"});
   e.vetuletek.forEach((v, k) => {
     vetuletek.append(Uj("figure", {},
-                        Uj("figcaption", {}, SemaMutat(adat, k)),
+                        Uj("figcaption", {}, ...SemaMutat(adat, k)),
                         RelacioRajzol(adat, adat.semaOszlopok[k], v, null, "vetulet")));
   });
   r.append(vetuletek);
@@ -420,7 +656,7 @@ function JavitasRajzol(adat) {
     return r;
   }
   const uj = adat.semak.length;
-  const kulcs = OszlopLista(adat, j.kulcs);
+  const kulcs = OszlopSzoveg(adat, j.kulcs);
   const milyen = j.legkisebb ? "egy legkisebb kulcsa" : "egy kulcsa, a megtalaltak kozul a legkisebb";
   if (j.egymagabanNemEleg) {
     r.append(Uj("p", {}, "A teljes sema egyik kulcsa sem eleg egymagaban, mert a felbontas nem orzi meg a " +
@@ -429,15 +665,15 @@ function JavitasRajzol(adat) {
   } else {
     if (j.elegtelen.length > 0) {
       r.append(Uj("p", {}, "Egymagaban nem eleg (a bovitett feladat ezekkel sem vesztesegmentes): " +
-                           j.elegtelen.map((k) => OszlopLista(adat, k)).join("; ")));
+                           j.elegtelen.map((k) => OszlopSzoveg(adat, k)).join("; ")));
     }
     r.append(Uj("p", {}, "A teljes sema " + milyen + ", amely eleg: " + kulcs + ". Ha ezt a semat (" +
                          SorNev(uj) + ") hozzavesszuk a felbontashoz, vesztesegmentes lesz."));
   }
   // The extended decomposition, its proving row marked.
   const lista = Uj("ul", {className: "bovitett"});
-  const Tag = (k, szoveg) => {
-    const li = Uj("li", {}, Uj("b", {}, SorNev(k)), ": " + szoveg);
+  const Tag = (k, ...tartalom) => {
+    const li = Uj("li", {}, Uj("b", {}, SorNev(k)), ": ", ...tartalom);
     if (k >= uj) li.classList.add("uj");
     if (k === j.tanu) {
       li.classList.add("tanu");
@@ -445,9 +681,9 @@ function JavitasRajzol(adat) {
     }
     lista.append(li);
   };
-  adat.semak.forEach((s, k) => Tag(k, Lista(s)));
-  Tag(uj, kulcs + " (kulcs)");
-  j.potlasok.forEach((p, i) => Tag(uj + 1 + i, OszlopLista(adat, p) + " (F" + (j.potlasFugg[i] + 1) + ")"));
+  adat.semak.forEach((s, k) => Tag(k, ListaElem(s)));
+  Tag(uj, OszlopLista(adat, j.kulcs), " (kulcs)");
+  j.potlasok.forEach((p, i) => Tag(uj + 1 + i, OszlopLista(adat, p), " (" + FNev(j.potlasFugg[i]) + ")"));
   r.append(Uj("p", {}, "A program a bovitett feladatot is eldontotte; a felbontas a hozzavett semakkal:"),
            lista);
   return r;
@@ -455,7 +691,8 @@ function JavitasRajzol(adat) {
 
 function OrzesRajzol(adat) {
   const r = ReszNyit("fuggosegorzes", "Fuggosegorzes");
-  if (adat.orzes.length === 0) {
+  const o = adat.orzes;
+  if (o.fuggosegek.length === 0) {
     r.append(Uj("p", {}, "Nincs fuggoseg, igy nincs mit megorizni."));
     return r;
   }
@@ -464,71 +701,75 @@ function OrzesRajzol(adat) {
                        "minden Ri semara Z-hez vesszuk a ((Z metszet Ri)+ metszet Ri) halmazt, amig Z no."),
            ...NevMegjegyzes(adat, "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk: a bal oldalon " +
                                   "nem szamitanak, a jobb oldalon nem kell elerni oket."));
+  const kAllapot = {megorzott: "megorzott", elveszett: "elveszett", nemDontott: "nem eldontott"};
   const lista = Uj("ul", {className: "orzes"});
-  let elveszett = 0;
-  adat.orzes.forEach((e, g) => {
-    const megorzott = e.orzes === "megorzott";
-    if (!megorzott) ++elveszett;
-    const li = Uj("li", {className: megorzott ? "megorzott" : "elveszett"},
-                  Uj("b", {}, "F" + (g + 1)), " (" + FuggosegSzoveg(adat.fuggosegek[g]) + "): ",
-                  Uj("span", {className: "allapot"}, megorzott ? "megorzott" : "elveszett"));
-    li.dataset.orzes = megorzott ? "megorzott" : "elveszett";
+  o.fuggosegek.forEach((e, g) => {
+    const li = Uj("li", {className: e.orzes},
+                  Uj("b", {}, FNev(g)), " (", FuggosegElem(adat.fuggosegek[g]), "): ",
+                  Uj("span", {className: "allapot"}, kAllapot[e.orzes] ?? e.orzes));
+    li.dataset.orzes = e.orzes;
     // The steps of a lost dependency are shown; those of a kept one on request.
     const lepesek = Uj("ol", {className: "lepesek"});
-    const z = new Set(adat.fuggosegOszlopok[g].bal);
-    const ZMutat = () => OszlopLista(adat, [...z].sort((a, b) => a - b));
-    lepesek.append(Uj("li", {}, "Z = " + ZMutat()));
+    lepesek.append(Uj("li", {}, "Z = ", OszlopLista(adat, adat.fuggosegOszlopok[g].bal)));
     for (const l of e.lepesek) {
-      for (const c of l.uj) z.add(c);
-      lepesek.append(Uj("li", {}, SemaMutat(adat, l.sema) + " utan: Z = " + ZMutat()));
+      lepesek.append(Uj("li", {}, ...SemaMutat(adat, l.sema), " utan: Z = ", OszlopLista(adat, l.z)));
     }
-    lepesek.append(Uj("li", {}, megorzott ? "Z tartalmazza a jobb oldalt." :
-      "Z tovabb nem no; a jobb oldalbol nem erte el: " + OszlopLista(adat, e.hianyzo)));
-    const reszletek = Uj("details", {open: !megorzott}, Uj("summary", {}, "lepesek"), lepesek);
-    li.append(reszletek);
+    const vege = Uj("li");
+    if (e.orzes === "megorzott") vege.append("Z tartalmazza a jobb oldalt.");
+    else if (e.orzes === "elveszett") vege.append("Z tovabb nem no; a jobb oldalbol nem erte el: ", OszlopLista(adat, e.hianyzo));
+    else vege.append("A munkakeret elfogyott, mielott eldolt volna.");
+    lepesek.append(vege);
+    li.append(Uj("details", {open: e.orzes !== "megorzott"}, Uj("summary", {}, "lepesek"), lepesek));
     lista.append(li);
   });
-  r.append(lista, Uj("p", {className: "osszegzes"}, elveszett === 0 ?
+  r.append(lista, Uj("p", {className: "osszegzes"}, o.elveszett === 0 ?
     "Minden fuggoseg megorzott: a felbontas fuggosegorzo." :
-    elveszett + " fuggoseg elveszett: a felbontas nem fuggosegorzo."));
+    o.elveszett + " fuggoseg elveszett: a felbontas nem fuggosegorzo."));
   return r;
 }
 
 function KulcsNormalformaRajzol(adat) {
   const r = ReszNyit("normalforma", "Kulcsok es normalformak");
-  const korlatok = adat.semaVizsgalatok.korlatok;
-  const KulcsLista = (l) => l.kulcsok.map((k) => OszlopLista(adat, k)).join("; ");
+  const korlatok = adat.korlatok;
+  const KulcsLista = (l) => l.kulcsok.map((k) => OszlopSzoveg(adat, k)).join("; ");
   r.append(...NevMegjegyzes(adat, "A semakban nem szereplo nevek nem attributumai a teljes semanak; a " +
                                   "fuggosegekbol elhagyjuk oket."));
   const teljes = Uj("p", {className: "kulcsok"},
-                    "A teljes sema (" + OszlopLista(adat, adat.oszlopok.map((_, c) => c)) + ") kulcsai: ",
+                    "A teljes sema (", ListaElem(adat.oszlopok), ") kulcsai: ",
                     Uj("span", {className: "kulcslista"}, KulcsLista(adat.kulcsok)));
-  if (!adat.kulcsok.teljes) teljes.append(" (Tobb mint " + korlatok.teljesKulcs + " kulcsa van; a tobbit nem kerestem.)");
+  if (!adat.kulcsok.teljes) teljes.append(" (Tobb mint " + korlatok.kulcs + " kulcsa van; a tobbit nem kerestem.)");
   r.append(teljes, Uj("p", {}, "A semak fuggosegei (a vetitett fuggosegek minimalis fedese), kulcsai es " +
                                "normalformaja (1NF < 2NF < 3NF < BCNF):"));
   const tabla = Uj("table", {className: "normalformak"},
-                   Uj("thead", {}, Uj("tr", {}, ...["Sema", "Fuggosegek", "Kulcsok", "Normalforma", "Amit sert"]
+                   Uj("thead", {}, Uj("tr", {}, ...["Sema", "Normalforma", "Fuggosegek", "Kulcsok", "Amit sert"]
                                                     .map((c) => Uj("th", {scope: "col"}, c)))));
   const torzs = Uj("tbody");
-  adat.semaVizsgalatok.semak.forEach((v, k) => {
-    const tr = Uj("tr", {}, Uj("th", {scope: "row"}, SemaMutat(adat, k)));
+  adat.semaVizsgalatok.forEach((v, k) => {
+    const tr = Uj("tr", {}, Uj("th", {scope: "row"}, ...SemaMutat(adat, k)));
+    tr.dataset.sema = k;
+    const forma = Uj("td", {className: "forma"});
+    tr.append(forma);
     if (v.hiany === "oszlop" || v.hiany === "munka") {
-      tr.append(Uj("td", {colSpan: 4, className: "hiany"}, v.hiany === "oszlop" ?
-        "Nem szamoltam ki: " + adat.semaOszlopok[k].length + " attributuma van, a vetites legfeljebb " +
-        korlatok.oszlop + " attributumig keszul (a reszhalmazok szama 2^n)." :
-        "Nem szamoltam ki: a vetites tobb munka volna, mint amennyi keret maradt (egy semara legfeljebb " +
-        korlatok.munka + ", az osszes semara egyutt legfeljebb " + korlatok.osszesMunka + " lepes)."));
+      forma.textContent = "nem szamoltam ki";
+      forma.dataset.hiany = v.hiany;
+      tr.append(Uj("td", {colSpan: 3, className: "hiany"}, v.hiany === "oszlop" ?
+        adat.semaOszlopok[k].length + " attributuma van, a vetites legfeljebb " + korlatok.semaOszlop +
+        " attributumig keszul (a reszhalmazok szama 2^n)." :
+        "A vetites tobb munka volna, mint amennyi keret maradt (egy semara legfeljebb " + korlatok.semaMunka +
+        ", az osszes semara egyutt legfeljebb " + korlatok.vetitesMunka + " lepes)."));
       torzs.append(tr);
       return;
     }
-    tr.append(Uj("td", {}, v.fedes.length === 0 ? "nincs nemtrivialis fuggosege" :
-                           v.fedes.map((f) => FdMutat(adat, f)).join("; ")),
+    const fedes = Uj("td");
+    if (v.fedes.length === 0) fedes.append("nincs nemtrivialis fuggosege");
+    v.fedes.forEach((f, i) => fedes.append(...(i > 0 ? ["; "] : []), FdMutat(adat, f)));
+    tr.append(fedes,
               Uj("td", {}, KulcsLista(v.kulcsok) + (v.kulcsok.teljes ? "" : "; ... (tobb kulcsot nem kerestem)")));
-    const forma = Uj("td", {className: "forma"});
     const sertes = Uj("td");
     if (v.hiany === "kulcs") {
       forma.textContent = "nem BCNF";
-      sertes.textContent = "a 2NF es a 3NF eldontesehez minden kulcs kellene, de tobb mint " + korlatok.kulcs + " van";
+      forma.dataset.hiany = v.hiany;
+      sertes.append("A 2NF es a 3NF eldontesehez minden kulcs kellene, de tobb mint " + korlatok.semaKulcs + " van.");
     } else if (v.forma) {
       forma.textContent = v.forma + (v.forma === "BCNF" && v.fedes.length === 0 ? " (nincs nemtrivialis fuggosege)" : "");
       forma.dataset.forma = v.forma;
@@ -538,7 +779,7 @@ function KulcsNormalformaRajzol(adat) {
     for (const m of v.megsertesek) {
       let ok = "";
       if (m.forma === "2NF") {
-        ok = "A bal oldal valodi resze egy kulcsnak (" + OszlopLista(adat, m.kulcs) + "), es a jobb oldal nem " +
+        ok = "A bal oldal valodi resze egy kulcsnak (" + OszlopSzoveg(adat, m.kulcs) + "), es a jobb oldal nem " +
              "elsodleges attributum (egyik kulcsnak sem resze).";
       } else if (m.forma === "3NF") {
         ok = "A bal oldal nem szuperkulcs az " + nev + " semaban, es a jobb oldal nem elsodleges attributum " +
@@ -547,14 +788,16 @@ function KulcsNormalformaRajzol(adat) {
         ok = "A bal oldal nem szuperkulcs az " + nev + " semaban." +
              (m.jobbPrim ? " (A jobb oldal elsodleges attributum, ezert a 3NF-et nem serti.)" : "");
       }
-      lista.append(Uj("li", {}, Uj("b", {}, "Nem " + m.forma + ": "), FdMutat(adat, m.fuggoseg), Uj("br"), ok));
+      const li = Uj("li", {}, Uj("b", {}, "Nem " + m.forma + ": "), FdMutat(adat, m.fuggoseg), Uj("br"), ok);
+      li.dataset.forma = m.forma;
+      lista.append(li);
     }
     sertes.append(lista);
-    tr.append(forma, sertes);
+    tr.append(sertes);
     torzs.append(tr);
   });
   tabla.append(torzs);
-  r.append(tabla);
+  r.append(Gorgeto(tabla));
   return r;
 }
 
@@ -582,7 +825,7 @@ function FragmentumOlvas() {
 }
 
 window.addEventListener("hashchange", () => {
-  const hash = kFragmentum + SzazalekKodol(feladat);
+  const hash = feladat.length * 3 < kMaxLink ? kFragmentum + SzazalekKodol(feladat) : "";
   if (location.hash !== hash) FragmentumOlvas();
 });
 

@@ -1,13 +1,17 @@
 // Tests of the browser page in the system's Chromium, driven by playwright-core.
-// Every answer of the page is held against the command-line tool: the verdict,
-// the report byte for byte, the explanation's text, and the tableaus of its
-// HTML tables against those of the text.
+// Every answer of the page is held against the command-line tool: the
+// verdict, the report and the explanation's JSON byte for byte, the text view
+// against the one-argument run, and what the page draws against the JSON
+// (never against the text's wording). Also: the layout on a phone and a
+// laptop, an empty task, a chase of many passes and a file of megabytes
+// without stalling the page.
 //
 //   node oldal_teszt.mjs OLDAL CLI PELDAK KIMENET
 // OLDAL: the built page folder; CLI: the built tool; PELDAK: the examples
 // folder; KIMENET: where the screenshot goes. VESZT_GENERALT (default 300) is
 // the number of generated tasks, VESZT_MAG their seed.
 import {execFileSync} from "node:child_process";
+import {createHash} from "node:crypto";
 import {createServer} from "node:http";
 import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
@@ -46,59 +50,8 @@ function CliFuttat(bajtok, nev = "feladat.txt") {
   writeFileSync(join(munkaDir, nev), bajtok);
   execFileSync(cli, [nev, "jelentes.txt"], {cwd: munkaDir});
   const magyarazat = execFileSync(cli, [nev], {cwd: munkaDir, maxBuffer: 1 << 28}).toString("utf8");
-  return {jelentes: readFileSync(join(munkaDir, "jelentes.txt")), magyarazat};
-}
-
-// The chase's tableaus of the explanation's text (before the verdict): each a
-// list of rows, each row its symbols (the row label and the "<- csupa a" mark
-// left off).
-function SzovegTablak(szoveg) {
-  const tablak = [];
-  szoveg = szoveg.slice(0, szoveg.indexOf("\nDontes:"));
-  let tabla = null;
-  for (const sor of szoveg.split("\n")) {
-    const m = /^  R\d+ +(\S.*)$/.exec(sor);
-    if (m) {
-      if (!tabla) tablak.push((tabla = []));
-      tabla.push(m[1].replace(/ *<- csupa a$/, "").trim().split(/ +/));
-    } else {
-      tabla = null;
-    }
-  }
-  return tablak;
-}
-
-// The sections of the judgement: the page's data-resz and the text's heading.
-const kReszek = [["ellenpelda", "Ellenpelda"], ["javitas", "Javitas"], ["fuggosegorzes", "Fuggosegorzes"],
-                 ["normalforma", "Kulcsok es normalformak"]];
-
-// The lines of the text's section under `cim` (without the heading), or null.
-function SzovegResz(szoveg, cim) {
-  const fej = `\n${cim}\n${"=".repeat(cim.length)}\n`;
-  const i = szoveg.indexOf(fej);
-  if (i < 0) return null;
-  const sorok = szoveg.slice(i + fej.length).split("\n");
-  const vege = sorok.findIndex((s, k) => k + 1 < sorok.length && /^=+$/.test(sorok[k + 1]) && s !== "");
-  return sorok.slice(0, vege < 0 ? sorok.length : vege);
-}
-
-// The counterexample of the text: the rows of r (label and symbols), the
-// tuples of each projection and of the join, each as lists of symbols.
-function SzovegEllenpelda(sorok) {
-  const r = [], vetuletek = [];
-  let illesztes = null;
-  for (let k = 0; k < sorok.length; ++k) {
-    const m = /^  (R\d+)  +(\S.*)$/.exec(sorok[k]);
-    if (m && !/^\(/.test(m[2])) r.push([m[1], ...m[2].trim().split(/ +/)]);
-    const vetulet = /^  R\d+ \(.*\):$/.test(sorok[k]);
-    if (vetulet || sorok[k].endsWith("tartalmazza a csupa a sort:")) {
-      const tabla = [];
-      for (let j = k + 2; j < sorok.length && sorok[j].startsWith("      "); ++j) tabla.push(sorok[j].trim().split(/ +/));
-      if (vetulet) vetuletek.push(tabla);
-      else illesztes = tabla;
-    }
-  }
-  return {r, vetuletek, illesztes};
+  const json = execFileSync(cli, ["--json", nev], {cwd: munkaDir, maxBuffer: 1 << 30});
+  return {jelentes: readFileSync(join(munkaDir, "jelentes.txt")), magyarazat, json};
 }
 
 // ---------------------------------------------------------------------------
@@ -158,54 +111,80 @@ async function Beir(szoveg, gepel) {
   await Kesz();
 }
 
-// What the page shows: the verdict, the report's bytes (read from the
-// download link), the explanation's text and its tables.
+// What the page shows: the verdict, the report's and the JSON's bytes (read
+// from their download links), the text view, and what it drew, read from the
+// DOM by its data attributes. Every closed pass is opened (and so drawn) first.
 async function Eredmeny() {
   return oldal.evaluate(async () => {
-    const tablak = [...document.querySelectorAll("#magyarazat table.tabla")].map((t) => ({
-      sorok: [...t.tBodies[0].rows].map((tr) => [...tr.querySelectorAll("td:not(.jel)")].map((td) => td.textContent)),
-      jelolt: [...t.querySelectorAll("td.valtozott")].map((td) => [td.parentElement.sectionRowIndex, td.cellIndex - 1]),
-      tanu: [...t.tBodies[0].rows].findIndex((tr) => tr.classList.contains("tanu")),
-    }));
-    const Sorok = (t) => t ? [...t.tBodies[0].rows].map((tr) => [...tr.cells].map((c) => c.textContent)) : null;
-    const reszek = {};
-    for (const s of document.querySelectorAll("#magyarazat section[data-resz]")) {
-      reszek[s.dataset.resz] = (reszek[s.dataset.resz] ?? 0) + 1;
-    }
-    const ellenpelda = document.querySelector('#magyarazat section[data-resz="ellenpelda"]');
-    const javitasTanu = document.querySelector('#magyarazat section[data-resz="javitas"] li.tanu');
-    const orzes = [...document.querySelectorAll("#magyarazat ul.orzes > li")].map((li) => ({
-      orzes: li.dataset.orzes,
-      fej: li.firstChild.textContent + li.childNodes[1].textContent + li.childNodes[2].textContent,
-      lepesek: [...li.querySelectorAll("ol.lepesek > li")].map((x) => x.textContent),
-    }));
-    const normalformak = [...document.querySelectorAll("#magyarazat table.normalformak tbody tr")].map((tr) =>
-      tr.querySelector("td.forma")?.textContent ?? null);
-    const href = document.getElementById("letoltes").href;
-    const jelentes = [...new Uint8Array(await (await fetch(href)).arrayBuffer())];
+    const menetek = [...document.querySelectorAll("#magyarazat details.menet")];
+    for (const d of menetek) d.open = true;
+    while (menetek.some((d) => !d.dataset.rajzolva)) await new Promise((ok) => setTimeout(ok, 10));
+    const Cellak = (t) => t && t.tBodies.length ?
+      [...t.tBodies[0].rows].map((tr) => [...tr.querySelectorAll("td:not(.jel)")].map((td) => td.textContent)) : null;
+    const Cimkek = (t) => t && t.tBodies.length ? [...t.tBodies[0].rows].map((tr) => tr.cells[0].textContent) : null;
+    const Tabla = (t) => t && {
+      nev: t.dataset.tabla,
+      ures: t.tagName !== "TABLE",
+      sorok: Cellak(t) ?? [],
+      jelolt: t.tagName === "TABLE" ?
+        [...t.querySelectorAll("td.valtozott")].map((td) => [td.parentElement.sectionRowIndex, td.cellIndex - 1, td.dataset.lepes]) : [],
+      tanu: t.tagName === "TABLE" ? [...t.tBodies[0].rows].findIndex((tr) => tr.classList.contains("tanu")) : -1,
+    };
+    const m = document.getElementById("magyarazat");
+    // A download's bytes as their length, SHA-256 and first bytes: the JSON
+    // of a large task is tens of megabytes.
+    const Letolt = async (id) => {
+      const href = document.getElementById(id).getAttribute("href");
+      if (!href) return null;
+      const b = await (await fetch(href)).arrayBuffer();
+      const h = [...new Uint8Array(await crypto.subtle.digest("SHA-256", b))];
+      return {meret: b.byteLength, sha256: h.map((x) => x.toString(16).padStart(2, "0")).join(""),
+              eleje: new TextDecoder().decode(b.slice(0, 200))};
+    };
+    const fd = document.getElementById("figyelmeztetesek");
+    const ep = m.querySelector('section[data-resz="ellenpelda"]');
     return {
       allapot: document.documentElement.dataset.allapot,
       dontes: document.getElementById("dontes").textContent,
-      jelentes,
+      jelentes: await Letolt("letoltes"),
+      json: await Letolt("json-letoltes"),
       szoveg: document.getElementById("szoveg").textContent,
-      osszefoglalo: !!document.querySelector("#magyarazat pre.osszefoglalo"),
-      tablak,
-      reszek,
-      ellenpelda: ellenpelda && {
-        r: Sorok(ellenpelda.querySelector("table.relacio.r")),
-        vetuletek: [...ellenpelda.querySelectorAll("table.relacio.vetulet")].map(Sorok),
-        illesztes: Sorok(ellenpelda.querySelector("table.relacio.illesztes")),
+      figyelmeztetesek: {
+        lathato: !fd.hidden,
+        db: fd.dataset.db === undefined ? null : Number(fd.dataset.db),
+        tetelek: [...fd.querySelectorAll("li")].map((li) => ({
+          fajta: li.dataset.fajta, sor: li.dataset.sor === undefined ? null : Number(li.dataset.sor),
+          db: li.dataset.db === undefined ? null : Number(li.dataset.db),
+          hely: li.querySelector("code.hely")?.textContent ?? null})),
       },
-      javitasTanu: javitasTanu && javitasTanu.firstChild.textContent,
-      orzes,
-      kulcsok: document.querySelector("#magyarazat p.kulcsok")?.textContent ?? null,
-      megsertesek: [...document.querySelectorAll("#magyarazat ul.megsertesek > li")].map((li) =>
-        li.childNodes[0].textContent + li.childNodes[1].textContent),
-      indoklas: document.querySelector("#magyarazat pre.indoklas")?.textContent ?? null,
-      normalformak,
+      reszek: [...m.querySelectorAll("section[data-resz]")].map((r) => r.dataset.resz),
+      kezdo: Tabla(m.querySelector('[data-tabla="kezdo"]')),
+      menetek: [...m.querySelectorAll("details.menet")].map((d) => Tabla(d.querySelector('[data-tabla="menet"]'))),
+      vegso: Tabla(m.querySelector('[data-tabla="vegso"]')),
+      indoklas: m.querySelector("p.indoklas")?.dataset.indoklas ?? null,
+      indoklasSzoveg: m.querySelector("p.indoklas")?.textContent ?? null,
+      ellenpelda: ep && {
+        r: Cellak(ep.querySelector("table.relacio.r")),
+        rCimkek: Cimkek(ep.querySelector("table.relacio.r")),
+        vetuletek: [...ep.querySelectorAll("table.relacio.vetulet")].map(Cellak),
+      },
+      javitasTanu: m.querySelector('section[data-resz="javitas"] li.tanu')?.firstChild.textContent ?? null,
+      orzes: [...m.querySelectorAll("ul.orzes > li")].map((li) => ({
+        orzes: li.dataset.orzes, lepesDb: li.querySelectorAll("ol.lepesek > li").length})),
+      normalformak: [...m.querySelectorAll("table.normalformak tbody tr")].map((tr) => {
+        const td = tr.querySelector("td.forma");
+        return {forma: td.dataset.forma ?? null, hiany: td.dataset.hiany ?? null,
+                megsertesek: [...tr.querySelectorAll("ul.megsertesek > li")].map((li) => li.dataset.forma)};
+      }),
     };
   });
 }
+
+const BajtokEgyenlok = (letoltes, bajtok) => letoltes !== null && letoltes.meret === bajtok.length &&
+  letoltes.sha256 === createHash("sha256").update(bajtok).digest("hex");
+const Szimb = (s) => (s === 0 ? "a" : "b" + s);
+const SzimbTabla = (t) => t.map((sor) => sor.map(Szimb));
+const J = JSON.stringify;
 
 // Holds the page's answer on `bajtok`, read from the file `nev`, against the tool's.
 async function Osszevet(eset, bajtok, nev = "feladat.txt") {
@@ -214,110 +193,83 @@ async function Osszevet(eset, bajtok, nev = "feladat.txt") {
   Ellenoriz(e.allapot === "kesz", `${eset}: the page finished`, e.allapot);
   const vartDontes = vart.jelentes.toString("latin1").trimEnd().split("\n").pop();
   Ellenoriz(e.dontes === vartDontes, `${eset}: verdict`, `${Rovid(e.dontes)} != ${Rovid(vartDontes)}`);
-  Ellenoriz(Egyenlo(e.jelentes, vart.jelentes), `${eset}: report bytes`,
-            `${Rovid(Buffer.from(e.jelentes).toString("latin1"))} != ${Rovid(vart.jelentes.toString("latin1"))}`);
-  Ellenoriz(e.szoveg === vart.magyarazat, `${eset}: explanation text`);
-
-  const osszefoglalo = vart.magyarazat.startsWith("A feladat tul nagy");
-  Ellenoriz(e.osszefoglalo === osszefoglalo, `${eset}: summary shown exactly past the limits`);
-  if (osszefoglalo) {
-    Ellenoriz(e.tablak.length === 0, `${eset}: no tables in the summary`);
-    return e;
-  }
-  // The HTML tables hold the same symbols as the text's tableaus.
-  const szovegTablak = SzovegTablak(vart.magyarazat);
-  Ellenoriz(JSON.stringify(e.tablak.map((t) => t.sorok)) === JSON.stringify(szovegTablak),
-            `${eset}: tables equal the text's tableaus`,
-            `${e.tablak.length} tables, text has ${szovegTablak.length}`);
-  // After each pass exactly the cells that differ from the tableau before it are marked.
-  for (let k = 1; k + 1 < e.tablak.length; ++k) {
-    const elozo = e.tablak[k - 1].sorok, most = e.tablak[k].sorok;
-    const kulonbozo = [];
-    most.forEach((sor, r) => sor.forEach((s, c) => { if (s !== elozo[r][c]) kulonbozo.push([r, c]); }));
-    const jelolt = [...e.tablak[k].jelolt].sort((a, b) => a[0] - b[0] || a[1] - b[1]);
-    Ellenoriz(JSON.stringify(jelolt) === JSON.stringify(kulonbozo), `${eset}: cells marked after pass ${k}`);
-  }
-  // The final table highlights the first all-a row, the one the verdict names.
-  if (e.tablak.length > 0) {
-    const vegso = e.tablak[e.tablak.length - 1];
-    const vartTanu = vegso.sorok.findIndex((sor) => sor.every((s) => s === "a"));
-    Ellenoriz(vegso.tanu === vartTanu, `${eset}: proving row highlighted`, `${vegso.tanu} != ${vartTanu}`);
-    Ellenoriz((vartTanu >= 0) === (vartDontes === "vesztesegmentes"), `${eset}: proving row agrees with the verdict`);
-    Ellenoriz(e.tablak.slice(0, -1).every((t) => t.tanu === -1), `${eset}: only the final table highlights a row`);
-  }
-  JudgementOsszevet(eset, e, vart.magyarazat, bajtok);
-  return e;
+  Ellenoriz(BajtokEgyenlok(e.jelentes, vart.jelentes), `${eset}: report bytes`, Rovid(e.jelentes?.eleje));
+  Ellenoriz(BajtokEgyenlok(e.json, vart.json), `${eset}: the page's JSON equals --json byte for byte`, Rovid(e.json?.eleje));
+  Ellenoriz(e.szoveg === vart.magyarazat, `${eset}: text view equals the one-argument run`);
+  const adat = JSON.parse(vart.json.toString("utf8"));
+  JsonOsszevet(eset, e, adat);
+  return {...e, adat};
 }
 
-// The sections of the judgement against the text: each shown exactly when the
-// text has it, once; the counterexample's tables, the repair's proving row,
-// each dependency's verdict and steps, the keys and each component's normal
-// form as the text gives them. Lines with names are compared only for tasks
-// in valid UTF-8: the page gets its names as text, where a stray byte shows
-// as U+FFFD, not as the text's \xHH.
-function JudgementOsszevet(eset, e, szoveg, bajtok) {
-  let utf8 = true;
-  try { new TextDecoder("utf-8", {fatal: true}).decode(bajtok); } catch { utf8 = false; }
-  // The verdict's reasons stop before the sections, which are drawn, not repeated as text.
-  Ellenoriz(e.indoklas === null || !/^=+$/m.test(e.indoklas), `${eset}: the reasons hold no section's text`);
-  const resz = {};
-  for (const [nev, cim] of kReszek) {
-    resz[nev] = SzovegResz(szoveg, cim);
-    Ellenoriz((e.reszek[nev] ?? 0) === (resz[nev] ? 1 : 0), `${eset}: section ${nev} shown exactly when the text has it`,
-              `page ${e.reszek[nev] ?? 0}, text ${resz[nev] ? 1 : 0}`);
+// What the page drew against the explanation's data.
+function JsonOsszevet(eset, e, adat) {
+  Ellenoriz(e.dontes === adat.dontes, `${eset}: verdict as in the JSON`);
+  // Warnings: beside the verdict, their number and lines.
+  const f = e.figyelmeztetesek;
+  Ellenoriz(f.lathato, `${eset}: warnings box shown`);
+  if (adat.uldozes) {
+    Ellenoriz(f.db === adat.figyelmeztetesek.length, `${eset}: number of warnings`, `${f.db} != ${adat.figyelmeztetesek.length}`);
+    Ellenoriz(J(f.tetelek.map((t) => [t.fajta, t.sor, t.hely])) ===
+              J(adat.figyelmeztetesek.map((w) => [w.fajta, w.sor, w.sor > 0 ? `${adat.fajl}:${w.sor}` : null])),
+              `${eset}: each warning with its kind and line`, Rovid(J(f.tetelek)));
+  } else {
+    const db = Object.entries(adat.figyelmeztetesDb).filter(([, n]) => n > 0);
+    Ellenoriz(f.db === db.reduce((s, [, n]) => s + n, 0), `${eset}: number of warnings in the summary`);
+    Ellenoriz(J(f.tetelek.map((t) => [t.fajta, t.db])) === J(db), `${eset}: warnings by kind in the summary`);
   }
-  const ep = resz.ellenpelda && !resz.ellenpelda[0].startsWith("BELSO HIBA") ? SzovegEllenpelda(resz.ellenpelda) : null;
-  Ellenoriz(!!ep === !!(e.ellenpelda && e.ellenpelda.r), `${eset}: counterexample table shown exactly when the text has one`);
-  if (ep && e.ellenpelda && e.ellenpelda.r) {
-    Ellenoriz(JSON.stringify(e.ellenpelda.r) === JSON.stringify(ep.r), `${eset}: counterexample r equals the text's`,
-              `${JSON.stringify(e.ellenpelda.r)} != ${JSON.stringify(ep.r)}`);
-    Ellenoriz(JSON.stringify(e.ellenpelda.vetuletek) === JSON.stringify(ep.vetuletek),
-              `${eset}: counterexample projections equal the text's`);
-    Ellenoriz(JSON.stringify(e.ellenpelda.illesztes) === JSON.stringify(ep.illesztes),
-              `${eset}: the join's extra tuple equals the text's`);
+  // Sections: each exactly when its field is set.
+  const vartReszek = [...(adat.uldozes ? ["feladat", "uldozes"] : []), "dontes", ...(adat.uldozes ? [] : ["osszefoglalo"]),
+                      ...(adat.ellenpelda ? ["ellenpelda"] : []), ...(adat.javitas ? ["javitas"] : []),
+                      ...(adat.orzes ? ["fuggosegorzes"] : []), ...(adat.semaVizsgalatok ? ["normalforma"] : [])];
+  Ellenoriz(J(e.reszek) === J(vartReszek), `${eset}: sections exactly those whose field is set`,
+            `${J(e.reszek)} != ${J(vartReszek)}`);
+  Ellenoriz(e.indoklas === adat.indoklas, `${eset}: the verdict's reason`, `${e.indoklas} != ${adat.indoklas}`);
+  if (adat.indoklas === "csupaASor") {
+    Ellenoriz(e.indoklasSzoveg.includes(`R${adat.tanu + 1}`), `${eset}: the reason names the proving row`);
   }
-  if (resz.javitas) {
-    const i = resz.javitas.findIndex((s) => s === "sor:" || s === "a sor:");
-    const vartTanu = i >= 0 ? /^  (R\d+):/.exec(resz.javitas[i + 1] ?? "")?.[1] ?? null : null;
-    Ellenoriz(e.javitasTanu === vartTanu, `${eset}: the repair's proving row`, `${e.javitasTanu} != ${vartTanu}`);
+  const u = adat.uldozes;
+  if (!u) {
+    Ellenoriz(!e.kezdo && !e.vegso && e.menetek.length === 0, `${eset}: no tableau in the summary`);
+    return;
   }
-  if (resz.fuggosegorzes) {
-    const fejek = [], lepesek = [];
-    for (const s of resz.fuggosegorzes) {
-      const m = /^  (F\d+ \(.*\): (megorzott|elveszett))$/.exec(s);
-      if (m) {
-        fejek.push(m);
-        lepesek.push([]);
-      } else if (s.startsWith("    ") && lepesek.length > 0) {
-        lepesek[lepesek.length - 1].push(s.slice(4));
-      }
-    }
-    Ellenoriz(JSON.stringify(e.orzes.map((o) => o.orzes)) === JSON.stringify(fejek.map((m) => m[2])),
-              `${eset}: each dependency preserved or lost as in the text`);
-    if (utf8) {
-      Ellenoriz(JSON.stringify(e.orzes.map((o) => o.fej)) === JSON.stringify(fejek.map((m) => m[1])),
-                `${eset}: dependency preservation's lines as in the text`,
-                `${Rovid(JSON.stringify(e.orzes.map((o) => o.fej)))}`);
-      Ellenoriz(JSON.stringify(e.orzes.map((o) => o.lepesek)) === JSON.stringify(lepesek),
-                `${eset}: dependency preservation's steps as in the text`,
-                `${Rovid(JSON.stringify(e.orzes.map((o) => o.lepesek)))} != ${Rovid(JSON.stringify(lepesek))}`);
-    }
+  // The tableaus cell by cell; after each pass exactly the cells its steps
+  // changed marked, with the numbers of those steps.
+  const TablaEgyezik = (t, vart) => t && (vart.length === 0 ? t.ures : J(t.sorok) === J(SzimbTabla(vart)));
+  Ellenoriz(TablaEgyezik(e.kezdo, u.kezdo), `${eset}: initial tableau`);
+  Ellenoriz(e.menetek.length === u.menetek.length, `${eset}: one table per pass`, `${e.menetek.length} != ${u.menetek.length}`);
+  u.menetek.forEach((menet, m) => {
+    const t = e.menetek[m];
+    Ellenoriz(TablaEgyezik(t, menet.tabla), `${eset}: tableau after pass ${m + 1}`);
+    const jelolt = new Map();
+    menet.lepesek.forEach((l, k) => {
+      for (const r of l.sorok) jelolt.set(`${r},${l.oszlop}`, [...(jelolt.get(`${r},${l.oszlop}`) ?? []), k + 1]);
+    });
+    const vart = [...jelolt].map(([rc, l]) => [...rc.split(",").map(Number), l.join(",")]).sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+    const volt = [...(t?.jelolt ?? [])].sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+    Ellenoriz(J(volt) === J(vart), `${eset}: cells marked after pass ${m + 1}`, `${J(volt)} != ${J(vart)}`);
+  });
+  Ellenoriz(TablaEgyezik(e.vegso, u.vegso), `${eset}: final tableau`);
+  Ellenoriz(e.vegso && e.vegso.tanu === (u.tanu ?? -1), `${eset}: proving row highlighted`, `${e.vegso?.tanu} != ${u.tanu}`);
+  Ellenoriz([e.kezdo, ...e.menetek].every((t) => !t || t.tanu === -1), `${eset}: only the final table highlights a row`);
+  // The judgement.
+  if (adat.ellenpelda && !adat.ellenpelda.hibas) {
+    Ellenoriz(J(e.ellenpelda?.r) === J(SzimbTabla(adat.ellenpelda.r)), `${eset}: counterexample r`);
+    Ellenoriz(J(e.ellenpelda?.rCimkek) === J(adat.ellenpelda.forras.map((k) => `R${k + 1}`)), `${eset}: counterexample's rows' sources`);
+    Ellenoriz(J(e.ellenpelda?.vetuletek) === J(adat.ellenpelda.vetuletek.map(SzimbTabla)), `${eset}: counterexample projections`);
   }
-  if (resz.normalforma) {
-    const formak = resz.normalforma.filter((s) => /^    (Normalforma: |Nem szamoltam ki)/.test(s))
-      .map((s) => s.startsWith("    Nem") ? null : /^    Normalforma: (nem BCNF|[^;]*?)(?: \(|;|$)/.exec(s)[1] +
-           (s.includes("(nincs nemtrivialis fuggosege)") ? " (nincs nemtrivialis fuggosege)" : ""));
-    Ellenoriz(JSON.stringify(e.normalformak) === JSON.stringify(formak), `${eset}: normal forms as in the text`,
-              `${JSON.stringify(e.normalformak)} != ${JSON.stringify(formak)}`);
-    if (utf8) {
-      const megsertesek = resz.normalforma.filter((s) => /^    Nem (1NF|2NF|3NF|BCNF): /.test(s)).map((s) => s.slice(4));
-      Ellenoriz(JSON.stringify(e.megsertesek) === JSON.stringify(megsertesek),
-                `${eset}: the violating dependencies as in the text`,
-                `${Rovid(JSON.stringify(e.megsertesek))} != ${Rovid(JSON.stringify(megsertesek))}`);
-      const kulcsok = resz.normalforma.find((s) => s.startsWith("A teljes sema ("));
-      Ellenoriz(e.kulcsok !== null && kulcsok !== undefined && e.kulcsok.startsWith(kulcsok),
-                `${eset}: keys of the full schema as in the text`, `${Rovid(e.kulcsok)} vs ${Rovid(kulcsok)}`);
-    }
+  if (adat.javitas && !adat.javitas.hibas) {
+    Ellenoriz(e.javitasTanu === `R${adat.javitas.tanu + 1}`, `${eset}: the repair's proving row`, `${e.javitasTanu}`);
+  }
+  if (adat.orzes) {
+    Ellenoriz(J(e.orzes) === J(adat.orzes.fuggosegek.map((o) => ({orzes: o.orzes, lepesDb: o.lepesek.length + 2}))),
+              `${eset}: each dependency preserved or lost, with its steps`, Rovid(J(e.orzes)));
+  }
+  if (adat.semaVizsgalatok) {
+    const vart = adat.semaVizsgalatok.map((v) => ({
+      forma: v.hiany === null ? v.forma : null, hiany: v.hiany,
+      megsertesek: v.hiany === "oszlop" || v.hiany === "munka" ? [] : v.megsertesek.map((m) => m.forma)}));
+    Ellenoriz(J(e.normalformak) === J(vart), `${eset}: normal forms and their violations`,
+              `${Rovid(J(e.normalformak))} != ${Rovid(J(vart))}`);
   }
 }
 
@@ -331,12 +283,11 @@ Ellenoriz(peldak.length > 0, "examples found");
 const peldaNevek = await oldal.$$eval("#pelda option", (o) => o.map((x) => x.value).filter(Boolean));
 Ellenoriz(JSON.stringify(peldaNevek) === JSON.stringify(peldak), "the page offers every example",
           JSON.stringify(peldaNevek));
-const peldaTablak = {}, peldaEredmeny = {};
+const peldaEredmeny = {};
 for (const nev of peldak) {
   const bajtok = readFileSync(join(peldakDir, nev));
   await Beir(bajtok.toString("utf8"), true);
   peldaEredmeny[nev] = await Osszevet(`example ${nev} typed`, bajtok);
-  peldaTablak[nev] = peldaEredmeny[nev].tablak;
   // The same example picked from the list.
   await oldal.selectOption("#pelda", nev);
   await Kesz();
@@ -344,23 +295,168 @@ for (const nev of peldak) {
 }
 
 // --- A lossy and a lossless example render their tables.
-for (const [nev, tanu, tablaDb] of [["veszteseges.txt", false, 2], ["tobb_menet.txt", true, 6],
-                                     ["alap.txt", true, 3]]) {
-  const t = peldaTablak[nev];
-  Ellenoriz(t && t.length === tablaDb, `${nev}: initial, pass and final tables shown`, String(t && t.length));
-  Ellenoriz(t && t.slice(1, -1).every((x) => x.jelolt.length > 0), `${nev}: every pass table marks its changes`);
-  Ellenoriz(t && (t[t.length - 1].tanu >= 0) === tanu, `${nev}: proving row ${tanu ? "shown" : "absent"}`);
+for (const [nev, tanu, menetDb] of [["veszteseges.txt", false, 0], ["tobb_menet.txt", true, 4], ["alap.txt", true, 1]]) {
+  const e = peldaEredmeny[nev];
+  Ellenoriz(e.menetek.length === menetDb, `${nev}: a table after each pass`, String(e.menetek.length));
+  Ellenoriz(e.menetek.every((t) => t.jelolt.length > 0), `${nev}: every pass table marks its changes`);
+  Ellenoriz((e.vegso.tanu >= 0) === tanu, `${nev}: proving row ${tanu ? "shown" : "absent"}`);
   // The counterexample and the repair exactly for the lossy one; the other
   // sections for both.
-  const e = peldaEredmeny[nev];
-  const ep = e && e.ellenpelda;
-  Ellenoriz(tanu ? !ep : !!(ep && ep.r && ep.r.length > 0 && ep.vetuletek.length > 0),
+  Ellenoriz(tanu ? !e.ellenpelda : e.ellenpelda?.r?.length > 0 && e.ellenpelda.vetuletek.length > 0,
             `${nev}: counterexample table ${tanu ? "absent" : "shown with its projections"}`);
-  Ellenoriz(e && (e.reszek.javitas === 1) === !tanu &&
-            (tanu ? e.javitasTanu === null : /^R\d+$/.test(e.javitasTanu ?? "")),
+  Ellenoriz(tanu ? e.javitasTanu === null : /^R\d+$/.test(e.javitasTanu ?? ""),
             `${nev}: repair with its proving row ${tanu ? "absent" : "shown"}`);
-  Ellenoriz(e && e.reszek.fuggosegorzes === 1 && e.reszek.normalforma === 1 && e.normalformak.length > 0,
+  Ellenoriz(e.reszek.includes("fuggosegorzes") && e.reszek.includes("normalforma") && e.normalformak.length > 0,
             `${nev}: dependency preservation, keys and normal forms shown`);
+}
+
+// --- On a phone and a laptop: the page is never wider than the window, and
+// nothing sticks out of its column unless it sits in a box that scrolls
+// sideways; a dependency never breaks at its arrow.
+async function Kilogok() {
+  return oldal.evaluate(() => {
+    const kilogok = [];
+    const oldalSzeles = document.documentElement.scrollWidth;
+    if (oldalSzeles > innerWidth) kilogok.push(`page ${oldalSzeles} > ${innerWidth}`);
+    const Gorget = (e) => ["auto", "scroll"].includes(getComputedStyle(e).overflowX);
+    for (const e of document.querySelectorAll("main *")) {
+      let gorgetoben = false;
+      for (let a = e.parentElement; a && a.tagName !== "MAIN"; a = a.parentElement) {
+        if (Gorget(a)) { gorgetoben = true; break; }
+      }
+      if (gorgetoben) continue;
+      const r = e.getBoundingClientRect();
+      if (r.width === 0 && r.height === 0) continue;
+      const oszlop = e.closest("#bal, #jobb");
+      const o = (oszlop ?? document.querySelector("main")).getBoundingClientRect();
+      if (r.right > o.right + 1 || r.left < o.left - 1) {
+        kilogok.push(`${e.tagName}.${e.className} ${Math.round(r.left)}..${Math.round(r.right)} outside ` +
+                     `${Math.round(o.left)}..${Math.round(o.right)}`);
+      }
+    }
+    for (const n of document.querySelectorAll(".nyil")) {
+      if (n.getClientRects().length > 1) kilogok.push(`arrow broken: ${n.textContent}`);
+    }
+    return kilogok;
+  });
+}
+for (const szelesseg of [390, 1280]) {
+  await oldal.setViewportSize({width: szelesseg, height: 900});
+  for (const nev of peldak) {
+    await oldal.selectOption("#pelda", nev);
+    await Kesz();
+    // The text view opened too: its lines are the widest.
+    await oldal.evaluate(() => { document.getElementById("szoveg-doboz").open = true; });
+    const kilogok = await Kilogok();
+    Ellenoriz(kilogok.length === 0, `layout at ${szelesseg} px, ${nev}: nothing wider than its column`,
+              kilogok.slice(0, 3).join("; "));
+    await oldal.evaluate(() => { document.getElementById("szoveg-doboz").open = false; });
+  }
+}
+await oldal.setViewportSize({width: 1280, height: 900});
+
+// --- Warnings stand beside the verdict: a task whose only fault is a
+// malformed arrow gets the verdict with the warning right under it, in view.
+{
+  await Beir("A,B\nB,C\n\nB=>C\n", false);
+  const e = await Osszevet("malformed arrow", Buffer.from("A,B\nB,C\n\nB=>C\n"));
+  const hely = await oldal.evaluate(() => {
+    const d = document.getElementById("dontes").getBoundingClientRect();
+    const f = document.getElementById("figyelmeztetesek");
+    const r = f.getBoundingClientRect();
+    return {tavolsag: r.top - d.bottom, lent: r.bottom, magas: innerHeight, vagott: f.scrollHeight > f.clientHeight + 1};
+  });
+  Ellenoriz(e.adat.figyelmeztetesek.length > 0 && e.figyelmeztetesek.db === e.adat.figyelmeztetesek.length,
+            "malformed arrow: its warnings counted beside the verdict");
+  Ellenoriz(hely.tavolsag >= 0 && hely.tavolsag < 60 && hely.lent <= hely.magas && !hely.vagott,
+            "malformed arrow: the warnings right under the verdict, in view, not clipped", J(hely));
+}
+
+// --- An empty task: a prompt to type or choose one, no verdict.
+{
+  await oldal.fill("#feladat", "");
+  await oldal.waitForSelector('html[data-allapot="ures"]');
+  const ures = await oldal.evaluate(() => ({
+    felszolitas: !document.getElementById("felszolitas").hidden &&
+                 document.getElementById("felszolitas").getBoundingClientRect().height > 0,
+    dontes: document.getElementById("dontes").textContent,
+    dontesSor: !document.getElementById("dontes-sor").hidden,
+    magyarazat: document.getElementById("magyarazat").childElementCount,
+    figyelmeztetesek: !document.getElementById("figyelmeztetesek").hidden,
+    jelentes: document.getElementById("letoltes").hasAttribute("href"),
+  }));
+  Ellenoriz(ures.felszolitas && ures.dontes === "" && !ures.dontesSor && ures.magyarazat === 0 &&
+            !ures.figyelmeztetesek && !ures.jelentes, "empty task: a prompt and no verdict", J(ures));
+  // Typing again brings the verdict back.
+  await Beir("A,B\n", false);
+  await Osszevet("a task typed after the empty one", Buffer.from("A,B\n"));
+}
+
+// The longest main-thread task (PerformanceObserver 'longtask', 50 ms and
+// more) while `tett` runs in the page until the answer is drawn.
+async function LeghosszabbFeladat(tett, ...argumentumok) {
+  await oldal.evaluate(() => {
+    window.hosszuFeladatok = [];
+    window.hosszuFigyelo?.disconnect();
+    window.hosszuFigyelo = new PerformanceObserver((l) => window.hosszuFeladatok.push(...l.getEntries().map((x) => x.duration)));
+    window.hosszuFigyelo.observe({type: "longtask"});
+  });
+  // The state is set aside so that only the new answer counts as done.
+  await oldal.evaluate(() => { document.documentElement.dataset.allapot = "meres"; });
+  await tett(...argumentumok);
+  await Kesz();
+  // Two frames and a moment more: the layout of what was drawn.
+  await oldal.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(ok, 300)))));
+  return oldal.evaluate(() => Math.max(0, ...window.hosszuFeladatok));
+}
+
+// --- A chase of 39 passes on a 39-row chain: the page draws the passes on
+// demand, and no main-thread task takes long, neither the answer nor a keystroke.
+{
+  const semak = [], fuggosegek = [];
+  for (let i = 0; i < 39; ++i) {
+    semak.push(`A${i},A${i + 1}`);
+    fuggosegek.unshift(`A${i}->A${i + 1}`);
+  }
+  semak.push("A0");
+  const lanc = semak.join("\n") + "\n\n" + fuggosegek.join("\n") + "\n";
+  const valasz = await LeghosszabbFeladat((s) => oldal.fill("#feladat", s), lanc);
+  const gepeles = await LeghosszabbFeladat(async () => {
+    await oldal.focus("#feladat");
+    await oldal.keyboard.press("End");
+    await oldal.keyboard.type("A");
+  });
+  const menetDb = await oldal.$$eval("#magyarazat details.menet", (d) => d.length);
+  console.log(`39-pass chain (${lanc.length} bytes, ${menetDb} passes): longest main-thread task ` +
+              `${valasz.toFixed(0)} ms for the answer, ${gepeles.toFixed(0)} ms for a keystroke`);
+  Ellenoriz(menetDb === 39, "39-pass chain: 39 passes", String(menetDb));
+  Ellenoriz(valasz < 300, "39-pass chain: no main-thread task of 300 ms for the answer", `${valasz.toFixed(0)} ms`);
+  Ellenoriz(gepeles < 300, "39-pass chain: no main-thread task of 300 ms for a keystroke", `${gepeles.toFixed(0)} ms`);
+  await Beir(lanc, false);
+  await Osszevet("39-pass chain", Buffer.from(lanc));
+}
+
+// --- A file of 10 MB opened: kept out of the text area, the verdict and the
+// summary from the worker, the page responsive throughout.
+{
+  const sorok = [];
+  const n = 330000;
+  for (let i = 0; i < n; ++i) sorok.push(`K${i},K${i + 1}`);
+  sorok.push("");
+  for (let i = 0; i < n; ++i) sorok.push(`K${i}->K${i + 1}`);
+  const nagy = Buffer.from(sorok.join("\n") + "\n");
+  // Given by its path: a buffer would be rebuilt by script in the page itself.
+  const ut = join(munkaDir, "nagy.txt");
+  writeFileSync(ut, nagy);
+  const t0 = Date.now();
+  const leghosszabb = await LeghosszabbFeladat(() => oldal.setInputFiles("#fajl", ut));
+  const mp = (Date.now() - t0) / 1000;
+  const szovegmezo = await oldal.evaluate(() => document.getElementById("feladat").value.length);
+  console.log(`${(nagy.length / 1e6).toFixed(1)} MB file: answered in ${mp.toFixed(1)} s, longest main-thread task ` +
+              `${leghosszabb.toFixed(0)} ms`);
+  Ellenoriz(leghosszabb < 1000, "10 MB file: no main-thread task of a second", `${leghosszabb.toFixed(0)} ms`);
+  Ellenoriz(szovegmezo === 0 && await oldal.isVisible("#megjegyzes"), "10 MB file: kept out of the text area, with a note");
+  await Osszevet("10 MB file", nagy, "nagy.txt");
 }
 
 // --- Screenshot of one explanation, into the build folder.
@@ -430,7 +526,7 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   const szoveg = sorok.join("\n") + "\n";
   await Beir(szoveg, false);
   const e = await Osszevet("60-row chain (summary)", Buffer.from(szoveg));
-  Ellenoriz(e.osszefoglalo, "60-row chain: summary shown");
+  Ellenoriz(e.reszek.includes("osszefoglalo") && e.adat.tulNagy !== null, "60-row chain: summary shown");
 }
 
 // --- A task that keeps the worker busy for seconds: the page answers while
