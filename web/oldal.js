@@ -297,6 +297,7 @@ const kFajtaNevek = {
   azonos: "sema, amely egy korabbival azonos",
   nyil: "fuggoseg hianyzo vagy hibas nyillal, vagy azonos oldalakkal",
   hianyzoNev: "fuggoseg olyan nevvel, amely egyik semaban sincs",
+  nyilSemaban: "sema, amelyben nyil all (valoszinuleg hianyzik az ures sor)",
 };
 
 const IdezettLista = (nevek) => nevek.map(Idezett).join(", ");
@@ -338,6 +339,9 @@ function FigyelmeztetesUzenet(w) {
       if (jobb.length > 0) reszek.push("jobb oldalon " + IdezettLista(jobb));
       return "nev, amely egyik semaban sincs: " + reszek.join("; ") + ". A program minden sorban a-nak olvassa.";
     }
+    case "nyilSemaban":
+      return 'nyil ("->") all a semaban: ' + IdezettLista(w.nevek) + ". Valoszinuleg fuggoseg, es hianyzik elole " +
+             "az ures sor, amely a semakat a fuggosegektol elvalasztja. A program semanak veszi.";
   }
   return w.fajta;
 }

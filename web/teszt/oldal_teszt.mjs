@@ -372,6 +372,17 @@ await oldal.setViewportSize({width: 1280, height: 900});
             "malformed arrow: the warnings right under the verdict, in view, not clipped", J(hely));
 }
 
+// --- The empty line before the dependencies left out: the dependency reads as
+// a component, and the page points at its line.
+{
+  await Beir("A,B\nB,C\nB->C\n", false);
+  const e = await Osszevet("missing empty line", Buffer.from("A,B\nB,C\nB->C\n"));
+  const szoveg = await oldal.evaluate(() => document.getElementById("figyelmeztetesek").textContent);
+  Ellenoriz(e.adat.figyelmeztetesek.some((w) => w.fajta === "nyilSemaban" && w.sor === 3) &&
+            szoveg.includes("feladat.txt:3") && szoveg.includes("nyil (\"->\") all a semaban"),
+            "missing empty line: the component line with an arrow pointed out at its line", Rovid(szoveg));
+}
+
 // --- An empty task: a prompt to type or choose one, no verdict.
 {
   await oldal.fill("#feladat", "");
