@@ -204,6 +204,7 @@ Json UldozesJson(const MagyarazatAdat& a) {
   return Json{{"kezdo", Tabla(a.kezdoTabla)},
               {"menetek", std::move(menetek)},
               {"vegso", Tabla(a.vegsoTabla)},
+              {"csupaA", a.csupaASorok},
               {"tanu", Opcio(a.lepesenkentiTanu)},
               {"elter", a.uldozesElter}};
 }

@@ -135,6 +135,9 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
     a.menetek.push_back(std::move(m));
   }
   a.vegsoTabla = TablaKep(feladat, u);
+  for (const Sor& s : a.vegsoTabla) {
+    a.csupaASorok.push_back(std::all_of(s.begin(), s.end(), [](std::int32_t x) { return x == 0; }));
+  }
   a.lepesenkentiTanu = u.TanuSor();
   a.uldozesElter = a.lepesenkentiTanu != a.tanu;
 

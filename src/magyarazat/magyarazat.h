@@ -102,6 +102,7 @@ struct MagyarazatAdat {
   std::vector<Sor> kezdoTabla;
   std::vector<Menet> menetek;
   std::vector<Sor> vegsoTabla;
+  std::vector<bool> csupaASorok;  // per row of vegsoTabla: it holds a in every column
   std::optional<std::size_t> lepesenkentiTanu;  // the step-by-step chase's first all-a row
   bool uldozesElter = false;  // it differs from the engine's: a fault of the program
 

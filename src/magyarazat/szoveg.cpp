@@ -363,33 +363,29 @@ class Tablazat {
     szelessegek_ = OszlopSzelessegek(feladat, fejlecek_);
   }
 
-  // Writes the tableau `tabla`, every line indented by two spaces. Rows that
-  // hold only the distinguished symbol get a mark when `jelol` is set.
-  void Ir(const std::vector<Sor>& tabla, bool jelol, std::ostream& ki) const {
+  // Writes the tableau `tabla`, every line indented by two spaces. The rows
+  // that `jelolt` (when given) sets get the all-a mark.
+  void Ir(const std::vector<Sor>& tabla, const std::vector<bool>* jelolt, std::ostream& ki) const {
     if (feladat_.semak.empty()) {
       ki << "  (ures tablazat: nincs egyetlen sema sem)\n";
       return;
     }
     std::vector<std::size_t> sorok(tabla.size());
     for (std::size_t r = 0; r < tabla.size(); ++r) sorok[r] = r;
-    Resz(tabla, sorok, jelol, ki);
+    Resz(tabla, sorok, jelolt, ki);
   }
 
   // Writes the rows `sorok` of `tabla` under the heading, labelled by their
   // row names.
-  void Resz(const std::vector<Sor>& tabla, const std::vector<std::size_t>& sorok, bool jelol,
+  void Resz(const std::vector<Sor>& tabla, const std::vector<std::size_t>& sorok, const std::vector<bool>* jelolt,
             std::ostream& ki) const {
     std::vector<std::string> cellak{""};
     cellak.insert(cellak.end(), fejlecek_.begin(), fejlecek_.end());
     SorIr(cellak, szelessegek_, "", ki);
     for (const std::size_t r : sorok) {
       cellak.assign(1, SorNev(r));
-      bool csupaA = true;
-      for (const std::int32_t s : tabla[r]) {
-        csupaA = csupaA && s == 0;
-        cellak.push_back(Szimbolum(s));
-      }
-      SorIr(cellak, szelessegek_, jelol && csupaA ? "<- csupa a" : "", ki);
+      for (const std::int32_t s : tabla[r]) cellak.push_back(Szimbolum(s));
+      SorIr(cellak, szelessegek_, jelolt != nullptr && (*jelolt)[r] ? "<- csupa a" : "", ki);
     }
   }
 
@@ -457,7 +453,7 @@ void EllenpeldaIr(const MagyarazatAdat& a, const Tablazat& tablazat, std::ostrea
                 "ahogy a tablazat is a-nak olvassa oket.",
                 ki);
   ki << "r:\n";
-  tablazat.Resz(a.vegsoTabla, e.forras, false, ki);
+  tablazat.Resz(a.vegsoTabla, e.forras, nullptr, ki);
   for (const IsmetlodoSor& s : a.ellenpeldaIsmetlodok) {
     ki << "(" << SorNev(s.sor) << " sora ugyanaz, mint " << SorNev(s.mint) << " sora; r-ben egyszer szerepel.)\n";
   }
@@ -706,7 +702,7 @@ void Reszletes(const MagyarazatAdat& a, std::ostream& ki) {
      << "==============\n"
      << "Minden semanak egy sor felel meg, minden attributumnak egy oszlop. Az Rk sorban\n"
      << "a sema sajat oszlopaiban a all (a megkulonboztetett szimbolum), a tobbiben bk.\n\n";
-  tablazat.Ir(a.kezdoTabla, false, ki);
+  tablazat.Ir(a.kezdoTabla, nullptr, ki);
   ki << '\n';
 
   ki << "Az uldozes lepesei\n"
@@ -725,14 +721,14 @@ void Reszletes(const MagyarazatAdat& a, std::ostream& ki) {
          << " oszlop: " << Szimbolum(v.regi) << " -> " << Szimbolum(v.uj) << "\n";
     }
     ki << "Tablazat (" << m + 1 << ". menet utan):\n";
-    tablazat.Ir(a.menetek[m].tabla, false, ki);
+    tablazat.Ir(a.menetek[m].tabla, nullptr, ki);
     ki << '\n';
   }
   ki << a.menetek.size() + 1 << ". menet: nincs valtozas, az uldozes veget ert.\n\n";
 
   ki << "Vegso tablazat\n"
      << "==============\n";
-  tablazat.Ir(a.vegsoTabla, true, ki);
+  tablazat.Ir(a.vegsoTabla, &a.csupaASorok, ki);
   ki << '\n';
 
   ki << "Dontes: " << (a.tanu ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
