@@ -5,13 +5,13 @@
 
 #include <bit>
 #include <cstdint>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "feladat/feladat.h"
 #include "itelet/lezaras.h"
+#include "teszt/veletlen.h"
 
 namespace tesztreferencia {
 
@@ -88,8 +88,10 @@ std::vector<Maszk> Kulcsok(Maszk sema, const P& p) {
 
 // A random task text over the names A..F: up to 5 components, up to 6
 // dependency lines, now and then a name G that stands in no component.
-inline std::string VeletlenFeladat(std::mt19937& gen, int nevDb = 6) {
-  auto Db = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+inline std::string VeletlenFeladat(Veletlen& v, int nevDb = 6) {
+  auto Db = [&](int lo, int hi) {
+    return static_cast<int>(v.Kozott(static_cast<std::size_t>(lo), static_cast<std::size_t>(hi)));
+  };
   auto Lista = [&](int hany, int abc, bool g) {
     std::string s;
     for (int k = 0; k < hany; ++k) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -60,7 +59,7 @@ TEST(Ellenpelda, AzonosSorokEgyszerSzamitanak) {
 // natural join of the projections, built tuple by tuple, holds the all-a
 // tuple, and r does not.
 TEST(Ellenpelda, VeletlenFeladatokonBizonyit) {
-  std::mt19937 gen(59);
+  Veletlen gen(59);
   std::size_t veszteseges = 0;
   for (int proba = 0; proba < 3000; ++proba) {
     const std::string szoveg = ref::VeletlenFeladat(gen);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -74,7 +73,7 @@ TEST(Javitas, Esetek) {
 // On random lossy tasks the repair is lossless by the step-by-step chase, and
 // the key is a smallest key by brute force.
 TEST(Javitas, VeletlenFeladatokonVesztesegmentes) {
-  std::mt19937 gen(71);
+  Veletlen gen(71);
   std::size_t kulcsEleg = 0, potlassal = 0;
   for (int proba = 0; proba < 3000; ++proba) {
     const std::string szoveg = ref::VeletlenFeladat(gen);

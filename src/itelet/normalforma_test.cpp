@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -97,7 +96,7 @@ Definicio DefinicioSzerint(ref::Maszk ri, const std::vector<ref::MFd>& mfd) {
 }
 
 TEST(Normalforma, EgyezikADefinicioval) {
-  std::mt19937 gen(47);
+  Veletlen gen(47);
   std::size_t formak[5] = {};
   for (int proba = 0; proba < 2000; ++proba) {
     const std::string szoveg = ref::VeletlenFeladat(gen);
