@@ -3,6 +3,7 @@
 // columns. Sets of columns are bit masks here.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <sstream>
@@ -84,6 +85,41 @@ std::vector<Maszk> Kulcsok(Maszk sema, const P& p) {
     if (minimalis) ki.push_back(x);
   });
   return ki;
+}
+
+// Whether the join of the components `semak` over `n` columns is lossless
+// under `fd`, by the chase on a tableau: a row per component, a symbol per
+// cell (0 is a), rows that agree on a left side made equal on the right side
+// until nothing changes; lossless when a row is all a.
+inline bool VesztesegmentesE(std::uint32_t n, const std::vector<Maszk>& semak, const std::vector<MFd>& fd) {
+  std::vector<std::vector<int>> t(semak.size(), std::vector<int>(n));
+  for (std::size_t r = 0; r < semak.size(); ++r) {
+    for (std::uint32_t c = 0; c < n; ++c) t[r][c] = (semak[r] >> c & 1u) ? 0 : static_cast<int>(r * n + c + 1);
+  }
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const MFd& f : fd) {
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        for (std::size_t j = 0; j < t.size(); ++j) {
+          bool egyezik = true;
+          for (std::uint32_t c = 0; c < n; ++c) egyezik = egyezik && (!(f.bal >> c & 1u) || t[i][c] == t[j][c]);
+          if (!egyezik) continue;
+          for (std::uint32_t c = 0; c < n; ++c) {
+            if (!(f.jobb >> c & 1u) || t[i][c] == t[j][c]) continue;
+            const int regi = std::max(t[i][c], t[j][c]), uj = std::min(t[i][c], t[j][c]);
+            for (auto& sor : t) {
+              if (sor[c] == regi) sor[c] = uj;
+            }
+            valtozott = true;
+          }
+        }
+      }
+    }
+  }
+  for (const auto& sor : t) {
+    if (std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; })) return true;
+  }
+  return false;
 }
 
 // A random task text over the names A..F: up to 5 components, up to 6
