@@ -122,6 +122,36 @@ inline bool VesztesegmentesE(std::uint32_t n, const std::vector<Maszk>& semak, c
   return false;
 }
 
+// The highest normal form (1 to 4 for 1NF, 2NF, 3NF, BCNF) of the component
+// `ri` under `fd`, by the definitions over all its subsets.
+inline int Normalforma(Maszk ri, const std::vector<MFd>& fd) {
+  const auto P = [&](Maszk x) { return Lezaras(x, fd) & ri; };
+  const std::vector<Maszk> kulcsok = Kulcsok(ri, P);
+  Maszk prim = 0;
+  for (const Maszk k : kulcsok) prim |= k;
+  bool bcnf = true, harmadik = true, masodik = true;
+  Reszhalmazok(ri, [&](Maszk x) {
+    const Maszk uj = P(x) & ~x;
+    if (uj == 0 || P(x) == ri) return;
+    bcnf = false;
+    if ((uj & ~prim) != 0) harmadik = false;
+    for (const Maszk k : kulcsok) {
+      if (Resze(x, k) && x != k && (uj & ~prim) != 0) masodik = false;
+    }
+  });
+  return bcnf ? 4 : harmadik ? 3 : masodik ? 2 : 1;
+}
+
+// Whether `f` follows from the dependencies projected onto the components
+// `semak`: X -> (X+ ∩ Ri) for every subset X of every Ri.
+inline bool Megorzott(const std::vector<Maszk>& semak, const std::vector<MFd>& fd, MFd f) {
+  std::vector<MFd> vetitett;
+  for (const Maszk ri : semak) {
+    Reszhalmazok(ri, [&](Maszk x) { vetitett.push_back(MFd{x, Lezaras(x, fd) & ri}); });
+  }
+  return Resze(f.jobb, Lezaras(f.bal, vetitett));
+}
+
 // A random task text over the names A..F: up to 5 components, up to 6
 // dependency lines, now and then a name G that stands in no component.
 inline std::string VeletlenFeladat(Veletlen& v, int nevDb = 6) {
