@@ -99,18 +99,32 @@ class SorKereso {
       talaltSorok_ = hasznalt_;
       return true;
     }
-    // The rows already used first: they add no row.
+    // The rows already used first: they add no row. Rows that agree with one
+    // already tried on the component's columns give the same tuple: one of
+    // them is enough, and a new row that agrees with a used one is never
+    // better than that one.
+    const Oszlophalmaz& sema = semak_[j];
+    std::vector<std::size_t> probalt;
+    const auto Egyezik = [&](const Sor& x, const Sor& y) {
+      return std::all_of(sema.begin(), sema.end(), [&](std::uint32_t c) { return x[c] == y[c]; });
+    };
     for (int kor = 0; kor < 2; ++kor) {
+      const std::size_t hasznaltProba = probalt.size();
       for (std::size_t i = 0; i < sorok_.size(); ++i) {
         if ((db_[i] > 0) != (kor == 0)) continue;
         if (kor == 1 && hasznalt_.size() == k_) return false;
         if (++munka_ > keret_) return false;
         const Sor& x = tabla_[sorok_[i]];
         bool jo = true;
-        for (const std::uint32_t c : semak_[j]) jo = jo && (t_[c] == kUres || t_[c] == x[c]);
+        for (const std::uint32_t c : sema) jo = jo && (t_[c] == kUres || t_[c] == x[c]);
         if (!jo) continue;
+        const std::size_t meddig = kor == 0 ? probalt.size() : hasznaltProba;
+        bool ismetles = false;
+        for (std::size_t p = 0; p < meddig && !ismetles; ++p) ismetles = Egyezik(tabla_[sorok_[probalt[p]]], x);
+        if (ismetles) continue;
+        if (kor == 0) probalt.push_back(i);
         std::vector<std::uint32_t> beirt;
-        for (const std::uint32_t c : semak_[j]) {
+        for (const std::uint32_t c : sema) {
           if (t_[c] == kUres) {
             t_[c] = x[c];
             beirt.push_back(c);
