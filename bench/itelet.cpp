@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
                 sz.ellenorzes.nemVizsgalt.size(), sz.ellenorzes.belsoHiba);
     BcnfFelbontas b;
     const double bms = Ms([&] { b = BcnfFelbontasKeszit(o); });
-    std::printf("  BCNF %.1f ms: %zu sema, %zu lepes, %zu nem dontott, %zu elveszett, hiba %d\n", bms, b.semak.size(),
-                b.lepesek.size(), b.nemDontott.size(), b.elveszett.size(), b.ellenorzes.belsoHiba);
+    std::printf("  BCNF %.1f ms: %zu sema, %zu lepes, %zu nem dontott, %zu nem vizsgalt, %zu elveszett, hiba %d\n", bms,
+                b.semak.size(), b.lepesek.size(), b.nemDontott.size(), b.ellenorzes.nemVizsgalt.size(),
+                b.elveszett.size(), b.ellenorzes.belsoHiba);
   }
   return 0;
 }

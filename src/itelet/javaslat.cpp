@@ -78,11 +78,23 @@ std::vector<bool> Tartalmazottak(const std::vector<Oszlophalmaz>& semak) {
   return ki;
 }
 
+// False when the projection onto `sema` cannot fit in `munka`: it takes at
+// least one unit for each of the 2^|sema| subsets, and its tables are built
+// before the first.
+bool ElferE(const Oszlophalmaz& sema, std::size_t munka) {
+  return sema.size() < 31 && (std::size_t{1} << sema.size()) <= munka;
+}
+
 // A component's judgement within what is left of the projection budget.
 SemaVizsgalat Vizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const JavaslatKorlatok& korlatok,
                       std::size_t& vetitesMunka) {
   NormalformaKorlatok nk = korlatok.normalforma;
   nk.munka = std::min(nk.munka, korlatok.vetitesMunka - std::min(vetitesMunka, korlatok.vetitesMunka));
+  if (!ElferE(sema, nk.munka)) {
+    SemaVizsgalat v;
+    v.hiany = sema.size() > nk.oszlop ? SemaHiany::kTulSokOszlop : SemaHiany::kTulSokMunka;
+    return v;
+  }
   const std::size_t elotte = lezaro.Munka();
   SemaVizsgalat v = SemaVizsgal(lezaro, sema, nk);
   vetitesMunka += lezaro.Munka() - elotte;
@@ -248,7 +260,8 @@ BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKo
       NormalformaKorlatok nk = korlatok.normalforma;
       nk.munka = std::min(nk.munka, korlatok.vetitesMunka - std::min(vetitesMunka, korlatok.vetitesMunka));
       const std::size_t elotte = lezaro.Munka();
-      const std::optional<std::vector<Fd>> fedes = Vetites(lezaro, s, nk.munka);
+      const std::optional<std::vector<Fd>> fedes =
+          ElferE(s, nk.munka) ? Vetites(lezaro, s, nk.munka) : std::nullopt;
       vetitesMunka += lezaro.Munka() - elotte;
       if (!fedes) {
         nyitott[i] = true;

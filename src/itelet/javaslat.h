@@ -38,7 +38,7 @@ FedesLepesek MinimalisFedes(const Oszlopfeladat& feladat);
 
 struct JavaslatKorlatok {
   NormalformaKorlatok normalforma;          // each component's judgement
-  std::size_t vetitesMunka = 8'000'000;     // projection work of one proposal in all (its checks and,
+  std::size_t vetitesMunka = 1'000'000;     // projection work of one proposal in all (its checks and,
                                             // for BCNF, the search for a violation in a component)
   std::size_t orzesMunka = 2'000'000;       // dependency preservation work of one proposal
   std::size_t lepes = 200;                  // BCNF splits

@@ -107,8 +107,18 @@ std::optional<LegkisebbJavitas> LegkisebbJavitasKeres(const Oszlopfeladat& felad
     ++j.motorDb;
     return BovitettTanuSor(feladat, std::span<const Oszlophalmaz>(&x, 1)).has_value();
   };
+  // The added row agrees with another on a left side only if it holds one:
+  // without, it takes part in no step of the chase, and is all a only when it
+  // is everything.
+  std::vector<std::vector<std::uint64_t>> balBit;
+  for (const Fd& f : feladat.fuggosegek) balBit.push_back(bitsor.Sor(f.bal));
+  const auto BalosE = [&](const Oszlophalmaz& x) {
+    const std::vector<std::uint64_t> b = bitsor.Sor(x);
+    return x.size() == n || std::any_of(balBit.begin(), balBit.end(),
+                                        [&](const std::vector<std::uint64_t>& bal) { return Bitsor::Resze(bal, b); });
+  };
   const auto Jelolt = [&](const Oszlophalmaz& x) {
-    return !Tartalmazo(x) && (!j.szuperkulcsKell || SzuperkulcsE(x)) && Eleg(x);
+    return !Tartalmazo(x) && BalosE(x) && (!j.szuperkulcsKell || SzuperkulcsE(x)) && Eleg(x);
   };
 
   // A repair to start from: the whole schema (no component is all of it, as
@@ -138,9 +148,14 @@ std::optional<LegkisebbJavitas> LegkisebbJavitasKeres(const Oszlopfeladat& felad
   }
   // Every set by size, up to the size of the best so far; at that size only
   // sets before it in the order of columns (a key stays).
+  // When the added component must be a superkey and every key is listed, no
+  // set smaller than the smallest key can be one.
   j.legkisebb = true;
   const std::size_t motorKezdet = j.motorDb;
-  for (std::size_t k = 1; k <= legjobb.size() && j.legkisebb; ++k) {
+  const std::size_t tol = j.szuperkulcsKell && kulcsok.teljes && !kulcsok.kulcsok.empty()
+                              ? kulcsok.kulcsok.front().size()
+                              : std::size_t{1};
+  for (std::size_t k = tol; k <= legjobb.size() && j.legkisebb; ++k) {
     if (k == legjobb.size() && kulcsJo) break;
     std::vector<std::uint32_t> x(k);
     for (std::uint32_t i = 0; i < k; ++i) x[i] = i;

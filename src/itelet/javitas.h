@@ -42,7 +42,7 @@ std::optional<Javitas> JavitasKeres(const Oszlopfeladat& feladat, const KulcsLis
 // is always enough; it is never an existing component, nor inside one (that
 // would change nothing).
 struct JavitasKorlatok {
-  std::size_t jelolt = 100'000;  // candidate sets looked at by the search for a smaller one
+  std::size_t jelolt = 50'000;   // candidate sets looked at by the search for a smaller one
   std::size_t motor = 1'000;     // engine runs of that search
 };
 

@@ -44,7 +44,7 @@ struct NormalformaKorlatok {
   // Past `kulcs` keys, closure work (in MaszkLezaras passes times the cover's
   // size, and Lezaro::Munka) for the search of each column's key and for
   // further keys that 2NF may need; the further keys are at most kulcsKereses.
-  std::size_t kereses = 2'000'000;
+  std::size_t kereses = 1'000'000;
   std::size_t kulcsKereses = 2000;
 };
 
