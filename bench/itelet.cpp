@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
       EllenpeldaKorlatok ek;
       if (const char* m = std::getenv("EP_MUNKA")) ek.munka = std::stoull(m);
       const double ms = Ms([&] { e = LegkisebbEllenpelda(o, a.vegsoTabla, ek); });
-      std::printf("  ellenpelda %.1f ms: %zu sor (%zu helyett), legkevesebb %d, keret %d, helyes %d\n", ms,
+      std::printf("  ellenpelda %.1f ms: %zu sor (%zu helyett), legkevesebb %d, keret %d, munka %zu, helyes %d\n", ms,
                   e ? e->r.size() : 0, a.ellenpelda ? a.ellenpelda->r.size() : 0, e && e->legkevesebb,
-                  e && e->keretKifogyott, e && EllenpeldaHelyesE(*e, o));
+                  e && e->keretKifogyott, e ? e->munka : 0, e && EllenpeldaHelyesE(*e, o));
       std::optional<LegkisebbJavitas> j;
       const double jms = Ms([&] { j = LegkisebbJavitasKeres(o, a.kulcsok); });
       std::printf("  javitas %.1f ms: %zu oszlop, legkisebb %d, keret %d, kulcs %d, %zu jelolt, %zu motor, hiba %d\n",

@@ -209,21 +209,25 @@ std::optional<Ellenpelda> LegkisebbEllenpelda(const Oszlopfeladat& feladat, cons
   }
   SorKereso kereso(tabla, sorok, std::move(sorrend), feladat.oszlopDb, korlatok.munka);
   bool legkevesebb = true, kifogyott = false;
-  for (std::size_t k = 2; k < legjobb.size(); ++k) {
-    if (kereso.Keres(k)) {
+  // Fewer rows than the best so far, until no such set exists: one failed
+  // search proves the last found the smallest. A single row never shows a
+  // loss (every column lies in a component, so its join is itself).
+  while (legjobb.size() > 2) {
+    if (kereso.Keres(legjobb.size() - 1)) {
       legjobb = kereso.Hasznalt();
       t = kereso.Tuple();
-      break;
+      continue;
     }
     if (kereso.Kifogyott()) {
       legkevesebb = false;
       kifogyott = true;
-      break;
     }
+    break;
   }
   Ellenpelda e = Osszeallit(feladat, tabla, legjobb, std::move(t));
   e.legkevesebb = legkevesebb;
   e.keretKifogyott = kifogyott;
+  e.munka = kereso.Munka();
   return e;
 }
 

@@ -31,6 +31,7 @@ struct Ellenpelda {
   Sor sor;                     // a tuple the join of the projections holds and r lacks
   bool legkevesebb = false;    // no fewer rows of the tableau show the loss
   bool keretKifogyott = false; // the search for fewer rows stopped at EllenpeldaKorlatok
+  std::size_t munka = 0;       // the search's work, in the units of EllenpeldaKorlatok::munka
 };
 
 // The counterexample read from the final tableau `tabla` of `feladat`: all its
@@ -41,17 +42,18 @@ std::optional<Ellenpelda> EllenpeldaKeszit(const Oszlopfeladat& feladat, const s
 struct EllenpeldaKorlatok {
   // Rows looked at by the search (one per row tried for a component); exact
   // well within it up to 40 rows and 40 columns on the tasks tried.
-  std::size_t munka = 3'000'000;
+  std::size_t munka = 2'000'000;
 };
 
 // The counterexample of the fewest rows of `tabla`: a set of its rows and a
 // tuple the join of their projections holds and they lack. Any rows of the
 // final tableau satisfy the dependencies, as the whole does. The rows that
 // are all a on some component, one for each, with the all-a tuple, are one
-// such set; sets of 2, 3, ... rows are searched first, component by
-// component, each choosing a row that agrees with the tuple built so far.
-// Past `korlatok` it keeps the smallest found, with keretKifogyott. Nothing
-// when some row of `tabla` is all a.
+// such set; then a set of fewer rows than the best so far is searched for
+// until there is none, component by component, each choosing a row that
+// agrees with the tuple built so far (one per distinct projection, the rows
+// already chosen first). Past `korlatok` it keeps the smallest found, with
+// keretKifogyott. Nothing when some row of `tabla` is all a.
 std::optional<Ellenpelda> LegkisebbEllenpelda(const Oszlopfeladat& feladat, const std::vector<Sor>& tabla,
                                               const EllenpeldaKorlatok& korlatok = {});
 
