@@ -267,20 +267,22 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
   v.keresesMunka = kereso.Munka();
   const auto P = [&](std::uint32_t p) { return prim[p]; };
 
-  Megsertes bcnf{Normalforma::kBCNF, v.fedes[*bcnfIndex], {}, P(mfd[*bcnfIndex].jobb) == Prim::kIgen,
-                 Egy(*bcnfIndex), true, P(mfd[*bcnfIndex].jobb) != Prim::kNemTudni};
-
   // 3NF from the cover: a left side that is no superkey with a non-prime right side.
   std::optional<Megsertes> harmadik;
   bool harmadikNyitott = false;
-  for (std::size_t k = 0; k < mfd.size() && !harmadik; ++k) {
-    if (P(mfd[k].jobb) == Prim::kIgen || SzuperkulcsE(mfd[k].bal)) continue;
-    if (P(mfd[k].jobb) == Prim::kNem) {
-      harmadik = Megsertes{Normalforma::k3NF, v.fedes[k], {}, false, Egy(k), true};
-    } else {
-      harmadikNyitott = true;
+  const auto HarmadikKeres = [&] {
+    harmadik.reset();
+    harmadikNyitott = false;
+    for (std::size_t k = 0; k < mfd.size() && !harmadik; ++k) {
+      if (P(mfd[k].jobb) == Prim::kIgen || SzuperkulcsE(mfd[k].bal)) continue;
+      if (P(mfd[k].jobb) == Prim::kNem) {
+        harmadik = Megsertes{Normalforma::k3NF, v.fedes[k], {}, false, Egy(k), true};
+      } else {
+        harmadikNyitott = true;
+      }
     }
-  }
+  };
+  HarmadikKeres();
 
   // 2NF only matters when 3NF may fail. It needs the keys: a non-prime
   // column that depends on part of a key depends on a maximal proper part
@@ -300,6 +302,7 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
         Maszk unio = 0;
         for (const Oszlophalmaz& k : kulcsok.kulcsok) unio |= mk.Maszkja(k);
         for (std::uint32_t p = 0; p < m; ++p) prim[p] = (unio >> p & 1u) ? Prim::kIgen : Prim::kNem;
+        HarmadikKeres();
       }
     }
     std::vector<Maszk> km;
@@ -336,6 +339,8 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
     const bool mindIsmert = std::none_of(prim.begin(), prim.end(), [](Prim p) { return p == Prim::kNemTudni; });
     masodikNyitott = !masodik && !(kulcsok.teljes && mindIsmert);
   }
+  Megsertes bcnf{Normalforma::kBCNF, v.fedes[*bcnfIndex], {}, P(mfd[*bcnfIndex].jobb) == Prim::kIgen,
+                 Egy(*bcnfIndex), true, P(mfd[*bcnfIndex].jobb) != Prim::kNemTudni};
   if (masodik && !harmadik) {
     // Not 2NF, so not 3NF: the same dependency shows it.
     harmadik = *masodik;
