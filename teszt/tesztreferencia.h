@@ -3,15 +3,16 @@
 // columns. Sets of columns are bit masks here.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "feladat/feladat.h"
 #include "itelet/lezaras.h"
+#include "teszt/veletlen.h"
 
 namespace tesztreferencia {
 
@@ -86,10 +87,77 @@ std::vector<Maszk> Kulcsok(Maszk sema, const P& p) {
   return ki;
 }
 
+// Whether the join of the components `semak` over `n` columns is lossless
+// under `fd`, by the chase on a tableau: a row per component, a symbol per
+// cell (0 is a), rows that agree on a left side made equal on the right side
+// until nothing changes; lossless when a row is all a.
+inline bool VesztesegmentesE(std::uint32_t n, const std::vector<Maszk>& semak, const std::vector<MFd>& fd) {
+  std::vector<std::vector<int>> t(semak.size(), std::vector<int>(n));
+  for (std::size_t r = 0; r < semak.size(); ++r) {
+    for (std::uint32_t c = 0; c < n; ++c) t[r][c] = (semak[r] >> c & 1u) ? 0 : static_cast<int>(r * n + c + 1);
+  }
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (const MFd& f : fd) {
+      for (std::size_t i = 0; i < t.size(); ++i) {
+        for (std::size_t j = 0; j < t.size(); ++j) {
+          bool egyezik = true;
+          for (std::uint32_t c = 0; c < n; ++c) egyezik = egyezik && (!(f.bal >> c & 1u) || t[i][c] == t[j][c]);
+          if (!egyezik) continue;
+          for (std::uint32_t c = 0; c < n; ++c) {
+            if (!(f.jobb >> c & 1u) || t[i][c] == t[j][c]) continue;
+            const int regi = std::max(t[i][c], t[j][c]), uj = std::min(t[i][c], t[j][c]);
+            for (auto& sor : t) {
+              if (sor[c] == regi) sor[c] = uj;
+            }
+            valtozott = true;
+          }
+        }
+      }
+    }
+  }
+  for (const auto& sor : t) {
+    if (std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; })) return true;
+  }
+  return false;
+}
+
+// The highest normal form (1 to 4 for 1NF, 2NF, 3NF, BCNF) of the component
+// `ri` under `fd`, by the definitions over all its subsets.
+inline int Normalforma(Maszk ri, const std::vector<MFd>& fd) {
+  const auto P = [&](Maszk x) { return Lezaras(x, fd) & ri; };
+  const std::vector<Maszk> kulcsok = Kulcsok(ri, P);
+  Maszk prim = 0;
+  for (const Maszk k : kulcsok) prim |= k;
+  bool bcnf = true, harmadik = true, masodik = true;
+  Reszhalmazok(ri, [&](Maszk x) {
+    const Maszk uj = P(x) & ~x;
+    if (uj == 0 || P(x) == ri) return;
+    bcnf = false;
+    if ((uj & ~prim) != 0) harmadik = false;
+    for (const Maszk k : kulcsok) {
+      if (Resze(x, k) && x != k && (uj & ~prim) != 0) masodik = false;
+    }
+  });
+  return bcnf ? 4 : harmadik ? 3 : masodik ? 2 : 1;
+}
+
+// Whether `f` follows from the dependencies projected onto the components
+// `semak`: X -> (X+ ∩ Ri) for every subset X of every Ri.
+inline bool Megorzott(const std::vector<Maszk>& semak, const std::vector<MFd>& fd, MFd f) {
+  std::vector<MFd> vetitett;
+  for (const Maszk ri : semak) {
+    Reszhalmazok(ri, [&](Maszk x) { vetitett.push_back(MFd{x, Lezaras(x, fd) & ri}); });
+  }
+  return Resze(f.jobb, Lezaras(f.bal, vetitett));
+}
+
 // A random task text over the names A..F: up to 5 components, up to 6
 // dependency lines, now and then a name G that stands in no component.
-inline std::string VeletlenFeladat(std::mt19937& gen, int nevDb = 6) {
-  auto Db = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+inline std::string VeletlenFeladat(Veletlen& v, int nevDb = 6) {
+  auto Db = [&](int lo, int hi) {
+    return static_cast<int>(v.Kozott(static_cast<std::size_t>(lo), static_cast<std::size_t>(hi)));
+  };
   auto Lista = [&](int hany, int abc, bool g) {
     std::string s;
     for (int k = 0; k < hany; ++k) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -70,7 +69,7 @@ TEST(FuggosegOrzes, OsszegzesEsKeret) {
 // Brute force: the projection of F onto Ri is {X -> X+ ∩ Ri : X ⊆ Ri}; a
 // dependency is preserved when the union of the projections implies it.
 TEST(FuggosegOrzes, EgyezikAzExplicitVetitessel) {
-  std::mt19937 gen(23);
+  Veletlen gen(23);
   for (int proba = 0; proba < 2000; ++proba) {
     const std::string szoveg = ref::VeletlenFeladat(gen);
     const Oszlopfeladat f = Olvas(szoveg);

@@ -26,6 +26,14 @@ struct KulcsLista {
 KulcsLista Kulcsok(const Lezaro& lezaro, const Oszlophalmaz& sema, std::span<const Fd> fuggosegek,
                    std::size_t legfeljebb);
 
+// As Kulcsok, but also stops once the search has done more than `munka` work
+// (the closures of `lezaro`, counted from the call, plus one unit per column
+// compared against a known key); `teljes` is false then, and so is `teljes`
+// when `legfeljebb` keys were found and there may be more. `*kifogyott` (when
+// given) tells whether the work budget stopped it.
+KulcsLista KulcsokKeretben(const Lezaro& lezaro, const Oszlophalmaz& sema, std::span<const Fd> fuggosegek,
+                           std::size_t legfeljebb, std::size_t munka, bool* kifogyott = nullptr);
+
 // A key of the fewest columns in `lista` (the first of them), or nothing for an
 // empty list. It is a smallest key of the schema when the list is complete.
 const Oszlophalmaz* LegkisebbKulcs(const KulcsLista& lista);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -59,7 +58,7 @@ TEST(Kulcs, KorlatnalMegall) {
 }
 
 TEST(Kulcs, EgyezikADefinicioval) {
-  std::mt19937 gen(31);
+  Veletlen gen(31);
   for (int proba = 0; proba < 2000; ++proba) {
     const std::string szoveg = ref::VeletlenFeladat(gen);
     const Oszlopfeladat f = Olvas(szoveg);

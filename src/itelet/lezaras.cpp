@@ -7,6 +7,12 @@
 #include "feladat/feladat.h"
 #include "motor/motor.h"
 
+Oszlophalmaz MindenOszlopa(std::uint32_t n) {
+  Oszlophalmaz h(n);
+  for (std::uint32_t o = 0; o < n; ++o) h[o] = o;
+  return h;
+}
+
 void Rendez(Oszlophalmaz& h) {
   std::sort(h.begin(), h.end());
   h.erase(std::unique(h.begin(), h.end()), h.end());

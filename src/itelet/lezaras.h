@@ -14,6 +14,9 @@ struct MotorBemenet;
 // A set of columns: ascending, without repeats.
 using Oszlophalmaz = std::vector<std::uint32_t>;
 
+// The columns 0 .. n-1.
+Oszlophalmaz MindenOszlopa(std::uint32_t n);
+
 // Sorts `h` and removes its repeats.
 void Rendez(Oszlophalmaz& h);
 

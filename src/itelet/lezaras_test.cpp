@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -67,7 +66,7 @@ TEST(Lezaras, OszlopfeladatANevekHelyen) {
 }
 
 TEST(Lezaras, EgyezikAzIsmeteltAlkalmazassalVeletlenFeladatokon) {
-  std::mt19937 gen(11);
+  Veletlen gen(11);
   for (int proba = 0; proba < 2000; ++proba) {
     const std::string szoveg = ref::VeletlenFeladat(gen);
     std::istringstream be(szoveg);

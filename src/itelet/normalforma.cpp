@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace {
 
@@ -111,6 +112,94 @@ std::optional<std::vector<Fd>> Vetites(const Lezaro& lezaro, const Oszlophalmaz&
   return fedes;
 }
 
+namespace {
+
+enum class Prim : std::uint8_t { kIgen, kNem, kNemTudni };
+
+// Whether a position of the component is prime (in some key), by a search
+// for a closed set C without it whose union with it determines everything:
+// then C ∪ {a} shrinks to a key that keeps a, since C alone is no superkey;
+// and a key K that holds a gives the closed set (K \ {a})+. The closed sets
+// without a are walked in the order of close-by-one, each once, and a branch
+// is cut when even all its remaining positions together with a fall short.
+class PrimKereso {
+ public:
+  PrimKereso(const std::vector<MaszkFd>& fd, std::size_t m, std::size_t keret)
+      : fd_(fd), m_(m), teljes_(m == 0 ? 0 : static_cast<Maszk>((std::uint64_t{1} << m) - 1)), keret_(keret) {}
+
+  Prim Vizsgal(std::uint32_t a) {
+    const Maszk abit = Maszk{1} << a;
+    const Maszk c0 = L(0);
+    if (c0 & abit) return Prim::kNem;
+    const std::optional<bool> r = Keres(c0, 0, abit);
+    return !r ? Prim::kNemTudni : *r ? Prim::kIgen : Prim::kNem;
+  }
+
+  std::size_t Munka() const { return munka_; }
+
+ private:
+  Maszk L(Maszk x) { return MaszkLezaras(x, fd_, fd_.size(), munka_); }
+
+  std::optional<bool> Keres(Maszk c, std::size_t tol, Maszk abit) {
+    if (L(c | abit) == teljes_) return true;
+    const Maszk maradek = teljes_ & ~static_cast<Maszk>((std::uint64_t{1} << tol) - 1);
+    if (L(c | maradek | abit) != teljes_) return false;
+    for (std::size_t b = tol; b < m_; ++b) {
+      const Maszk bbit = Maszk{1} << b;
+      if ((c & bbit) || bbit == abit) continue;
+      if (munka_ > keret_) return std::nullopt;
+      const Maszk c2 = L(c | bbit);
+      if (c2 & abit) continue;
+      if ((c2 & ~c) & (bbit - 1)) continue;  // reached from a smaller position
+      const std::optional<bool> r = Keres(c2, b + 1, abit);
+      if (!r || *r) return r;
+    }
+    return false;
+  }
+
+  const std::vector<MaszkFd>& fd_;
+  std::size_t m_;
+  Maszk teljes_;
+  std::size_t keret_;
+  std::size_t munka_ = 0;
+};
+
+// The indexes of the dependencies of `fd` that derive position `a` from `x`
+// (a ∈ x+ \ x): the one that first adds a in the passes of the closure, and
+// so on back for the columns of its left side outside x. Ascending.
+std::vector<std::size_t> Levezetes(Maszk x, std::uint32_t a, const std::vector<MaszkFd>& fd) {
+  std::vector<std::size_t> hozta(32, fd.size());
+  for (bool nott = true; nott;) {
+    nott = false;
+    for (std::size_t k = 0; k < fd.size(); ++k) {
+      if ((x >> fd[k].jobb & 1u) || (fd[k].bal & ~x) != 0) continue;
+      x |= Maszk{1} << fd[k].jobb;
+      hozta[fd[k].jobb] = k;
+      nott = true;
+    }
+  }
+  std::vector<std::size_t> ki;
+  std::vector<std::uint32_t> verem{a};
+  Maszk latott = Maszk{1} << a;
+  while (!verem.empty()) {
+    const std::uint32_t p = verem.back();
+    verem.pop_back();
+    const std::size_t k = hozta[p];
+    if (k == fd.size()) continue;  // in x
+    ki.push_back(k);
+    for (Maszk b = fd[k].bal & ~latott; b != 0; b &= b - 1) {
+      const auto q = static_cast<std::uint32_t>(std::countr_zero(b));
+      latott |= Maszk{1} << q;
+      verem.push_back(q);
+    }
+  }
+  std::sort(ki.begin(), ki.end());
+  ki.erase(std::unique(ki.begin(), ki.end()), ki.end());
+  return ki;
+}
+
+}  // namespace
+
 SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const NormalformaKorlatok& korlatok) {
   SemaVizsgalat v;
   if (sema.size() > korlatok.oszlop || sema.size() >= 31) {
@@ -123,72 +212,155 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
     return v;
   }
   v.fedes = std::move(*fedes);
+  const std::size_t m = sema.size();
+  const Maszkolo mk{sema};
+  const Maszk teljes = m == 0 ? 0 : static_cast<Maszk>((std::uint64_t{1} << m) - 1);
+  std::vector<MaszkFd> mfd;
+  mfd.reserve(v.fedes.size());
+  for (const Fd& f : v.fedes) {
+    mfd.push_back(MaszkFd{mk.Maszkja(f.bal), static_cast<std::uint32_t>(std::countr_zero(mk.Maszkja(f.jobb)))});
+  }
+  std::size_t sajatMunka = 0;
+  const auto Lz = [&](Maszk x) { return MaszkLezaras(x, mfd, mfd.size(), sajatMunka); };
+  const auto SzuperkulcsE = [&](Maszk x) { return Lz(x) == teljes; };
   const Lezaro sajat(lezaro.OszlopDb(), v.fedes);
-  const auto SzuperkulcsE = [&](const Oszlophalmaz& x) { return Resze(sema, sajat.Lezaras(x)); };
   v.kulcsok = Kulcsok(sajat, sema, v.fedes, korlatok.kulcs);
+  const auto Egy = [](std::size_t k) { return std::vector<std::size_t>{k}; };
 
   // BCNF needs no keys: a cover whose left sides are all superkeys is enough.
-  std::optional<Megsertes> bcnf;
-  for (const Fd& f : v.fedes) {
-    if (!SzuperkulcsE(f.bal)) {
-      bcnf = Megsertes{Normalforma::kBCNF, f, {}, false};
-      break;
-    }
+  std::optional<std::size_t> bcnfIndex;
+  for (std::size_t k = 0; k < mfd.size() && !bcnfIndex; ++k) {
+    if (!SzuperkulcsE(mfd[k].bal)) bcnfIndex = k;
   }
-  if (!bcnf) {
+  if (!bcnfIndex) {
     v.forma = Normalforma::kBCNF;
     return v;
   }
-  if (!v.kulcsok.teljes) {
-    v.hiany = SemaHiany::kTulSokKulcs;
-    return v;
-  }
-  Oszlophalmaz prim;
-  for (const Oszlophalmaz& k : v.kulcsok.kulcsok) prim = Unio(prim, k);
-  const auto PrimE = [&](std::uint32_t o) { return std::binary_search(prim.begin(), prim.end(), o); };
-  bcnf->jobbPrim = PrimE(bcnf->fuggoseg.jobb[0]);
 
-  std::optional<Megsertes> harmadik;
-  for (const Fd& f : v.fedes) {
-    if (!PrimE(f.jobb[0]) && !SzuperkulcsE(f.bal)) {
-      harmadik = Megsertes{Normalforma::k3NF, f, {}, false};
-      break;
+  // The prime positions: from the keys when all are listed, else each by the
+  // search, after the cheap cases (a column on no right side of the cover is
+  // in every key, one on no left side in none).
+  std::vector<Prim> prim(m, Prim::kNem);
+  Maszk kulcsokban = 0, balon = 0, jobbon = 0;
+  for (const Oszlophalmaz& k : v.kulcsok.kulcsok) kulcsokban |= mk.Maszkja(k);
+  for (const MaszkFd& f : mfd) {
+    balon |= f.bal;
+    jobbon |= Maszk{1} << f.jobb;
+  }
+  PrimKereso kereso(mfd, m, korlatok.kereses);
+  bool kifogyott = false;
+  for (std::uint32_t p = 0; p < m; ++p) {
+    const Maszk b = Maszk{1} << p;
+    if (kulcsokban & b) {
+      prim[p] = Prim::kIgen;
+    } else if (v.kulcsok.teljes || !(balon & b)) {
+      prim[p] = Prim::kNem;
+    } else if (!(jobbon & b)) {
+      prim[p] = Prim::kIgen;
+    } else if (kifogyott) {
+      prim[p] = Prim::kNemTudni;
+    } else {
+      prim[p] = kereso.Vizsgal(p);
+      kifogyott = prim[p] == Prim::kNemTudni;
     }
   }
-  // A non-prime column that depends on part of a key depends on a maximal
-  // proper part K \ {a}, as closures only grow with their argument.
+  v.keresesMunka = kereso.Munka();
+  const auto P = [&](std::uint32_t p) { return prim[p]; };
+
+  // 3NF from the cover: a left side that is no superkey with a non-prime right side.
+  std::optional<Megsertes> harmadik;
+  bool harmadikNyitott = false;
+  const auto HarmadikKeres = [&] {
+    harmadik.reset();
+    harmadikNyitott = false;
+    for (std::size_t k = 0; k < mfd.size() && !harmadik; ++k) {
+      if (P(mfd[k].jobb) == Prim::kIgen || SzuperkulcsE(mfd[k].bal)) continue;
+      if (P(mfd[k].jobb) == Prim::kNem) {
+        harmadik = Megsertes{Normalforma::k3NF, v.fedes[k], {}, false, Egy(k), true};
+      } else {
+        harmadikNyitott = true;
+      }
+    }
+  };
+  HarmadikKeres();
+
+  // 2NF only matters when 3NF may fail. It needs the keys: a non-prime
+  // column that depends on part of a key depends on a maximal proper part
+  // K \ {a}, as closures only grow with their argument.
   std::optional<Megsertes> masodik;
-  for (const Oszlophalmaz& k : v.kulcsok.kulcsok) {
-    for (std::size_t i = 0; i < k.size() && !masodik; ++i) {
-      Oszlophalmaz resz = k;
-      resz.erase(resz.begin() + static_cast<std::ptrdiff_t>(i));
-      const Oszlophalmaz kapott = Kulonbseg(sajat.Lezaras(resz), resz);
-      const auto a = std::find_if(kapott.begin(), kapott.end(), [&](std::uint32_t o) { return !PrimE(o); });
-      if (a == kapott.end()) continue;
-      // The smallest part of the key found this way that still gives A.
-      for (std::size_t j = 0; j < resz.size();) {
-        Oszlophalmaz kisebb = resz;
-        kisebb.erase(kisebb.begin() + static_cast<std::ptrdiff_t>(j));
-        const Oszlophalmaz lez = sajat.Lezaras(kisebb);
-        if (std::binary_search(lez.begin(), lez.end(), *a)) {
-          resz = std::move(kisebb);
-        } else {
-          ++j;
+  bool masodikNyitott = false;
+  if (harmadik || harmadikNyitott) {
+    KulcsLista kulcsok = v.kulcsok;
+    if (!kulcsok.teljes) {
+      bool elfogyott = false;
+      const std::size_t maradt = korlatok.kereses - std::min(korlatok.kereses, v.keresesMunka);
+      const std::size_t elotte = sajat.Munka();
+      kulcsok = KulcsokKeretben(sajat, sema, v.fedes, korlatok.kulcsKereses, maradt, &elfogyott);
+      v.keresesMunka += sajat.Munka() - elotte;
+      if (kulcsok.teljes) {
+        // Every key known: the prime columns are exactly theirs.
+        Maszk unio = 0;
+        for (const Oszlophalmaz& k : kulcsok.kulcsok) unio |= mk.Maszkja(k);
+        for (std::uint32_t p = 0; p < m; ++p) prim[p] = (unio >> p & 1u) ? Prim::kIgen : Prim::kNem;
+        HarmadikKeres();
+      }
+    }
+    std::vector<Maszk> km;
+    for (const Oszlophalmaz& k : kulcsok.kulcsok) km.push_back(mk.Maszkja(k));
+    // A dependency of the cover first: X -> A with A non-prime and X a proper part of a key.
+    for (std::size_t k = 0; k < mfd.size() && !masodik; ++k) {
+      if (P(mfd[k].jobb) != Prim::kNem) continue;
+      for (std::size_t i = 0; i < km.size(); ++i) {
+        if ((mfd[k].bal & ~km[i]) == 0 && mfd[k].bal != km[i]) {
+          masodik = Megsertes{Normalforma::k2NF, v.fedes[k], kulcsok.kulcsok[i], false, Egy(k), true};
+          break;
         }
       }
-      masodik = Megsertes{Normalforma::k2NF, Fd{resz, {*a}}, k, false};
     }
-    if (masodik) break;
+    for (std::size_t i = 0; i < km.size() && !masodik; ++i) {
+      for (Maszk b = km[i]; b != 0 && !masodik; b &= b - 1) {
+        Maszk resz = km[i] & ~(b & (~b + 1));
+        Maszk kapott = Lz(resz) & ~resz;
+        std::optional<std::uint32_t> a;
+        for (; kapott != 0 && !a; kapott &= kapott - 1) {
+          const auto p = static_cast<std::uint32_t>(std::countr_zero(kapott));
+          if (P(p) == Prim::kNem) a = p;
+        }
+        if (!a) continue;
+        // The smallest part of the key found this way that still gives A.
+        for (Maszk c = resz; c != 0; c &= c - 1) {
+          const Maszk kisebb = resz & ~(c & (~c + 1));
+          if (Lz(kisebb) >> *a & 1u) resz = kisebb;
+        }
+        masodik = Megsertes{Normalforma::k2NF, Fd{mk.Oszlopai(resz), {sema[*a]}}, kulcsok.kulcsok[i], false,
+                            Levezetes(resz, *a, mfd), false};
+      }
+    }
+    const bool mindIsmert = std::none_of(prim.begin(), prim.end(), [](Prim p) { return p == Prim::kNemTudni; });
+    masodikNyitott = !masodik && !(kulcsok.teljes && mindIsmert);
   }
-  if (!harmadik) {
+  Megsertes bcnf{Normalforma::kBCNF, v.fedes[*bcnfIndex], {}, P(mfd[*bcnfIndex].jobb) == Prim::kIgen,
+                 Egy(*bcnfIndex), true, P(mfd[*bcnfIndex].jobb) != Prim::kNemTudni};
+  if (masodik && !harmadik) {
+    // Not 2NF, so not 3NF: the same dependency shows it.
+    harmadik = *masodik;
+    harmadik->forma = Normalforma::k3NF;
+    harmadik->kulcs.clear();
+    harmadikNyitott = false;
+  }
+  if (harmadikNyitott || masodikNyitott) {
+    v.hiany = SemaHiany::kTulSokKereses;
+    if (masodikNyitott) v.nyitott.push_back(Normalforma::k2NF);
+    if (harmadikNyitott) v.nyitott.push_back(Normalforma::k3NF);
+  } else if (!harmadik) {
     v.forma = Normalforma::k3NF;
   } else if (!masodik) {
     v.forma = Normalforma::k2NF;
   } else {
     v.forma = Normalforma::k1NF;
-    v.megsertesek.push_back(*masodik);
   }
+  if (masodik) v.megsertesek.push_back(*masodik);
   if (harmadik) v.megsertesek.push_back(*harmadik);
-  v.megsertesek.push_back(*bcnf);
+  v.megsertesek.push_back(std::move(bcnf));
   return v;
 }

@@ -13,12 +13,18 @@
 
 enum class Normalforma { k1NF = 1, k2NF, k3NF, kBCNF };
 
-// A dependency X -> A of the component that breaks `forma`.
+// A dependency X -> A of the component that breaks `forma`: never a trivial
+// one (A is not in X).
 struct Megsertes {
   Normalforma forma;
   Fd fuggoseg;         // A is a single column
   Oszlophalmaz kulcs;  // k2NF: the key of which X is a proper part
   bool jobbPrim;       // A belongs to some key (never for k2NF and k3NF)
+  // The dependencies of SemaVizsgalat::fedes (indexes) that `fuggoseg`
+  // follows from: itself alone when `fedesbeli`.
+  std::vector<std::size_t> forras = {};
+  bool fedesbeli = false;       // `fuggoseg` is the cover's own dependency fedes[forras[0]]
+  bool jobbPrimDontott = true;  // false when the search for A's key ran out (jobbPrim is then false)
 };
 
 // Why a part of the judgement was not computed.
@@ -26,13 +32,20 @@ enum class SemaHiany {
   kNincs,
   kTulSokOszlop,  // more columns than NormalformaKorlatok::oszlop: the projection is not computed
   kTulSokMunka,   // the projection or its cover needed more than NormalformaKorlatok::munka
-  kTulSokKulcs,   // more keys than NormalformaKorlatok::kulcs: prime columns unknown
+  kTulSokKulcs,   // no longer given: with many keys the prime columns are searched for instead
+  kTulSokKereses, // the search for prime columns or for keys needed more than NormalformaKorlatok::kereses;
+                  // the forms in SemaVizsgalat::nyitott are not decided
 };
 
 struct NormalformaKorlatok {
   std::size_t oszlop = 20;           // columns of a component
   std::size_t munka = 8'000'000;     // closure work (Lezaro::Munka) for the projection and its cover
-  std::size_t kulcs = 24;            // keys listed and used for the prime columns
+  std::size_t kulcs = 24;            // keys listed (SemaVizsgalat::kulcsok)
+  // Past `kulcs` keys, closure work (in MaszkLezaras passes times the cover's
+  // size, and Lezaro::Munka) for the search of each column's key and for
+  // further keys that 2NF may need; the further keys are at most kulcsKereses.
+  std::size_t kereses = 1'000'000;
+  std::size_t kulcsKereses = 2000;
 };
 
 struct SemaVizsgalat {
@@ -40,7 +53,9 @@ struct SemaVizsgalat {
   std::vector<Fd> fedes;              // minimal cover, one column on each right side
   KulcsLista kulcsok;                 // of the component under `fedes`
   std::optional<Normalforma> forma;   // nothing when not computed
-  std::vector<Megsertes> megsertesek; // one for each form above `forma`, in ascending order
+  std::vector<Megsertes> megsertesek; // one for each form above `forma` that is known to fail, ascending
+  std::vector<Normalforma> nyitott;   // kTulSokKereses: the forms not decided, ascending (`forma` is empty)
+  std::size_t keresesMunka = 0;       // the work of the prime and key search
 };
 
 // The dependencies of `lezaro` projected onto `sema` as a minimal cover: every
@@ -51,9 +66,13 @@ struct SemaVizsgalat {
 std::optional<std::vector<Fd>> Vetites(const Lezaro& lezaro, const Oszlophalmaz& sema, std::size_t munka);
 
 // Judges the component `sema` of a schema whose dependencies `lezaro` holds:
-// projection, keys, the highest of 1NF, 2NF, 3NF and BCNF, and one dependency
-// for each form above it (2NF from the keys' maximal proper parts; 3NF and
-// BCNF from the cover, which is enough for them). Gives up where `korlatok`
-// say, with the reason in `hiany`; BCNF is still decided when only the keys
-// are too many.
+// projection, keys (at most korlatok.kulcs), the highest of 1NF, 2NF, 3NF
+// and BCNF, and one dependency for each form above it. BCNF and 3NF are
+// named from the cover, which is enough for them; 2NF too when a dependency
+// of the cover breaks it, else a part of a key and what it determines, with
+// the cover's dependencies it follows from. Whether a column is prime is
+// decided by the keys when all are listed, else by a search for a key that
+// holds it (closed sets without it, under korlatok.kereses); 2NF may need
+// further keys. Gives up where `korlatok` say, with the reason in `hiany`
+// and, for the search, the forms left open in `nyitott`.
 SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const NormalformaKorlatok& korlatok = {});

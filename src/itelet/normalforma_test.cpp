@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -61,13 +60,62 @@ TEST(Normalforma, Korlatok) {
   EXPECT_EQ(SemaVizsgal(l, f.semak[0], {.oszlop = 21, .munka = 1000, .kulcs = 24}).hiany, SemaHiany::kTulSokMunka);
 
   // Ai <-> Bi for i = 1..3 and C -> A1: 4 keys (C, one of A2 B2, one of A3
-  // B3); BCNF breaks, and with room for 3 keys the prime columns stay unknown.
+  // B3). With room for 3 keys the prime columns are searched for and the
+  // forms come out as with all keys; with no work for the search, 2NF and 3NF
+  // stay open and only BCNF is named.
   const Oszlopfeladat k = Olvas("A1,B1,A2,B2,A3,B3,C\n\nA1->B1\nB1->A1\nA2->B2\nB2->A2\nA3->B3\nB3->A3\nC->A1\n");
   const Lezaro lk(k.oszlopDb, k.fuggosegek);
+  const SemaVizsgalat teljes = SemaVizsgal(lk, k.semak[0]);
+  EXPECT_EQ(teljes.hiany, SemaHiany::kNincs);
+  EXPECT_EQ(teljes.forma, Normalforma::k1NF);  // C -> A1 with C part of every key
   const SemaVizsgalat szuk = SemaVizsgal(lk, k.semak[0], {.oszlop = 20, .munka = 40'000'000, .kulcs = 3});
-  EXPECT_EQ(szuk.hiany, SemaHiany::kTulSokKulcs);
-  EXPECT_FALSE(szuk.forma.has_value());
-  EXPECT_EQ(SemaVizsgal(lk, k.semak[0]).hiany, SemaHiany::kNincs);
+  EXPECT_EQ(szuk.hiany, SemaHiany::kNincs);
+  EXPECT_FALSE(szuk.kulcsok.teljes);
+  EXPECT_EQ(szuk.forma, teljes.forma);
+  ASSERT_EQ(szuk.megsertesek.size(), teljes.megsertesek.size());
+  for (std::size_t i = 0; i < szuk.megsertesek.size(); ++i) {
+    EXPECT_EQ(szuk.megsertesek[i].fuggoseg, teljes.megsertesek[i].fuggoseg) << i;
+  }
+  const SemaVizsgalat keretes = SemaVizsgal(lk, k.semak[0], {.oszlop = 20, .munka = 40'000'000, .kulcs = 3, .kereses = 0});
+  EXPECT_EQ(keretes.hiany, SemaHiany::kTulSokKereses);
+  EXPECT_FALSE(keretes.forma.has_value());
+  EXPECT_EQ(keretes.nyitott, (std::vector<Normalforma>{Normalforma::k2NF, Normalforma::k3NF}));
+  ASSERT_EQ(keretes.megsertesek.size(), 1u);
+  EXPECT_EQ(keretes.megsertesek[0].forma, Normalforma::kBCNF);
+  EXPECT_FALSE(keretes.megsertesek[0].jobbPrimDontott);
+}
+
+TEST(Normalforma, SokKulcsEsFedesbeliMegsertes) {
+  struct Eset {
+    const char* nev;
+    std::string feladat;  // the first component is judged
+    bool kulcsTeljes;
+    Normalforma forma;
+    std::vector<Fd> megsertesek;  // each a dependency of the cover
+  } esetek[] = {
+      // Three cycles of three: 27 keys, every column prime.
+      {"27 kulcs", "A,B,C,D,E,F,G,H,I\n\nA->B\nB->C\nC->A\nD->E\nE->F\nF->D\nG->H\nH->I\nI->G\n", false,
+       Normalforma::k3NF, {{{0}, {1}}}},
+      // The key is B,D; D->C breaks 2NF itself (D->F follows but is not in the cover).
+      {"fedesbol 2NF", "F,C,B,D\n\nD->C\nC->F\n", true, Normalforma::k1NF,
+       {{{3}, {1}}, {{1}, {0}}, {{1}, {0}}}},
+  };
+  for (const Eset& e : esetek) {
+    const Oszlopfeladat f = Olvas(e.feladat);
+    const Lezaro l(f.oszlopDb, f.fuggosegek);
+    const SemaVizsgalat v = SemaVizsgal(l, f.semak[0]);
+    EXPECT_EQ(v.hiany, SemaHiany::kNincs) << e.nev;
+    EXPECT_EQ(v.kulcsok.teljes, e.kulcsTeljes) << e.nev;
+    EXPECT_EQ(v.forma, e.forma) << e.nev;
+    ASSERT_EQ(v.megsertesek.size(), e.megsertesek.size()) << e.nev;
+    for (std::size_t k = 0; k < v.megsertesek.size(); ++k) {
+      const Megsertes& m = v.megsertesek[k];
+      EXPECT_EQ(m.fuggoseg, e.megsertesek[k]) << e.nev << " megsertes " << k;
+      EXPECT_TRUE(m.fedesbeli) << e.nev << " megsertes " << k;
+      ASSERT_EQ(m.forras.size(), 1u) << e.nev << " megsertes " << k;
+      EXPECT_EQ(v.fedes[m.forras[0]], m.fuggoseg) << e.nev << " megsertes " << k;
+    }
+  }
 }
 
 // The normal forms by their definitions, over all subsets of the component.
@@ -97,7 +145,7 @@ Definicio DefinicioSzerint(ref::Maszk ri, const std::vector<ref::MFd>& mfd) {
 }
 
 TEST(Normalforma, EgyezikADefinicioval) {
-  std::mt19937 gen(47);
+  Veletlen gen(47);
   std::size_t formak[5] = {};
   for (int proba = 0; proba < 2000; ++proba) {
     const std::string szoveg = ref::VeletlenFeladat(gen);
@@ -108,55 +156,83 @@ TEST(Normalforma, EgyezikADefinicioval) {
       SCOPED_TRACE(szoveg + "R" + std::to_string(r + 1));
       const ref::Maszk ri = ref::MaszkBol(f.semak[r]);
       const auto P = [&](ref::Maszk x) { return ref::Lezaras(x, mfd) & ri; };
-      const SemaVizsgalat v = SemaVizsgal(l, f.semak[r]);
-      ASSERT_EQ(v.hiany, SemaHiany::kNincs);
+      // With every key listed, and with one key listed so that the prime
+      // columns come from the search.
+      for (const std::size_t kulcsKorlat : {std::size_t{24}, std::size_t{1}}) {
+        SCOPED_TRACE("kulcs " + std::to_string(kulcsKorlat));
+        const SemaVizsgalat v = SemaVizsgal(l, f.semak[r], {.kulcs = kulcsKorlat});
+        ASSERT_EQ(v.hiany, SemaHiany::kNincs);
 
-      // The cover: inside the component, single right sides, the same
-      // closures as the projection, no redundant dependency, no extra column
-      // on a left side.
-      const auto fedes = ref::Maszkok(v.fedes);
-      for (std::size_t k = 0; k < fedes.size(); ++k) {
-        const ref::MFd d = fedes[k];
-        ASSERT_TRUE(ref::Resze(d.bal | d.jobb, ri));
-        ASSERT_EQ(std::popcount(d.jobb), 1);
-        ASSERT_FALSE(ref::Resze(d.jobb, d.bal));
-        auto nelkule = fedes;
-        nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(k));
-        EXPECT_FALSE(ref::Resze(d.jobb, ref::Lezaras(d.bal, nelkule))) << "felesleges: F" << k;
-        for (ref::Maszk b = d.bal; b != 0; b &= b - 1) {
-          EXPECT_FALSE(ref::Resze(d.jobb, P(d.bal & ~(b & (~b + 1))))) << "szukitheto bal oldal: F" << k;
+        // The cover: inside the component, single right sides, the same
+        // closures as the projection, no redundant dependency, no extra column
+        // on a left side.
+        const auto fedes = ref::Maszkok(v.fedes);
+        for (std::size_t k = 0; k < fedes.size(); ++k) {
+          const ref::MFd d = fedes[k];
+          ASSERT_TRUE(ref::Resze(d.bal | d.jobb, ri));
+          ASSERT_EQ(std::popcount(d.jobb), 1);
+          ASSERT_FALSE(ref::Resze(d.jobb, d.bal));
+          auto nelkule = fedes;
+          nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(k));
+          EXPECT_FALSE(ref::Resze(d.jobb, ref::Lezaras(d.bal, nelkule))) << "felesleges: F" << k;
+          for (ref::Maszk b = d.bal; b != 0; b &= b - 1) {
+            EXPECT_FALSE(ref::Resze(d.jobb, P(d.bal & ~(b & (~b + 1))))) << "szukitheto bal oldal: F" << k;
+          }
         }
-      }
-      ref::Reszhalmazok(ri, [&](ref::Maszk x) { ASSERT_EQ(ref::Lezaras(x, fedes) & ri, P(x)); });
+        ref::Reszhalmazok(ri, [&](ref::Maszk x) { ASSERT_EQ(ref::Lezaras(x, fedes) & ri, P(x)); });
 
-      const Definicio d = DefinicioSzerint(ri, mfd);
-      ASSERT_TRUE(v.kulcsok.teljes);
-      std::vector<ref::Maszk> kulcsok;
-      for (const Oszlophalmaz& k : v.kulcsok.kulcsok) kulcsok.push_back(ref::MaszkBol(k));
-      std::vector<ref::Maszk> vart = d.kulcsok;
-      std::sort(kulcsok.begin(), kulcsok.end());
-      std::sort(vart.begin(), vart.end());
-      EXPECT_EQ(kulcsok, vart);
-      ASSERT_EQ(v.forma, d.forma);
-      ++formak[static_cast<int>(d.forma)];
-
-      // One violation for each form above, each one true of the component.
-      ASSERT_EQ(v.megsertesek.size(), static_cast<std::size_t>(4 - static_cast<int>(d.forma)));
-      for (std::size_t k = 0; k < v.megsertesek.size(); ++k) {
-        const Megsertes& m = v.megsertesek[k];
-        EXPECT_EQ(static_cast<int>(m.forma), static_cast<int>(d.forma) + 1 + static_cast<int>(k));
-        const ref::Maszk x = ref::MaszkBol(m.fuggoseg.bal), a = ref::MaszkBol(m.fuggoseg.jobb);
-        ASSERT_EQ(std::popcount(a), 1);
-        EXPECT_TRUE(ref::Resze(a, P(x)) && !ref::Resze(a, x));
-        EXPECT_NE(P(x), ri) << "a bal oldal szuperkulcs";
-        EXPECT_EQ(m.jobbPrim, (a & d.prim) != 0);
-        if (m.forma != Normalforma::kBCNF) {
-          EXPECT_EQ(a & d.prim, 0u);
+        const Definicio d = DefinicioSzerint(ri, mfd);
+        std::vector<ref::Maszk> kulcsok;
+        for (const Oszlophalmaz& k : v.kulcsok.kulcsok) kulcsok.push_back(ref::MaszkBol(k));
+        std::vector<ref::Maszk> vart = d.kulcsok;
+        std::sort(kulcsok.begin(), kulcsok.end());
+        std::sort(vart.begin(), vart.end());
+        EXPECT_EQ(v.kulcsok.teljes, vart.size() <= kulcsKorlat);
+        if (v.kulcsok.teljes) {
+          EXPECT_EQ(kulcsok, vart);
         }
-        if (m.forma == Normalforma::k2NF) {
-          const ref::Maszk k2 = ref::MaszkBol(m.kulcs);
-          EXPECT_TRUE(std::find(vart.begin(), vart.end(), k2) != vart.end());
-          EXPECT_TRUE(ref::Resze(x, k2) && x != k2);
+        ASSERT_EQ(v.forma, d.forma);
+        if (kulcsKorlat == 24) ++formak[static_cast<int>(d.forma)];
+
+        // Whether X -> A of the cover breaks each form, by the definitions.
+        const auto Megsert = [&](Normalforma forma, const ref::MFd& fd) {
+          if (P(fd.bal) == ri) return false;
+          if (forma == Normalforma::kBCNF) return true;
+          if ((fd.jobb & d.prim) != 0) return false;
+          if (forma == Normalforma::k3NF) return true;
+          return std::any_of(vart.begin(), vart.end(), [&](ref::Maszk k) { return ref::Resze(fd.bal, k) && fd.bal != k; });
+        };
+
+        // One violation for each form above, each one true of the component.
+        ASSERT_EQ(v.megsertesek.size(), static_cast<std::size_t>(4 - static_cast<int>(d.forma)));
+        for (std::size_t k = 0; k < v.megsertesek.size(); ++k) {
+          const Megsertes& m = v.megsertesek[k];
+          EXPECT_EQ(static_cast<int>(m.forma), static_cast<int>(d.forma) + 1 + static_cast<int>(k));
+          const ref::Maszk x = ref::MaszkBol(m.fuggoseg.bal), a = ref::MaszkBol(m.fuggoseg.jobb);
+          ASSERT_EQ(std::popcount(a), 1);
+          EXPECT_TRUE(ref::Resze(a, P(x)) && !ref::Resze(a, x));
+          EXPECT_NE(P(x), ri) << "a bal oldal szuperkulcs";
+          EXPECT_EQ(m.jobbPrim, (a & d.prim) != 0);
+          if (m.forma != Normalforma::kBCNF) {
+            EXPECT_EQ(a & d.prim, 0u);
+          }
+          if (m.forma == Normalforma::k2NF) {
+            const ref::Maszk k2 = ref::MaszkBol(m.kulcs);
+            EXPECT_TRUE(std::find(vart.begin(), vart.end(), k2) != vart.end());
+            EXPECT_TRUE(ref::Resze(x, k2) && x != k2);
+          }
+          // Named from the cover whenever the cover has one; else derived from
+          // the cover's dependencies in `forras`.
+          const bool fedesben = std::any_of(fedes.begin(), fedes.end(), [&](const ref::MFd& fd) { return Megsert(m.forma, fd); });
+          EXPECT_EQ(m.fedesbeli, fedesben) << "megsertes " << k;
+          std::vector<ref::MFd> forras;
+          for (const std::size_t i : m.forras) forras.push_back(fedes.at(i));
+          if (m.fedesbeli) {
+            ASSERT_EQ(m.forras.size(), 1u);
+            EXPECT_EQ(v.fedes[m.forras[0]], m.fuggoseg);
+          } else {
+            EXPECT_TRUE(ref::Resze(a, ref::Lezaras(x, forras))) << "megsertes " << k;
+          }
         }
       }
     }

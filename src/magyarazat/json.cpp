@@ -122,6 +122,7 @@ Json HianyJson(SemaHiany h) {
     case SemaHiany::kTulSokOszlop: return "oszlop";
     case SemaHiany::kTulSokMunka: return "munka";
     case SemaHiany::kTulSokKulcs: return "kulcs";
+    case SemaHiany::kTulSokKereses: return "kereses";
     case SemaHiany::kNincs: break;
   }
   return nullptr;

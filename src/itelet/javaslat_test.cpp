@@ -1,0 +1,131 @@
+#include "itelet/javaslat.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "teszt/tesztreferencia.h"
+
+namespace {
+
+namespace ref = tesztreferencia;
+
+std::vector<ref::Maszk> Maszkok(const std::vector<Oszlophalmaz>& semak) {
+  std::vector<ref::Maszk> ki;
+  for (const Oszlophalmaz& s : semak) ki.push_back(ref::MaszkBol(s));
+  return ki;
+}
+
+TEST(Javaslat, Esetek) {
+  struct Eset {
+    const char* nev;
+    std::string feladat;
+    std::vector<Oszlophalmaz> szintezis, bcnf;
+    std::vector<std::size_t> elveszett;  // by the BCNF decomposition
+  } esetek[] = {
+      // A->B, B->C: the chain splits on B->C; both keep every dependency.
+      {"lanc", "A,B,C\n\nA->B\nB->C\n", {{0, 1}, {1, 2}}, {{1, 2}, {0, 1}}, {}},
+      // U,V->I, I->V: 3NF already; BCNF splits on I->V and loses U,V->I.
+      {"elvesz", "U,V,I\n\nU,V->I\nI->V\n", {{0, 1, 2}}, {{1, 2}, {0, 2}}, {0}},
+      // No dependency: one component, the key, all of it.
+      {"nincs fuggoseg", "A,B\n", {{0, 1}}, {{0, 1}}, {}},
+      // A->B, C->D: no left side is a key; the key A,C is added.
+      {"kulcs sema", "A,B,C,D\n\nA->B\nC->D\n", {{0, 1}, {2, 3}, {0, 2}}, {{0, 1}, {2, 3}, {0, 2}}, {}},
+  };
+  for (const Eset& e : esetek) {
+    const Oszlopfeladat f = ref::Olvas(e.feladat);
+    const Szintezis sz = Szintezis3NF(f);
+    std::vector<Oszlophalmaz> semak;
+    for (const SzintezisSema& s : sz.semak) semak.push_back(s.sema);
+    EXPECT_EQ(semak, e.szintezis) << e.nev;
+    EXPECT_FALSE(sz.ellenorzes.belsoHiba) << e.nev;
+    const BcnfFelbontas b = BcnfFelbontasKeszit(f);
+    EXPECT_EQ(b.semak, e.bcnf) << e.nev;
+    EXPECT_EQ(b.elveszett, e.elveszett) << e.nev;
+    EXPECT_FALSE(b.ellenorzes.belsoHiba) << e.nev;
+    EXPECT_TRUE(b.nemDontott.empty()) << e.nev;
+  }
+}
+
+TEST(Javaslat, MinimalisFedesLepesei) {
+  // A->B, A,B->C, A->C,A: the trivial A->A left out; B dropped from A,B->C
+  // (A gives B), after which the two A->C repeat each other and the first goes.
+  const Oszlopfeladat f = ref::Olvas("A,B,C\n\nA->B\nA,B->C\nA->C,A\n");
+  const FedesLepesek l = MinimalisFedes(f);
+  EXPECT_EQ(l.felbontott, (std::vector<Fd>{{{0}, {1}}, {{0, 1}, {2}}, {{0}, {2}}}));
+  ASSERT_EQ(l.balSzukitesek.size(), 1u);
+  EXPECT_EQ(l.balSzukitesek[0].elotte, (Fd{{0, 1}, {2}}));
+  EXPECT_EQ(l.balSzukitesek[0].oszlop, 1u);
+  EXPECT_EQ(l.felesleges, (std::vector<Fd>{{{0}, {2}}}));
+  EXPECT_EQ(l.fedes, (std::vector<Fd>{{{0}, {1}}, {{0}, {2}}}));
+}
+
+// On random tasks of up to 7 names, by the definitions: both proposals are
+// lossless by the plain chase and cover every column; each synthesis
+// component is in 3NF and keeps every dependency; each BCNF component is in
+// BCNF, and the lost dependencies are exactly those the projections do not
+// imply. The minimal cover is equivalent to the dependencies and minimal.
+TEST(Javaslat, VeletlenFeladatokonADefinicioSzerint) {
+  Veletlen gen(83);
+  std::size_t bcnfVeszit = 0, kulcsSema = 0, lepes = 0;
+  for (int proba = 0; proba < 1500; ++proba) {
+    const std::string szoveg = ref::VeletlenFeladat(gen, 7);
+    SCOPED_TRACE(szoveg);
+    const Oszlopfeladat f = ref::Olvas(szoveg);
+    const auto mfd = ref::Maszkok(f.fuggosegek);
+    const ref::Maszk minden = f.oszlopDb == 0 ? 0 : (ref::Maszk{1} << f.oszlopDb) - 1;
+
+    const FedesLepesek l = MinimalisFedes(f);
+    const auto fedes = ref::Maszkok(l.fedes);
+    ref::Reszhalmazok(minden, [&](ref::Maszk x) { ASSERT_EQ(ref::Lezaras(x, fedes), ref::Lezaras(x, mfd)); });
+    for (std::size_t k = 0; k < fedes.size(); ++k) {
+      auto nelkule = fedes;
+      nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(k));
+      EXPECT_FALSE(ref::Resze(fedes[k].jobb, ref::Lezaras(fedes[k].bal, nelkule))) << "felesleges F" << k;
+      for (ref::Maszk b = fedes[k].bal; b != 0; b &= b - 1) {
+        EXPECT_FALSE(ref::Resze(fedes[k].jobb, ref::Lezaras(fedes[k].bal & ~(b & (~b + 1)), mfd))) << "F" << k;
+      }
+    }
+
+    const Szintezis sz = Szintezis3NF(f);
+    EXPECT_FALSE(sz.ellenorzes.belsoHiba);
+    std::vector<Oszlophalmaz> szSemak;
+    for (const SzintezisSema& s : sz.semak) szSemak.push_back(s.sema);
+    const auto szm = Maszkok(szSemak);
+    ref::Maszk fedett = 0;
+    for (const ref::Maszk r : szm) fedett |= r;
+    EXPECT_EQ(fedett, minden);
+    EXPECT_TRUE(f.oszlopDb == 0 || ref::VesztesegmentesE(f.oszlopDb, szm, mfd));
+    for (std::size_t k = 0; k < szm.size(); ++k) EXPECT_GE(ref::Normalforma(szm[k], mfd), 3) << "R" << k + 1;
+    for (const ref::MFd d : mfd) EXPECT_TRUE(ref::Megorzott(szm, mfd, d));
+    kulcsSema += sz.kulcsSema.has_value();
+
+    const BcnfFelbontas b = BcnfFelbontasKeszit(f);
+    EXPECT_FALSE(b.ellenorzes.belsoHiba);
+    EXPECT_TRUE(b.nemDontott.empty());
+    const auto bm = Maszkok(b.semak);
+    fedett = 0;
+    for (const ref::Maszk r : bm) fedett |= r;
+    EXPECT_EQ(fedett, minden);
+    EXPECT_TRUE(f.oszlopDb == 0 || ref::VesztesegmentesE(f.oszlopDb, bm, mfd));
+    for (std::size_t k = 0; k < bm.size(); ++k) EXPECT_EQ(ref::Normalforma(bm[k], mfd), 4) << "R" << k + 1;
+    std::vector<std::size_t> elveszett;
+    for (std::size_t g = 0; g < mfd.size(); ++g) {
+      if (!ref::Megorzott(bm, mfd, mfd[g])) elveszett.push_back(g);
+    }
+    EXPECT_EQ(b.elveszett, elveszett);
+    for (const BcnfLepes& s : b.lepesek) {
+      EXPECT_NE(ref::Lezaras(ref::MaszkBol(s.fuggoseg.bal), mfd) & ref::MaszkBol(s.sema), ref::MaszkBol(s.sema));
+      EXPECT_EQ(ref::MaszkBol(s.elso) | ref::MaszkBol(s.masodik), ref::MaszkBol(s.sema));
+    }
+    bcnfVeszit += !elveszett.empty();
+    lepes += b.lepesek.size();
+  }
+  EXPECT_GT(bcnfVeszit, 20u);
+  EXPECT_GT(kulcsSema, 20u);
+  EXPECT_GT(lepes, 200u);
+}
+
+}  // namespace
