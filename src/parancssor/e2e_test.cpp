@@ -1,8 +1,8 @@
 // End-to-end tests: the built tool is run as a separate process, as a user
 // would run it, with its standard streams redirected to files in a fresh
-// temporary directory. Paths reach it through execv, never through a shell.
+// temporary directory. Paths reach it through execv, never through a shell
+// (teszt/folyamat.h).
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "teszt/folyamat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using namespace e2e;
 
 constexpr const char* kProgram = VESZT_BINARY;
 constexpr const char* kPeldak = VESZT_PELDAK;
@@ -39,68 +42,6 @@ constexpr const char* kForras = VESZT_FORRAS;
 const std::string kIgen = "vesztesegmentes";
 const std::string kNem = "nem vesztesegmentes";
 
-struct Eredmeny {
-  int allapot = -1;  // exit status, or 128 + signal number
-  std::string ki;    // bytes written to standard output
-  std::string hiba;  // bytes written to standard error
-};
-
-// What the tool reads on its standard input.
-struct Bemenet {
-  std::optional<std::string> cso;     // fed through a pipe when set
-  std::string fajl = "/dev/null";     // opened otherwise
-
-  static Bemenet Csobol(std::string adat) { return Bemenet{std::move(adat), {}}; }
-  static Bemenet Fajlbol(std::string ut) { return Bemenet{std::nullopt, std::move(ut)}; }
-};
-
-std::string Beolvas(const std::string& ut) {
-  std::ifstream be(ut, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
-}
-
-void Kiir(const std::string& ut, const std::string& tartalom) {
-  std::ofstream ki(ut, std::ios::binary | std::ios::trunc);
-  ki << tartalom;
-  ASSERT_TRUE(ki.good()) << "cannot write " << ut;
-}
-
-// Every entry under `konyvtar`, by relative path: file bytes, "<dir>" for a
-// directory, "-> target" for a symbolic link (not followed).
-std::map<std::string, std::string> Tartalom(const std::string& konyvtar) {
-  std::map<std::string, std::string> t;
-  for (const auto& e : fs::recursive_directory_iterator(konyvtar)) {
-    // lexically: fs::relative would follow a link to the name of its target
-    const std::string nev = e.path().lexically_relative(konyvtar).string();
-    if (e.is_symlink()) {
-      t[nev] = "-> " + fs::read_symlink(e.path()).string();
-    } else if (e.is_directory()) {
-      t[nev] = "<dir>";
-    } else {
-      t[nev] = Beolvas(e.path().string());
-    }
-  }
-  return t;
-}
-
-std::string Kiirhato(const std::string& s) {
-  std::string k;
-  for (const unsigned char c : s) {
-    if (c == '\n') {
-      k += "\\n";
-    } else if (c == '\r') {
-      k += "\\r";
-    } else if (c == '\t') {
-      k += "\\t";
-    } else if (c < 0x20) {
-      k += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
-    } else {
-      k += static_cast<char>(c);
-    }
-  }
-  return k;
-}
-
 // The verdict word a report ends with: its last line, which follows an empty line.
 std::string Dontes(const std::string& jelentes) {
   for (const std::string& d : {kNem, kIgen}) {
@@ -109,41 +50,6 @@ std::string Dontes(const std::string& jelentes) {
   }
   return "<no verdict>";
 }
-
-// Writes all of `adat` into `fd`; stops early when the reader is gone.
-void CsobeIr(int fd, const std::string& adat) {
-  std::size_t kesz = 0;
-  while (kesz < adat.size()) {
-    const ssize_t n = ::write(fd, adat.data() + kesz, adat.size() - kesz);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the tool stopped reading
-    kesz += static_cast<std::size_t>(n);
-  }
-}
-
-// Where the tool's standard output goes.
-enum class Kimenet {
-  kNaplo,    // a file the test reads afterwards
-  kZartCso,  // a pipe nobody reads any more
-  kTele,     // /dev/full
-};
-
-// How the tool is run, besides its arguments.
-struct Futas {
-  Bemenet bemenet;
-  Kimenet ki = Kimenet::kNaplo;
-  std::vector<std::pair<int, rlim_t>> korlatok;  // setrlimit in the child before exec
-  std::vector<std::string> kornyezet;           // NAME=value added to the environment
-  std::string program;                          // another program than the tool
-  std::optional<uid_t> felhasznalo;             // user and group id to run as (the tests run as root)
-};
-
-// A started run.
-struct Folyamat {
-  pid_t pid = -1;
-  int cso = -1;  // write end of the standard input pipe, if any
-  std::string kiUt, hibaUt;
-};
 
 class E2e : public ::testing::Test {
  protected:
@@ -193,105 +99,7 @@ class E2e : public ::testing::Test {
   // directory, without waiting for it. With a pipe as standard input, its
   // write end is left open in Folyamat::cso for the caller.
   Folyamat Indit(const std::vector<std::string>& args, const Futas& futas = {}, const std::string& nev = "1") {
-    Folyamat f;
-    std::vector<std::string> szavak{futas.program.empty() ? std::string(kProgram) : futas.program};
-    szavak.insert(szavak.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : szavak) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> kornyezet;
-    for (char** e = environ; *e != nullptr; ++e) kornyezet.emplace_back(*e);
-    kornyezet.insert(kornyezet.end(), futas.kornyezet.begin(), futas.kornyezet.end());
-    std::vector<char*> envp;
-    for (std::string& s : kornyezet) envp.push_back(s.data());
-    envp.push_back(nullptr);
-
-    f.kiUt = naplo_ + "/stdout" + nev;
-    f.hibaUt = naplo_ + "/stderr" + nev;
-    fs::remove(f.kiUt);  // left empty when the output goes elsewhere
-    int ki = -1;
-    int kiCso[2] = {-1, -1};
-    switch (futas.ki) {
-      case Kimenet::kNaplo:
-        ki = ::open(f.kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        break;
-      case Kimenet::kZartCso:
-        // A pipe whose reading end is closed before the tool starts.
-        if (::pipe2(kiCso, O_CLOEXEC) == 0) {
-          ::close(kiCso[0]);
-          ki = kiCso[1];
-        }
-        break;
-      case Kimenet::kTele:
-        ki = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-        break;
-    }
-    const int hiba = ::open(f.hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int cso[2] = {-1, -1};
-    int be = -1;
-    if (futas.bemenet.cso) {
-      if (::pipe2(cso, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return f;
-      }
-      be = cso[0];
-    } else {
-      be = ::open(futas.bemenet.fajl.c_str(), O_RDONLY | O_CLOEXEC);
-    }
-    if (ki < 0 || hiba < 0 || be < 0) {
-      ADD_FAILURE() << "cannot set up the standard streams: " << std::strerror(errno);
-      return f;
-    }
-
-    const char* konyvtar = munka_.c_str();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      // Only async-signal-safe calls from here to execve.
-      if (::dup2(be, 0) < 0 || ::dup2(ki, 1) < 0 || ::dup2(hiba, 2) < 0 || ::chdir(konyvtar) != 0) ::_exit(126);
-      if (futas.felhasznalo &&
-          (::setgroups(0, nullptr) != 0 || ::setgid(*futas.felhasznalo) != 0 || ::setuid(*futas.felhasznalo) != 0)) {
-        ::_exit(126);
-      }
-      for (const auto& [mi, mennyi] : futas.korlatok) {
-        const struct rlimit k = {mennyi, mennyi};
-        if (::setrlimit(mi, &k) != 0) ::_exit(126);
-      }
-      // The tool starts with the default actions, whatever the tests inherited
-      // (under nohup SIGHUP is ignored).
-      struct sigaction sa {};
-      sa.sa_handler = SIG_DFL;
-      for (const int j : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) ::sigaction(j, &sa, nullptr);
-      ::execve(argv[0], argv.data(), envp.data());
-      ::_exit(127);
-    }
-    ::close(ki);
-    ::close(hiba);
-    ::close(be);
-    if (pid < 0) {
-      ADD_FAILURE() << "fork: " << std::strerror(errno);
-      if (cso[1] >= 0) ::close(cso[1]);
-      return f;
-    }
-    f.pid = pid;
-    f.cso = cso[1];
-    return f;
-  }
-
-  // Closes the tool's standard input, waits for it to end and collects what
-  // it wrote.
-  static Eredmeny Var(Folyamat& f) {
-    Eredmeny e;
-    if (f.cso >= 0) ::close(f.cso);
-    f.cso = -1;
-    if (f.pid < 0) return e;
-    int st = 0;
-    while (::waitpid(f.pid, &st, 0) < 0 && errno == EINTR) {
-    }
-    f.pid = -1;
-    e.allapot = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    e.ki = Beolvas(f.kiUt);
-    e.hiba = Beolvas(f.hibaUt);
-    return e;
+    return e2e::Indit(kProgram, args, futas, munka_, naplo_, nev);
   }
 
   // Runs the tool with `args` in the working directory and waits for it.
