@@ -2,7 +2,12 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +48,8 @@ std::map<std::string, std::string> Tartalom(const std::string& konyvtar) {
       t[nev] = "-> " + fs::read_symlink(e.path()).string();
     } else if (e.is_directory()) {
       t[nev] = "<dir>";
+    } else if (e.is_socket()) {
+      t[nev] = "<socket>";
     } else {
       t[nev] = Beolvas(e.path().string());
     }
@@ -77,6 +86,35 @@ void CsobeIr(int fd, const std::string& adat) {
   }
 }
 
+namespace {
+
+// Makes openat with O_TMPFILE fail with EOPNOTSUPP in this process and the
+// programs it runs. Async-signal-safe: called between fork and exec.
+bool NevtelenFajlTilt() {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kTmpfile = static_cast<std::uint32_t>(O_TMPFILE & ~O_DIRECTORY);
+  struct sock_filter szuro[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+      // the low half of the flags, on a little-endian machine
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[2])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kTmpfile, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  struct sock_fprog program = {static_cast<unsigned short>(sizeof szuro / sizeof szuro[0]), szuro};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0) == 0;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
 Folyamat Indit(const std::string& program, const std::vector<std::string>& args, const Futas& futas,
                const std::string& konyvtar, const std::string& naplo, const std::string& nev) {
   Folyamat f;
@@ -102,7 +140,7 @@ Folyamat Indit(const std::string& program, const std::vector<std::string>& args,
       ki = ::open(f.kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
       break;
     case Kimenet::kZartCso:
-      // A pipe whose reading end is closed before the tool starts.
+      // A pipe whose reading end is closed before the program starts.
       if (::pipe2(kiCso, O_CLOEXEC) == 0) {
         ::close(kiCso[0]);
         ki = kiCso[1];
@@ -110,6 +148,9 @@ Folyamat Indit(const std::string& program, const std::vector<std::string>& args,
       break;
     case Kimenet::kTele:
       ki = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+      break;
+    case Kimenet::kZart:
+      ki = ::open("/dev/null", O_WRONLY | O_CLOEXEC);  // closed in the child
       break;
   }
   const int hiba = ::open(f.hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -142,11 +183,21 @@ Folyamat Indit(const std::string& program, const std::vector<std::string>& args,
       const struct rlimit k = {mennyi, mennyi};
       if (::setrlimit(mi, &k) != 0) ::_exit(126);
     }
-    // The tool starts with the default actions, whatever the tests inherited
-    // (under nohup SIGHUP is ignored).
+    // The program starts with the default actions and no signal blocked,
+    // whatever the tests inherited (under nohup SIGHUP is ignored).
     struct sigaction sa {};
     sa.sa_handler = SIG_DFL;
-    for (const int j : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) ::sigaction(j, &sa, nullptr);
+    for (int j = 1; j < NSIG; ++j) {
+      if (j != SIGKILL && j != SIGSTOP) ::sigaction(j, &sa, nullptr);
+    }
+    sigset_t ures;
+    sigemptyset(&ures);
+    ::sigprocmask(SIG_SETMASK, &ures, nullptr);
+    // Only the three standard streams, whatever the test runner left open.
+    ::syscall(SYS_close_range, 3U, ~0U, 0U);
+    if (futas.ki == Kimenet::kZart) ::close(1);
+    if (futas.bemenet.zart) ::close(0);
+    if (futas.nevtelenFajlNelkul && !NevtelenFajlTilt()) ::_exit(126);
     ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }

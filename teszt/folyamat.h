@@ -26,9 +26,11 @@ struct Eredmeny {
 struct Bemenet {
   std::optional<std::string> cso;     // fed through a pipe when set
   std::string fajl = "/dev/null";     // opened otherwise
+  bool zart = false;                  // closed: the program starts without descriptor 0
 
   static Bemenet Csobol(std::string adat) { return Bemenet{std::move(adat), {}}; }
   static Bemenet Fajlbol(std::string ut) { return Bemenet{std::nullopt, std::move(ut)}; }
+  static Bemenet Zart() { return Bemenet{std::nullopt, "/dev/null", true}; }
 };
 
 // All bytes of the file at `ut`, empty when it cannot be read.
@@ -38,7 +40,8 @@ std::string Beolvas(const std::string& ut);
 void Kiir(const std::string& ut, const std::string& tartalom);
 
 // Every entry under `konyvtar`, by relative path: file bytes, "<dir>" for a
-// directory, "-> target" for a symbolic link (not followed).
+// directory, "<socket>" for a socket, "-> target" for a symbolic link (not
+// followed).
 std::map<std::string, std::string> Tartalom(const std::string& konyvtar);
 
 // `s` with line ends, tabs and other control bytes written as escapes.
@@ -52,6 +55,7 @@ enum class Kimenet {
   kNaplo,    // a file the test reads afterwards
   kZartCso,  // a pipe nobody reads any more
   kTele,     // /dev/full
+  kZart,     // closed: the program starts without descriptor 1
 };
 
 // How the program is run, besides its arguments.
@@ -62,6 +66,9 @@ struct Futas {
   std::vector<std::string> kornyezet;           // NAME=value added to the environment
   std::string program;                          // another program than the default one
   std::optional<uid_t> felhasznalo;             // user and group id to run as (the tests run as root)
+  // Unnamed files (open with O_TMPFILE) fail with EOPNOTSUPP in the program,
+  // as on a file system that has none; a seccomp filter set before exec.
+  bool nevtelenFajlNelkul = false;
 };
 
 // A started run.
@@ -72,7 +79,8 @@ struct Folyamat {
 };
 
 // Starts `program` (or `futas.program` when set) with `args` in the
-// directory `konyvtar`, without waiting for it. Its standard output and
+// directory `konyvtar`, without waiting for it, with every signal's default
+// action and none blocked. Its standard output and
 // error go to the files stdout<nev> and stderr<nev> in `naplo`. With a pipe
 // as standard input, its write end is left open in Folyamat::cso for the
 // caller. A failure to start fails the test and leaves Folyamat::pid at -1.

@@ -2,9 +2,12 @@
 // would run it, with its standard streams redirected to files in a fresh
 // temporary directory. Paths reach it through execv, never through a shell
 // (teszt/folyamat.h).
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/sysinfo.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -121,6 +124,8 @@ class E2e : public ::testing::Test {
     for (const auto& [nev, mi] : tartalom) {
       if (mi == "<dir>") {
         fs::create_directories(Ut(nev));
+      } else if (mi == "<socket>") {
+        Foglalat(Ut(nev));
       } else if (mi.starts_with("-> ")) {
         fs::create_symlink(mi.substr(3), Ut(nev));
       } else {
@@ -129,8 +134,21 @@ class E2e : public ::testing::Test {
     }
   }
 
-  // The tool's usage line, as it prints it when called without arguments.
-  std::string HasznalatSor() {
+  // Leaves a Unix domain socket at `ut`, with nobody listening.
+  static void Foglalat(const std::string& ut) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(s, 0) << std::strerror(errno);
+    struct sockaddr_un cim {};
+    cim.sun_family = AF_UNIX;
+    ASSERT_LT(ut.size(), sizeof cim.sun_path) << ut;
+    std::memcpy(cim.sun_path, ut.c_str(), ut.size() + 1);
+    EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&cim), sizeof cim), 0) << std::strerror(errno);
+    ::close(s);
+  }
+
+  // The tool's usage, as it prints it when called without arguments: the
+  // usage line and where the help is.
+  std::string Hasznalat() {
     const Eredmeny e = Futtatas({});
     return e.hiba;
   }
@@ -154,13 +172,14 @@ TEST_F(E2e, ArgumentumNelkulHasznalatotIr) {
   const Eredmeny e = Futtatas({});
   EXPECT_EQ(e.allapot, 2);
   EXPECT_EQ(e.ki, "");
-  EXPECT_TRUE(EgySor(e.hiba));
-  EXPECT_NE(e.hiba.find("vesztesegmentes"), std::string::npos) << e.hiba;
+  EXPECT_EQ(e.hiba, "hasznalat: vesztesegmentes FELADAT [JELENTES]\nSugo: vesztesegmentes --help\n")
+      << "the usage line and where the help is";
   EXPECT_TRUE(Tartalom(munka_).empty());
 }
 
 TEST_F(E2e, SugoEsVerzio) {
-  const std::string hasznalat = HasznalatSor();
+  const std::string teljes = Hasznalat();
+  const std::string hasznalat = teljes.substr(0, teljes.find('\n') + 1);
   ASSERT_TRUE(EgySor(hasznalat));
   for (const std::string kapcsolo : {"-h", "--help"}) {
     SCOPED_TRACE(kapcsolo);
@@ -178,7 +197,7 @@ TEST_F(E2e, SugoEsVerzio) {
 }
 
 TEST_F(E2e, IsmeretlenKapcsolo) {
-  const std::string hasznalat = HasznalatSor();
+  const std::string hasznalat = Hasznalat();
   for (const std::string kapcsolo : {"-x", "--verzio", "-help", "--help=x"}) {
     SCOPED_TRACE(kapcsolo);
     const Eredmeny e = Futtatas({kapcsolo});
@@ -468,6 +487,24 @@ Futas Kimenetre(Kimenet k) {
   return f;
 }
 
+Futas ZartBemenettel() {
+  Futas f;
+  f.bemenet = Bemenet::Zart();
+  return f;
+}
+
+Futas NyitottFajlokkal(rlim_t hany) {
+  Futas f;
+  f.korlatok = {{RLIMIT_NOFILE, hany}};
+  return f;
+}
+
+Futas NevtelenFajlNelkul() {
+  Futas f;
+  f.nevtelenFajlNelkul = true;
+  return f;
+}
+
 Futas FajlMerettel(rlim_t bajt) {
   Futas f;
   f.korlatok = {{RLIMIT_FSIZE, bajt}};
@@ -483,7 +520,7 @@ Futas PeldaSzkript() {
 }
 
 const std::string kBom = "\xEF\xBB\xBF";
-const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTES]\n";
+const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTES]\nSugo: vesztesegmentes --help\n";
 const std::string kCsoMinta = ": nem irhato: a cso olvasoja mar bezarta a csovet\n";
 const std::string kTeleMinta = ": nem irhato: nincs tobb hely az eszkozon\n";
 
@@ -574,6 +611,37 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"report - into a full device", {{"t.txt", t}}, {"t.txt", "-"}, Kimenetre(Kimenet::kTele), 1,
        "vesztesegmentes: standard kimenet: a jelentes" + kTeleMinta.substr(1), {}, {}},
 
+      // A closed standard stream: the tool opens nothing in its place and
+      // says that it is closed.
+      {"report - with standard output closed", {{"t.txt", t}}, {"t.txt", "-"}, Kimenetre(Kimenet::kZart), 1,
+       "vesztesegmentes: standard kimenet: a jelentes nem irhato: le van zarva\n", {}, {}},
+      {"explanation with standard output closed", {{"t.txt", t}}, {"t.txt"}, Kimenetre(Kimenet::kZart), 1,
+       "vesztesegmentes: standard kimenet: nem irhato: le van zarva\n", {}, {}},
+      {"--version with standard output closed", {}, {"--version"}, Kimenetre(Kimenet::kZart), 1,
+       "vesztesegmentes: standard kimenet: nem irhato: le van zarva\n", {}, {}},
+      {"report with standard output closed", {{"t.txt", t}}, {"t.txt", "r.txt"}, Kimenetre(Kimenet::kZart), 0, "", {},
+       Fajlok{{"t.txt", t}, {"r.txt", tJ}}},
+      {"task - with standard input closed", {}, {"-", "r.txt"}, ZartBemenettel(), 1,
+       "vesztesegmentes: standard bemenet: a feladat nem olvashato: le van zarva\n", {}, {}},
+      {"explanation of - with standard input closed", {}, {"-"}, ZartBemenettel(), 1,
+       "vesztesegmentes: standard bemenet: a feladat nem olvashato: le van zarva\n", {}, {}},
+
+      // Reasons in the tool's words.
+      {"a socket as the report", {{"t.txt", t}, {"s", "<socket>"}}, {"t.txt", "s"}, {}, 1,
+       "vesztesegmentes: s: a jelentes nem hozhato letre: nincs ilyen eszkoz vagy cim*\n", {}, {}},
+      {"no descriptor left for the report", {{"t.txt", t}}, {"t.txt", "r.txt"}, NyitottFajlokkal(4), 1,
+       "vesztesegmentes: r.txt: a jelentes nem hozhato letre: tul sok nyitott fajl*\n", {}, {}},
+
+      // A file system without unnamed files: a named temporary file, put in
+      // place as the unnamed one.
+      {"named temporary file replaces the report", {{"t.txt", t}, {"r.txt", regi}}, {"t.txt", "r.txt"},
+       NevtelenFajlNelkul(), 0, "", {}, Fajlok{{"t.txt", t}, {"r.txt", tJ}}},
+      {"named temporary file replaces a link's target", {{"t.txt", t}, {"r.txt", "-> d/cel.txt"}, {"d", "<dir>"}},
+       {"t.txt", "r.txt"}, NevtelenFajlNelkul(), 0, "", {},
+       Fajlok{{"t.txt", t}, {"r.txt", "-> d/cel.txt"}, {"d", "<dir>"}, {"d/cel.txt", tJ}}},
+      {"named temporary file removed after a failed read", {{"r.txt", regi}}, {"/proc/self/mem", "r.txt"},
+       NevtelenFajlNelkul(), 1, ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
+
       // Names in messages stay on one line and drive no terminal.
       {"control characters in the task name", {}, {"a\nb\x1b[31m"}, {}, 1,
        ("vesztesegmentes: a\\nb\\x1B[31m: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
@@ -645,6 +713,89 @@ TEST_F(E2e, JelentesNemCserelheto) {
   }
 }
 
+// A chain of directories below the working directory, created and removed
+// through their descriptors: its paths are longer than the test's own
+// absolute paths may be.
+class MelyKonyvtar {
+ public:
+  MelyKonyvtar(const std::string& gyoker, const std::vector<std::string>& nevek) : nevek_(nevek) {
+    fdk_.push_back(::open(gyoker.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const std::string& nev : nevek_) {
+      if (fdk_.back() < 0 || ::mkdirat(fdk_.back(), nev.c_str(), 0755) != 0) break;
+      fdk_.push_back(::openat(fdk_.back(), nev.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+  }
+  ~MelyKonyvtar() {
+    if (Kesz()) {
+      for (const std::string& nev : Nevek()) ::unlinkat(fdk_.back(), nev.c_str(), 0);
+    }
+    for (std::size_t i = fdk_.size(); i-- > 1;) {
+      ::close(fdk_[i]);
+      ::unlinkat(fdk_[i - 1], nevek_[i - 1].c_str(), AT_REMOVEDIR);
+    }
+    if (!fdk_.empty() && fdk_[0] >= 0) ::close(fdk_[0]);
+  }
+  bool Kesz() const { return fdk_.size() == nevek_.size() + 1 && fdk_.back() >= 0; }
+  int Legmelyebb() const { return fdk_.back(); }
+
+  // The entries of the deepest directory.
+  std::set<std::string> Nevek() const {
+    std::set<std::string> n;
+    const int fd = ::openat(fdk_.back(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (DIR* d = fd < 0 ? nullptr : ::fdopendir(fd)) {
+      while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) n.insert(e->d_name);
+      }
+      ::closedir(d);
+    }
+    return n;
+  }
+
+  // The bytes of the file `nev` in the deepest directory.
+  std::string Olvas(const std::string& nev) const {
+    std::string t;
+    const int fd = ::openat(fdk_.back(), nev.c_str(), O_RDONLY | O_CLOEXEC);
+    char puffer[4096];
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, puffer, sizeof puffer)) > 0;) t.append(puffer, static_cast<std::size_t>(n));
+    if (fd >= 0) ::close(fd);
+    return t;
+  }
+
+ private:
+  std::vector<std::string> nevek_;
+  std::vector<int> fdk_;
+};
+
+TEST_F(E2e, HosszuJelentesUt) {
+  // A report path of 4090 bytes, which the shell can write: 20 directories of
+  // 203 bytes, one of 4 and r.txt. The temporary file's path beside it would
+  // be 4108 bytes, more than PATH_MAX.
+  std::vector<std::string> nevek(20, std::string(203, 'd'));
+  nevek.push_back("dddd");
+  std::string ut;
+  for (const std::string& n : nevek) ut += n + "/";
+  ut += "r.txt";
+  ASSERT_EQ(ut.size(), 4090u);
+  const std::string t = "A,B\nB,C\n\nB->C\n";
+  Kiir(Ut("t.txt"), t);
+  for (const bool nevtelen : {true, false}) {
+    SCOPED_TRACE(nevtelen ? "unnamed temporary file" : "named temporary file");
+    const MelyKonyvtar mely(munka_, nevek);
+    ASSERT_TRUE(mely.Kesz()) << std::strerror(errno);
+    const int regi = ::openat(mely.Legmelyebb(), "r.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(regi, 0);
+    ASSERT_EQ(::write(regi, "regi\n", 5), 5);
+    ::close(regi);
+    Futas futas;
+    futas.nevtelenFajlNelkul = !nevtelen;
+    const Eredmeny e = Futtatas({"t.txt", ut}, futas);
+    EXPECT_EQ(e.allapot, 0) << e.hiba;
+    EXPECT_EQ(e.ki + e.hiba, "");
+    EXPECT_EQ(mely.Olvas("r.txt"), t + "\nvesztesegmentes\n");
+    EXPECT_EQ(mely.Nevek(), std::set<std::string>{"r.txt"}) << "no temporary file is left";
+  }
+}
+
 // The mode of a report as ls shows its permission bits.
 unsigned Jogok(const std::string& ut) {
   struct stat st {};
@@ -698,8 +849,8 @@ class FeltartottFutas : public E2e {
 
   // Starts the tool on standard input with report `jelentes`, and returns once
   // it has read most of the first part of the task.
-  Folyamat Indul(const std::string& jelentes) {
-    Folyamat f = Indit({"-", jelentes}, Csobol(""), "A");
+  Folyamat Indul(const std::string& jelentes, const Futas& futas = Csobol("")) {
+    Folyamat f = Indit({"-", jelentes}, futas, "A");
     CsobeIr(f.cso, "A,B\n\n" + std::string(kElso, '\n'));
     return f;
   }
@@ -734,14 +885,40 @@ TEST_F(FeltartottFutas, KetFutasUgyanarraAJelentesre) {
 TEST_F(FeltartottFutas, MegszakitottFutas) {
   const std::string regi = "regi jelentes\n";
   Kiir(Ut("r.txt"), regi);
-  for (const int jelzes : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(jelzes);
-    Folyamat f = Indul("r.txt");
-    ASSERT_EQ(::kill(f.pid, jelzes), 0);
-    const Eredmeny e = Var(f);
-    EXPECT_EQ(e.allapot, 128 + jelzes) << "ends by the signal, as without a handler";
-    EXPECT_TRUE(TartalomEgyezik({{"r.txt", regi}}, Tartalom(munka_))) << "no temporary file is left";
+  // Every signal that ends the process and can be caught. With unnamed files
+  // nothing in the directory names the unfinished report; without them the
+  // handler must remove the named one.
+  const std::vector<int> jelzesek = {SIGTERM, SIGINT,   SIGHUP,  SIGQUIT, SIGUSR1,      SIGUSR2,
+                                     SIGALRM, SIGXCPU,  SIGVTALRM, SIGPROF, SIGRTMIN + 1, SIGRTMAX};
+  for (const bool nevtelen : {false, true}) {
+    for (const int jelzes : jelzesek) {
+      SCOPED_TRACE(std::string(nevtelen ? "unnamed" : "named") + " temporary file, signal " + std::to_string(jelzes));
+      Futas futas = Csobol("");
+      futas.nevtelenFajlNelkul = !nevtelen;
+      futas.korlatok = {{RLIMIT_CORE, 0}};  // SIGQUIT and SIGXCPU dump no core into the directory
+      Folyamat f = Indul("r.txt", futas);
+      if (!nevtelen) {
+        const auto kozben = Tartalom(munka_);
+        EXPECT_EQ(kozben.size(), 2u) << "the named temporary file stands beside the report while it runs";
+      }
+      ASSERT_EQ(::kill(f.pid, jelzes), 0);
+      const Eredmeny e = Var(f);
+      EXPECT_EQ(e.allapot, 128 + jelzes) << "ends by the signal, as without a handler";
+      EXPECT_TRUE(TartalomEgyezik({{"r.txt", regi}}, Tartalom(munka_))) << "no temporary file is left";
+    }
   }
+}
+
+TEST_F(FeltartottFutas, MegoltFutas) {
+  // SIGKILL cannot be caught: only a temporary file without a name leaves
+  // nothing behind.
+  const std::string regi = "regi jelentes\n";
+  Kiir(Ut("r.txt"), regi);
+  Folyamat f = Indul("r.txt");
+  ASSERT_EQ(::kill(f.pid, SIGKILL), 0);
+  const Eredmeny e = Var(f);
+  EXPECT_EQ(e.allapot, 128 + SIGKILL);
+  EXPECT_TRUE(TartalomEgyezik({{"r.txt", regi}}, Tartalom(munka_))) << "no temporary file is left";
 }
 
 // Components A0,A1 / A1,A2 / ... with the dependencies A(i)->A(i+1) listed
@@ -818,6 +995,58 @@ TEST_F(E2e, NincsElegMemoria) {
                             [&](const std::string& m) { return e.hiba == uzenet + m + ")\n"; }))
         << Rovid(e.hiba);
     EXPECT_TRUE(TartalomEgyezik({{"t.txt", es.feladat}, {"r.txt", regi}}, Tartalom(munka_)));
+  }
+}
+
+TEST_F(E2e, KevesMemoriavalIndul) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
+#endif
+#endif
+  // From too little address space to start (the allocator reserves 32 MiB at
+  // once) to enough: each run writes its report or says on one line that
+  // memory ran out, and never aborts.
+  const std::string kicsi = "A,B\nB,C\n\nB->C\n";
+  std::string sok;
+  for (int i = 0; sok.size() < (std::size_t{2} << 20); ++i) {
+    sok.append("nev_").append(std::to_string(i)).append(",masik_").append(std::to_string(i)).append("\n");
+  }
+  const std::string regi = "regi jelentes\n";
+  struct Eset {
+    const char* nev;
+    const std::string& feladat;
+    std::string jelentes;
+  };
+  const Eset esetek[] = {
+      {"small task", kicsi, kicsi + "\nvesztesegmentes\n"},
+      {"2 MB of names", sok, sok + "\n\nnem vesztesegmentes\n"},
+  };
+  for (const Eset& es : esetek) {
+    int sikerult = 0, elfogyott = 0;
+    for (rlim_t mb = 12; mb <= 96; mb += 2) {
+      SCOPED_TRACE(std::string(es.nev) + ", " + std::to_string(mb) + " MiB");
+      Letrehoz({{"t.txt", es.feladat}, {"r.txt", regi}});
+      Futas futas;
+      futas.korlatok = {{RLIMIT_AS, mb << 20}};
+      const Eredmeny e = Futtatas({"t.txt", "r.txt"}, futas);
+      if (e.allapot == 0) {
+        ++sikerult;
+        EXPECT_EQ(e.hiba, "");
+        EXPECT_TRUE(Beolvas(Ut("r.txt")) == es.jelentes) << Rovid(Beolvas(Ut("r.txt")));
+        continue;
+      }
+      ++elfogyott;
+      EXPECT_EQ(e.allapot, 1) << Rovid(e.hiba);
+      EXPECT_TRUE(EgySor(e.hiba));
+      EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs eleg memoria") != std::string::npos)
+          << Rovid(e.hiba);
+      EXPECT_TRUE(TartalomEgyezik({{"t.txt", es.feladat}, {"r.txt", regi}}, Tartalom(munka_)));
+    }
+    EXPECT_GT(elfogyott, 0) << es.nev << ": the lowest limits are too little";
+    EXPECT_GT(sikerult, 0) << es.nev << ": the highest limits are enough";
   }
 }
 
