@@ -493,12 +493,6 @@ Futas ZartBemenettel() {
   return f;
 }
 
-Futas NyitottFajlokkal(rlim_t hany) {
-  Futas f;
-  f.korlatok = {{RLIMIT_NOFILE, hany}};
-  return f;
-}
-
 Futas NevtelenFajlNelkul() {
   Futas f;
   f.nevtelenFajlNelkul = true;
@@ -629,8 +623,6 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       // Reasons in the tool's words.
       {"a socket as the report", {{"t.txt", t}, {"s", "<socket>"}}, {"t.txt", "s"}, {}, 1,
        "vesztesegmentes: s: a jelentes nem hozhato letre: nincs ilyen eszkoz vagy cim*\n", {}, {}},
-      {"no descriptor left for the report", {{"t.txt", t}}, {"t.txt", "r.txt"}, NyitottFajlokkal(4), 1,
-       "vesztesegmentes: r.txt: a jelentes nem hozhato letre: tul sok nyitott fajl*\n", {}, {}},
 
       // A file system without unnamed files: a named temporary file, put in
       // place as the unnamed one.
@@ -682,6 +674,26 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
     }
     EXPECT_TRUE(TartalomEgyezik(es.utana.value_or(elotte), Tartalom(munka_)));
   }
+}
+
+TEST_F(E2e, ElfogyottFajlleirok) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
+#endif
+  // Four descriptors: the standard streams and the task; none for the report.
+  Letrehoz({{"t.txt", "A,B\n"}, {"r.txt", "regi\n"}});
+  Futas futas;
+  futas.korlatok = {{RLIMIT_NOFILE, 4}};
+  const Eredmeny e = Futtatas({"t.txt", "r.txt"}, futas);
+  EXPECT_EQ(e.allapot, 1);
+  EXPECT_EQ(e.hiba,
+            "vesztesegmentes: r.txt: a jelentes nem hozhato letre: tul sok nyitott fajl (elfogyott a folyamat "
+            "fajlleiro-korlatja)\n");
+  EXPECT_TRUE(TartalomEgyezik({{"t.txt", "A,B\n"}, {"r.txt", "regi\n"}}, Tartalom(munka_)));
 }
 
 // A report the user may not write, or whose directory the user may not
