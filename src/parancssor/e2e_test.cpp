@@ -1,16 +1,21 @@
 // End-to-end tests: the built tool is run as a separate process, as a user
 // would run it, with its standard streams redirected to files in a fresh
-// temporary directory. Paths reach it through execv, never through a shell.
+// temporary directory. Paths reach it through execv, never through a shell
+// (teszt/folyamat.h).
+#include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/sysinfo.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "teszt/folyamat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using namespace e2e;
 
 constexpr const char* kProgram = VESZT_BINARY;
 constexpr const char* kPeldak = VESZT_PELDAK;
@@ -39,68 +45,6 @@ constexpr const char* kForras = VESZT_FORRAS;
 const std::string kIgen = "vesztesegmentes";
 const std::string kNem = "nem vesztesegmentes";
 
-struct Eredmeny {
-  int allapot = -1;  // exit status, or 128 + signal number
-  std::string ki;    // bytes written to standard output
-  std::string hiba;  // bytes written to standard error
-};
-
-// What the tool reads on its standard input.
-struct Bemenet {
-  std::optional<std::string> cso;     // fed through a pipe when set
-  std::string fajl = "/dev/null";     // opened otherwise
-
-  static Bemenet Csobol(std::string adat) { return Bemenet{std::move(adat), {}}; }
-  static Bemenet Fajlbol(std::string ut) { return Bemenet{std::nullopt, std::move(ut)}; }
-};
-
-std::string Beolvas(const std::string& ut) {
-  std::ifstream be(ut, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
-}
-
-void Kiir(const std::string& ut, const std::string& tartalom) {
-  std::ofstream ki(ut, std::ios::binary | std::ios::trunc);
-  ki << tartalom;
-  ASSERT_TRUE(ki.good()) << "cannot write " << ut;
-}
-
-// Every entry under `konyvtar`, by relative path: file bytes, "<dir>" for a
-// directory, "-> target" for a symbolic link (not followed).
-std::map<std::string, std::string> Tartalom(const std::string& konyvtar) {
-  std::map<std::string, std::string> t;
-  for (const auto& e : fs::recursive_directory_iterator(konyvtar)) {
-    // lexically: fs::relative would follow a link to the name of its target
-    const std::string nev = e.path().lexically_relative(konyvtar).string();
-    if (e.is_symlink()) {
-      t[nev] = "-> " + fs::read_symlink(e.path()).string();
-    } else if (e.is_directory()) {
-      t[nev] = "<dir>";
-    } else {
-      t[nev] = Beolvas(e.path().string());
-    }
-  }
-  return t;
-}
-
-std::string Kiirhato(const std::string& s) {
-  std::string k;
-  for (const unsigned char c : s) {
-    if (c == '\n') {
-      k += "\\n";
-    } else if (c == '\r') {
-      k += "\\r";
-    } else if (c == '\t') {
-      k += "\\t";
-    } else if (c < 0x20) {
-      k += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
-    } else {
-      k += static_cast<char>(c);
-    }
-  }
-  return k;
-}
-
 // The verdict word a report ends with: its last line, which follows an empty line.
 std::string Dontes(const std::string& jelentes) {
   for (const std::string& d : {kNem, kIgen}) {
@@ -109,41 +53,6 @@ std::string Dontes(const std::string& jelentes) {
   }
   return "<no verdict>";
 }
-
-// Writes all of `adat` into `fd`; stops early when the reader is gone.
-void CsobeIr(int fd, const std::string& adat) {
-  std::size_t kesz = 0;
-  while (kesz < adat.size()) {
-    const ssize_t n = ::write(fd, adat.data() + kesz, adat.size() - kesz);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;  // the tool stopped reading
-    kesz += static_cast<std::size_t>(n);
-  }
-}
-
-// Where the tool's standard output goes.
-enum class Kimenet {
-  kNaplo,    // a file the test reads afterwards
-  kZartCso,  // a pipe nobody reads any more
-  kTele,     // /dev/full
-};
-
-// How the tool is run, besides its arguments.
-struct Futas {
-  Bemenet bemenet;
-  Kimenet ki = Kimenet::kNaplo;
-  std::vector<std::pair<int, rlim_t>> korlatok;  // setrlimit in the child before exec
-  std::vector<std::string> kornyezet;           // NAME=value added to the environment
-  std::string program;                          // another program than the tool
-  std::optional<uid_t> felhasznalo;             // user and group id to run as (the tests run as root)
-};
-
-// A started run.
-struct Folyamat {
-  pid_t pid = -1;
-  int cso = -1;  // write end of the standard input pipe, if any
-  std::string kiUt, hibaUt;
-};
 
 class E2e : public ::testing::Test {
  protected:
@@ -193,105 +102,7 @@ class E2e : public ::testing::Test {
   // directory, without waiting for it. With a pipe as standard input, its
   // write end is left open in Folyamat::cso for the caller.
   Folyamat Indit(const std::vector<std::string>& args, const Futas& futas = {}, const std::string& nev = "1") {
-    Folyamat f;
-    std::vector<std::string> szavak{futas.program.empty() ? std::string(kProgram) : futas.program};
-    szavak.insert(szavak.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& s : szavak) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> kornyezet;
-    for (char** e = environ; *e != nullptr; ++e) kornyezet.emplace_back(*e);
-    kornyezet.insert(kornyezet.end(), futas.kornyezet.begin(), futas.kornyezet.end());
-    std::vector<char*> envp;
-    for (std::string& s : kornyezet) envp.push_back(s.data());
-    envp.push_back(nullptr);
-
-    f.kiUt = naplo_ + "/stdout" + nev;
-    f.hibaUt = naplo_ + "/stderr" + nev;
-    fs::remove(f.kiUt);  // left empty when the output goes elsewhere
-    int ki = -1;
-    int kiCso[2] = {-1, -1};
-    switch (futas.ki) {
-      case Kimenet::kNaplo:
-        ki = ::open(f.kiUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        break;
-      case Kimenet::kZartCso:
-        // A pipe whose reading end is closed before the tool starts.
-        if (::pipe2(kiCso, O_CLOEXEC) == 0) {
-          ::close(kiCso[0]);
-          ki = kiCso[1];
-        }
-        break;
-      case Kimenet::kTele:
-        ki = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-        break;
-    }
-    const int hiba = ::open(f.hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int cso[2] = {-1, -1};
-    int be = -1;
-    if (futas.bemenet.cso) {
-      if (::pipe2(cso, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return f;
-      }
-      be = cso[0];
-    } else {
-      be = ::open(futas.bemenet.fajl.c_str(), O_RDONLY | O_CLOEXEC);
-    }
-    if (ki < 0 || hiba < 0 || be < 0) {
-      ADD_FAILURE() << "cannot set up the standard streams: " << std::strerror(errno);
-      return f;
-    }
-
-    const char* konyvtar = munka_.c_str();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      // Only async-signal-safe calls from here to execve.
-      if (::dup2(be, 0) < 0 || ::dup2(ki, 1) < 0 || ::dup2(hiba, 2) < 0 || ::chdir(konyvtar) != 0) ::_exit(126);
-      if (futas.felhasznalo &&
-          (::setgroups(0, nullptr) != 0 || ::setgid(*futas.felhasznalo) != 0 || ::setuid(*futas.felhasznalo) != 0)) {
-        ::_exit(126);
-      }
-      for (const auto& [mi, mennyi] : futas.korlatok) {
-        const struct rlimit k = {mennyi, mennyi};
-        if (::setrlimit(mi, &k) != 0) ::_exit(126);
-      }
-      // The tool starts with the default actions, whatever the tests inherited
-      // (under nohup SIGHUP is ignored).
-      struct sigaction sa {};
-      sa.sa_handler = SIG_DFL;
-      for (const int j : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) ::sigaction(j, &sa, nullptr);
-      ::execve(argv[0], argv.data(), envp.data());
-      ::_exit(127);
-    }
-    ::close(ki);
-    ::close(hiba);
-    ::close(be);
-    if (pid < 0) {
-      ADD_FAILURE() << "fork: " << std::strerror(errno);
-      if (cso[1] >= 0) ::close(cso[1]);
-      return f;
-    }
-    f.pid = pid;
-    f.cso = cso[1];
-    return f;
-  }
-
-  // Closes the tool's standard input, waits for it to end and collects what
-  // it wrote.
-  static Eredmeny Var(Folyamat& f) {
-    Eredmeny e;
-    if (f.cso >= 0) ::close(f.cso);
-    f.cso = -1;
-    if (f.pid < 0) return e;
-    int st = 0;
-    while (::waitpid(f.pid, &st, 0) < 0 && errno == EINTR) {
-    }
-    f.pid = -1;
-    e.allapot = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-    e.ki = Beolvas(f.kiUt);
-    e.hiba = Beolvas(f.hibaUt);
-    return e;
+    return e2e::Indit(kProgram, args, futas, munka_, naplo_, nev);
   }
 
   // Runs the tool with `args` in the working directory and waits for it.
@@ -313,6 +124,8 @@ class E2e : public ::testing::Test {
     for (const auto& [nev, mi] : tartalom) {
       if (mi == "<dir>") {
         fs::create_directories(Ut(nev));
+      } else if (mi == "<socket>") {
+        Foglalat(Ut(nev));
       } else if (mi.starts_with("-> ")) {
         fs::create_symlink(mi.substr(3), Ut(nev));
       } else {
@@ -321,8 +134,21 @@ class E2e : public ::testing::Test {
     }
   }
 
-  // The tool's usage line, as it prints it when called without arguments.
-  std::string HasznalatSor() {
+  // Leaves a Unix domain socket at `ut`, with nobody listening.
+  static void Foglalat(const std::string& ut) {
+    const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(s, 0) << std::strerror(errno);
+    struct sockaddr_un cim {};
+    cim.sun_family = AF_UNIX;
+    ASSERT_LT(ut.size(), sizeof cim.sun_path) << ut;
+    std::memcpy(cim.sun_path, ut.c_str(), ut.size() + 1);
+    EXPECT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&cim), sizeof cim), 0) << std::strerror(errno);
+    ::close(s);
+  }
+
+  // The tool's usage, as it prints it when called without arguments: the
+  // usage line and where the help is.
+  std::string Hasznalat() {
     const Eredmeny e = Futtatas({});
     return e.hiba;
   }
@@ -346,13 +172,14 @@ TEST_F(E2e, ArgumentumNelkulHasznalatotIr) {
   const Eredmeny e = Futtatas({});
   EXPECT_EQ(e.allapot, 2);
   EXPECT_EQ(e.ki, "");
-  EXPECT_TRUE(EgySor(e.hiba));
-  EXPECT_NE(e.hiba.find("vesztesegmentes"), std::string::npos) << e.hiba;
+  EXPECT_EQ(e.hiba, "hasznalat: vesztesegmentes FELADAT [JELENTES]\nSugo: vesztesegmentes --help\n")
+      << "the usage line and where the help is";
   EXPECT_TRUE(Tartalom(munka_).empty());
 }
 
 TEST_F(E2e, SugoEsVerzio) {
-  const std::string hasznalat = HasznalatSor();
+  const std::string teljes = Hasznalat();
+  const std::string hasznalat = teljes.substr(0, teljes.find('\n') + 1);
   ASSERT_TRUE(EgySor(hasznalat));
   for (const std::string kapcsolo : {"-h", "--help"}) {
     SCOPED_TRACE(kapcsolo);
@@ -370,7 +197,7 @@ TEST_F(E2e, SugoEsVerzio) {
 }
 
 TEST_F(E2e, IsmeretlenKapcsolo) {
-  const std::string hasznalat = HasznalatSor();
+  const std::string hasznalat = Hasznalat();
   for (const std::string kapcsolo : {"-x", "--verzio", "-help", "--help=x"}) {
     SCOPED_TRACE(kapcsolo);
     const Eredmeny e = Futtatas({kapcsolo});
@@ -660,6 +487,18 @@ Futas Kimenetre(Kimenet k) {
   return f;
 }
 
+Futas ZartBemenettel() {
+  Futas f;
+  f.bemenet = Bemenet::Zart();
+  return f;
+}
+
+Futas NevtelenFajlNelkul() {
+  Futas f;
+  f.nevtelenFajlNelkul = true;
+  return f;
+}
+
 Futas FajlMerettel(rlim_t bajt) {
   Futas f;
   f.korlatok = {{RLIMIT_FSIZE, bajt}};
@@ -675,7 +514,7 @@ Futas PeldaSzkript() {
 }
 
 const std::string kBom = "\xEF\xBB\xBF";
-const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTES]\n";
+const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTES]\nSugo: vesztesegmentes --help\n";
 const std::string kCsoMinta = ": nem irhato: a cso olvasoja mar bezarta a csovet\n";
 const std::string kTeleMinta = ": nem irhato: nincs tobb hely az eszkozon\n";
 
@@ -766,6 +605,35 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"report - into a full device", {{"t.txt", t}}, {"t.txt", "-"}, Kimenetre(Kimenet::kTele), 1,
        "vesztesegmentes: standard kimenet: a jelentes" + kTeleMinta.substr(1), {}, {}},
 
+      // A closed standard stream: the tool opens nothing in its place and
+      // says that it is closed.
+      {"report - with standard output closed", {{"t.txt", t}}, {"t.txt", "-"}, Kimenetre(Kimenet::kZart), 1,
+       "vesztesegmentes: standard kimenet: a jelentes nem irhato: le van zarva\n", {}, {}},
+      {"explanation with standard output closed", {{"t.txt", t}}, {"t.txt"}, Kimenetre(Kimenet::kZart), 1,
+       "vesztesegmentes: standard kimenet: nem irhato: le van zarva\n", {}, {}},
+      {"--version with standard output closed", {}, {"--version"}, Kimenetre(Kimenet::kZart), 1,
+       "vesztesegmentes: standard kimenet: nem irhato: le van zarva\n", {}, {}},
+      {"report with standard output closed", {{"t.txt", t}}, {"t.txt", "r.txt"}, Kimenetre(Kimenet::kZart), 0, "", {},
+       Fajlok{{"t.txt", t}, {"r.txt", tJ}}},
+      {"task - with standard input closed", {}, {"-", "r.txt"}, ZartBemenettel(), 1,
+       "vesztesegmentes: standard bemenet: a feladat nem olvashato: le van zarva\n", {}, {}},
+      {"explanation of - with standard input closed", {}, {"-"}, ZartBemenettel(), 1,
+       "vesztesegmentes: standard bemenet: a feladat nem olvashato: le van zarva\n", {}, {}},
+
+      // Reasons in the tool's words.
+      {"a socket as the report", {{"t.txt", t}, {"s", "<socket>"}}, {"t.txt", "s"}, {}, 1,
+       "vesztesegmentes: s: a jelentes nem hozhato letre: nincs ilyen eszkoz vagy cim*\n", {}, {}},
+
+      // A file system without unnamed files: a named temporary file, put in
+      // place as the unnamed one.
+      {"named temporary file replaces the report", {{"t.txt", t}, {"r.txt", regi}}, {"t.txt", "r.txt"},
+       NevtelenFajlNelkul(), 0, "", {}, Fajlok{{"t.txt", t}, {"r.txt", tJ}}},
+      {"named temporary file replaces a link's target", {{"t.txt", t}, {"r.txt", "-> d/cel.txt"}, {"d", "<dir>"}},
+       {"t.txt", "r.txt"}, NevtelenFajlNelkul(), 0, "", {},
+       Fajlok{{"t.txt", t}, {"r.txt", "-> d/cel.txt"}, {"d", "<dir>"}, {"d/cel.txt", tJ}}},
+      {"named temporary file removed after a failed read", {{"r.txt", regi}}, {"/proc/self/mem", "r.txt"},
+       NevtelenFajlNelkul(), 1, ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
+
       // Names in messages stay on one line and drive no terminal.
       {"control characters in the task name", {}, {"a\nb\x1b[31m"}, {}, 1,
        ("vesztesegmentes: a\\nb\\x1B[31m: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
@@ -808,6 +676,26 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
   }
 }
 
+TEST_F(E2e, ElfogyottFajlleirok) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
+#endif
+  // Four descriptors: the standard streams and the task; none for the report.
+  Letrehoz({{"t.txt", "A,B\n"}, {"r.txt", "regi\n"}});
+  Futas futas;
+  futas.korlatok = {{RLIMIT_NOFILE, 4}};
+  const Eredmeny e = Futtatas({"t.txt", "r.txt"}, futas);
+  EXPECT_EQ(e.allapot, 1);
+  EXPECT_EQ(e.hiba,
+            "vesztesegmentes: r.txt: a jelentes nem hozhato letre: tul sok nyitott fajl (elfogyott a folyamat "
+            "fajlleiro-korlatja)\n");
+  EXPECT_TRUE(TartalomEgyezik({{"t.txt", "A,B\n"}, {"r.txt", "regi\n"}}, Tartalom(munka_)));
+}
+
 // A report the user may not write, or whose directory the user may not
 // write, is not replaced: the temporary file cannot stand beside it.
 TEST_F(E2e, JelentesNemCserelheto) {
@@ -834,6 +722,89 @@ TEST_F(E2e, JelentesNemCserelheto) {
     EXPECT_EQ(e.hiba, "vesztesegmentes: d/r.txt: a jelentes nem hozhato letre: nincs hozzaferesi jog\n");
     EXPECT_TRUE(TartalomEgyezik(elotte, Tartalom(munka_)));
     fs::permissions(Ut("d"), fs::perms::all);
+  }
+}
+
+// A chain of directories below the working directory, created and removed
+// through their descriptors: its paths are longer than the test's own
+// absolute paths may be.
+class MelyKonyvtar {
+ public:
+  MelyKonyvtar(const std::string& gyoker, const std::vector<std::string>& nevek) : nevek_(nevek) {
+    fdk_.push_back(::open(gyoker.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const std::string& nev : nevek_) {
+      if (fdk_.back() < 0 || ::mkdirat(fdk_.back(), nev.c_str(), 0755) != 0) break;
+      fdk_.push_back(::openat(fdk_.back(), nev.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+  }
+  ~MelyKonyvtar() {
+    if (Kesz()) {
+      for (const std::string& nev : Nevek()) ::unlinkat(fdk_.back(), nev.c_str(), 0);
+    }
+    for (std::size_t i = fdk_.size(); i-- > 1;) {
+      ::close(fdk_[i]);
+      ::unlinkat(fdk_[i - 1], nevek_[i - 1].c_str(), AT_REMOVEDIR);
+    }
+    if (!fdk_.empty() && fdk_[0] >= 0) ::close(fdk_[0]);
+  }
+  bool Kesz() const { return fdk_.size() == nevek_.size() + 1 && fdk_.back() >= 0; }
+  int Legmelyebb() const { return fdk_.back(); }
+
+  // The entries of the deepest directory.
+  std::set<std::string> Nevek() const {
+    std::set<std::string> n;
+    const int fd = ::openat(fdk_.back(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (DIR* d = fd < 0 ? nullptr : ::fdopendir(fd)) {
+      while (const dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) n.insert(e->d_name);
+      }
+      ::closedir(d);
+    }
+    return n;
+  }
+
+  // The bytes of the file `nev` in the deepest directory.
+  std::string Olvas(const std::string& nev) const {
+    std::string t;
+    const int fd = ::openat(fdk_.back(), nev.c_str(), O_RDONLY | O_CLOEXEC);
+    char puffer[4096];
+    for (ssize_t n; fd >= 0 && (n = ::read(fd, puffer, sizeof puffer)) > 0;) t.append(puffer, static_cast<std::size_t>(n));
+    if (fd >= 0) ::close(fd);
+    return t;
+  }
+
+ private:
+  std::vector<std::string> nevek_;
+  std::vector<int> fdk_;
+};
+
+TEST_F(E2e, HosszuJelentesUt) {
+  // A report path of 4090 bytes, which the shell can write: 20 directories of
+  // 203 bytes, one of 4 and r.txt. The temporary file's path beside it would
+  // be 4108 bytes, more than PATH_MAX.
+  std::vector<std::string> nevek(20, std::string(203, 'd'));
+  nevek.push_back("dddd");
+  std::string ut;
+  for (const std::string& n : nevek) ut += n + "/";
+  ut += "r.txt";
+  ASSERT_EQ(ut.size(), 4090u);
+  const std::string t = "A,B\nB,C\n\nB->C\n";
+  Kiir(Ut("t.txt"), t);
+  for (const bool nevtelen : {true, false}) {
+    SCOPED_TRACE(nevtelen ? "unnamed temporary file" : "named temporary file");
+    const MelyKonyvtar mely(munka_, nevek);
+    ASSERT_TRUE(mely.Kesz()) << std::strerror(errno);
+    const int regi = ::openat(mely.Legmelyebb(), "r.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(regi, 0);
+    ASSERT_EQ(::write(regi, "regi\n", 5), 5);
+    ::close(regi);
+    Futas futas;
+    futas.nevtelenFajlNelkul = !nevtelen;
+    const Eredmeny e = Futtatas({"t.txt", ut}, futas);
+    EXPECT_EQ(e.allapot, 0) << e.hiba;
+    EXPECT_EQ(e.ki + e.hiba, "");
+    EXPECT_EQ(mely.Olvas("r.txt"), t + "\nvesztesegmentes\n");
+    EXPECT_EQ(mely.Nevek(), std::set<std::string>{"r.txt"}) << "no temporary file is left";
   }
 }
 
@@ -890,8 +861,8 @@ class FeltartottFutas : public E2e {
 
   // Starts the tool on standard input with report `jelentes`, and returns once
   // it has read most of the first part of the task.
-  Folyamat Indul(const std::string& jelentes) {
-    Folyamat f = Indit({"-", jelentes}, Csobol(""), "A");
+  Folyamat Indul(const std::string& jelentes, const Futas& futas = Csobol("")) {
+    Folyamat f = Indit({"-", jelentes}, futas, "A");
     CsobeIr(f.cso, "A,B\n\n" + std::string(kElso, '\n'));
     return f;
   }
@@ -926,14 +897,40 @@ TEST_F(FeltartottFutas, KetFutasUgyanarraAJelentesre) {
 TEST_F(FeltartottFutas, MegszakitottFutas) {
   const std::string regi = "regi jelentes\n";
   Kiir(Ut("r.txt"), regi);
-  for (const int jelzes : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(jelzes);
-    Folyamat f = Indul("r.txt");
-    ASSERT_EQ(::kill(f.pid, jelzes), 0);
-    const Eredmeny e = Var(f);
-    EXPECT_EQ(e.allapot, 128 + jelzes) << "ends by the signal, as without a handler";
-    EXPECT_TRUE(TartalomEgyezik({{"r.txt", regi}}, Tartalom(munka_))) << "no temporary file is left";
+  // Every signal that ends the process and can be caught. With unnamed files
+  // nothing in the directory names the unfinished report; without them the
+  // handler must remove the named one.
+  const std::vector<int> jelzesek = {SIGTERM, SIGINT,   SIGHUP,  SIGQUIT, SIGUSR1,      SIGUSR2,
+                                     SIGALRM, SIGXCPU,  SIGVTALRM, SIGPROF, SIGRTMIN + 1, SIGRTMAX};
+  for (const bool nevtelen : {false, true}) {
+    for (const int jelzes : jelzesek) {
+      SCOPED_TRACE(std::string(nevtelen ? "unnamed" : "named") + " temporary file, signal " + std::to_string(jelzes));
+      Futas futas = Csobol("");
+      futas.nevtelenFajlNelkul = !nevtelen;
+      futas.korlatok = {{RLIMIT_CORE, 0}};  // SIGQUIT and SIGXCPU dump no core into the directory
+      Folyamat f = Indul("r.txt", futas);
+      if (!nevtelen) {
+        const auto kozben = Tartalom(munka_);
+        EXPECT_EQ(kozben.size(), 2u) << "the named temporary file stands beside the report while it runs";
+      }
+      ASSERT_EQ(::kill(f.pid, jelzes), 0);
+      const Eredmeny e = Var(f);
+      EXPECT_EQ(e.allapot, 128 + jelzes) << "ends by the signal, as without a handler";
+      EXPECT_TRUE(TartalomEgyezik({{"r.txt", regi}}, Tartalom(munka_))) << "no temporary file is left";
+    }
   }
+}
+
+TEST_F(FeltartottFutas, MegoltFutas) {
+  // SIGKILL cannot be caught: only a temporary file without a name leaves
+  // nothing behind.
+  const std::string regi = "regi jelentes\n";
+  Kiir(Ut("r.txt"), regi);
+  Folyamat f = Indul("r.txt");
+  ASSERT_EQ(::kill(f.pid, SIGKILL), 0);
+  const Eredmeny e = Var(f);
+  EXPECT_EQ(e.allapot, 128 + SIGKILL);
+  EXPECT_TRUE(TartalomEgyezik({{"r.txt", regi}}, Tartalom(munka_))) << "no temporary file is left";
 }
 
 // Components A0,A1 / A1,A2 / ... with the dependencies A(i)->A(i+1) listed
@@ -1010,6 +1007,58 @@ TEST_F(E2e, NincsElegMemoria) {
                             [&](const std::string& m) { return e.hiba == uzenet + m + ")\n"; }))
         << Rovid(e.hiba);
     EXPECT_TRUE(TartalomEgyezik({{"t.txt", es.feladat}, {"r.txt", regi}}, Tartalom(munka_)));
+  }
+}
+
+TEST_F(E2e, KevesMemoriavalIndul) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
+#endif
+#endif
+  // From too little address space to start (the allocator reserves 32 MiB at
+  // once) to enough: each run writes its report or says on one line that
+  // memory ran out, and never aborts.
+  const std::string kicsi = "A,B\nB,C\n\nB->C\n";
+  std::string sok;
+  for (int i = 0; sok.size() < (std::size_t{2} << 20); ++i) {
+    sok.append("nev_").append(std::to_string(i)).append(",masik_").append(std::to_string(i)).append("\n");
+  }
+  const std::string regi = "regi jelentes\n";
+  struct Eset {
+    const char* nev;
+    const std::string& feladat;
+    std::string jelentes;
+  };
+  const Eset esetek[] = {
+      {"small task", kicsi, kicsi + "\nvesztesegmentes\n"},
+      {"2 MB of names", sok, sok + "\n\nnem vesztesegmentes\n"},
+  };
+  for (const Eset& es : esetek) {
+    int sikerult = 0, elfogyott = 0;
+    for (rlim_t mb = 12; mb <= 96; mb += 2) {
+      SCOPED_TRACE(std::string(es.nev) + ", " + std::to_string(mb) + " MiB");
+      Letrehoz({{"t.txt", es.feladat}, {"r.txt", regi}});
+      Futas futas;
+      futas.korlatok = {{RLIMIT_AS, mb << 20}};
+      const Eredmeny e = Futtatas({"t.txt", "r.txt"}, futas);
+      if (e.allapot == 0) {
+        ++sikerult;
+        EXPECT_EQ(e.hiba, "");
+        EXPECT_TRUE(Beolvas(Ut("r.txt")) == es.jelentes) << Rovid(Beolvas(Ut("r.txt")));
+        continue;
+      }
+      ++elfogyott;
+      EXPECT_EQ(e.allapot, 1) << Rovid(e.hiba);
+      EXPECT_TRUE(EgySor(e.hiba));
+      EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs eleg memoria") != std::string::npos)
+          << Rovid(e.hiba);
+      EXPECT_TRUE(TartalomEgyezik({{"t.txt", es.feladat}, {"r.txt", regi}}, Tartalom(munka_)));
+    }
+    EXPECT_GT(elfogyott, 0) << es.nev << ": the lowest limits are too little";
+    EXPECT_GT(sikerult, 0) << es.nev << ": the highest limits are enough";
   }
 }
 

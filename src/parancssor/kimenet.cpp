@@ -7,7 +7,12 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <sys/random.h>
+#include <time.h>
+
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 FdPuffer::FdPuffer(int fd) : fd_(fd), puffer_(std::size_t{1} << 16) {
@@ -66,33 +71,67 @@ int FdPuffer::sync() {
 
 namespace {
 
-// The temporary file to remove when a signal ends the process. Only the
-// handler reads these; they are set with the signals blocked.
-char gIdeiglenes[4096];
+// The temporary file to remove when a signal ends the process: its base name
+// in the directory gKonyvtar. Only the handler reads these; they are set with
+// the signals blocked.
+char gIdeiglenes[64];
+volatile sig_atomic_t gKonyvtar = -1;
 volatile sig_atomic_t gVanIdeiglenes = 0;
 
-constexpr int kJelzesek[] = {SIGINT, SIGTERM, SIGHUP};
-
-extern "C" void Megszakitva(int jelzes) {
-  if (gVanIdeiglenes) ::unlink(gIdeiglenes);
-  // SA_RESETHAND restored the default action: the signal now ends the process
-  // as it would have without the handler.
-  ::raise(jelzes);
+// The signals whose default action ends the process and that a handler may
+// catch (all but SIGKILL and SIGSTOP): SIGKILL is why the temporary file has
+// no name where it can.
+sigset_t Jelzesek() {
+  sigset_t s;
+  sigemptyset(&s);
+  for (const int j : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2,
+                      SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGSYS}) {
+    sigaddset(&s, j);
+  }
+#ifdef SIGSTKFLT
+  sigaddset(&s, SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+  sigaddset(&s, SIGPWR);
+#endif
+  for (int j = SIGRTMIN; j <= SIGRTMAX; ++j) sigaddset(&s, j);
+  return s;
 }
 
-// Installs the handler for each signal whose action is the default one (an
-// ignored signal stays ignored, as under nohup).
+extern "C" void Megszakitva(int jelzes) {
+  // Only async-signal-safe calls here.
+  const int hiba = errno;
+  if (gVanIdeiglenes) ::unlinkat(gKonyvtar, gIdeiglenes, 0);
+  gVanIdeiglenes = 0;
+  // The default action again, and the signal once more: it is blocked while
+  // the handler runs, and ends the process as it would have without the
+  // handler as soon as the handler returns.
+  struct sigaction alap {};
+  alap.sa_handler = SIG_DFL;
+  sigemptyset(&alap.sa_mask);
+  ::sigaction(jelzes, &alap, nullptr);
+  ::raise(jelzes);
+  errno = hiba;
+}
+
+// Installs the handler for each signal above whose action is the default one
+// (an ignored signal stays ignored, as under nohup, and a handler someone
+// else installed stays).
 void JelzesekKezelese() {
   static bool kesz = false;
   if (kesz) return;
   kesz = true;
-  for (const int j : kJelzesek) {
+  const sigset_t jelzesek = Jelzesek();
+  for (int j = 1; j <= SIGRTMAX; ++j) {
+    if (sigismember(&jelzesek, j) != 1) continue;
     struct sigaction regi {};
-    if (::sigaction(j, nullptr, &regi) != 0 || regi.sa_handler != SIG_DFL) continue;
+    if (::sigaction(j, nullptr, &regi) != 0 || (regi.sa_flags & SA_SIGINFO) != 0 || regi.sa_handler != SIG_DFL) {
+      continue;
+    }
     struct sigaction uj {};
     uj.sa_handler = Megszakitva;
     uj.sa_flags = SA_RESETHAND;
-    sigemptyset(&uj.sa_mask);
+    uj.sa_mask = jelzesek;  // one handler at a time
     ::sigaction(j, &uj, nullptr);
   }
 }
@@ -102,9 +141,7 @@ void JelzesekKezelese() {
 class JelzesZar {
  public:
   JelzesZar() {
-    sigset_t s;
-    sigemptyset(&s);
-    for (const int j : kJelzesek) sigaddset(&s, j);
+    const sigset_t s = Jelzesek();
     ::sigprocmask(SIG_BLOCK, &s, &regi_);
   }
   ~JelzesZar() { ::sigprocmask(SIG_SETMASK, &regi_, nullptr); }
@@ -112,6 +149,33 @@ class JelzesZar {
  private:
   sigset_t regi_;
 };
+
+// A fresh name for a temporary file: .vesztesegmentes- and six random letters
+// and digits.
+std::string IdeiglenesNev() {
+  static constexpr char kJelek[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::uint64_t szamlalo = 0;
+  unsigned char veletlen[6];
+  if (::getrandom(veletlen, sizeof veletlen, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof veletlen)) {
+    // No random bytes yet: the time, the process and a counter differ enough
+    // for O_EXCL and linkat to retry on a clash.
+    struct timespec most {};
+    ::clock_gettime(CLOCK_REALTIME, &most);
+    std::uint64_t x = static_cast<std::uint64_t>(most.tv_nsec) ^ (static_cast<std::uint64_t>(most.tv_sec) << 30) ^
+                      (static_cast<std::uint64_t>(::getpid()) << 20) ^ (++szamlalo * 0x9E3779B97F4A7C15ULL);
+    for (unsigned char& b : veletlen) {
+      x ^= x >> 29;
+      x *= 0xBF58476D1CE4E5B9ULL;
+      b = static_cast<unsigned char>(x >> 56);
+    }
+  }
+  std::string nev = ".vesztesegmentes-";
+  for (const unsigned char b : veletlen) nev.push_back(kJelek[b % (sizeof kJelek - 1)]);
+  return nev;
+}
+
+// How many names IdeiglenesNev is asked for before a clash is given up as EEXIST.
+constexpr int kProbak = 100;
 
 // The directory part of a path that does not end with '/'.
 std::string Konyvtar(const std::string& ut) {
@@ -145,6 +209,7 @@ JelentesFajl::~JelentesFajl() {
   } else {
     Elvet();
   }
+  if (konyvtar_ >= 0) ::close(konyvtar_);
 }
 
 int JelentesFajl::Megnyit(const char* ut) {
@@ -204,19 +269,66 @@ int JelentesFajl::Megnyit(const char* ut) {
     ::umask(maszk);
     jogok_ = 0666 & ~maszk;
   }
-  cel_ = p;
+  const std::size_t perjel = p.find_last_of('/');
+  cel_ = perjel == std::string::npos ? p : p.substr(perjel + 1);
+  konyvtar_ = ::open(Konyvtar(p).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (konyvtar_ < 0) return errno;
 
   JelzesekKezelese();
-  std::string sablon = Konyvtar(p) + "/.vesztesegmentes-XXXXXX";
   const JelzesZar zar;
-  fd_ = ::mkostemp(sablon.data(), O_CLOEXEC);
-  if (fd_ < 0) return errno;
-  ideiglenes_ = sablon;
-  if (sablon.size() < sizeof gIdeiglenes) {
-    std::memcpy(gIdeiglenes, sablon.c_str(), sablon.size() + 1);
+  fd_ = ::openat(konyvtar_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd_ >= 0) {
+    nevtelen_ = true;
+  } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+    // No unnamed files on this file system (or kernel): a named one.
+    for (int proba = 0; proba < kProbak && fd_ < 0; ++proba) {
+      std::string nev = IdeiglenesNev();
+      fd_ = ::openat(konyvtar_, nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+      if (fd_ >= 0) {
+        ideiglenes_ = std::move(nev);
+      } else if (errno != EEXIST) {
+        return errno;
+      }
+    }
+    if (fd_ < 0) return EEXIST;
+    std::memcpy(gIdeiglenes, ideiglenes_.c_str(), ideiglenes_.size() + 1);
+    gKonyvtar = konyvtar_;
     gVanIdeiglenes = 1;
+  } else {
+    return errno;
   }
   puffer_.Kot(fd_, true);
+  return 0;
+}
+
+// Puts the finished temporary file in place of the report; returns 0 or an
+// errno. An unnamed one first gets a temporary name beside the report (there
+// is no way to link a file over an existing name), which the rename replaces
+// at once; the signals are blocked in between.
+int JelentesFajl::Helyere() {
+  const JelzesZar zar;
+  if (nevtelen_) {
+    int hiba = EEXIST;
+    char sajat[64];
+    std::snprintf(sajat, sizeof sajat, "/proc/self/fd/%d", fd_);
+    for (int proba = 0; proba < kProbak && hiba == EEXIST; ++proba) {
+      std::string nev = IdeiglenesNev();
+      // Through /proc as any user may; without /proc by the descriptor
+      // itself, which needs CAP_DAC_READ_SEARCH.
+      hiba = ::linkat(AT_FDCWD, sajat, konyvtar_, nev.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+      if (hiba != 0 && hiba != EEXIST) {
+        if (::linkat(fd_, "", konyvtar_, nev.c_str(), AT_EMPTY_PATH) == 0) hiba = 0;
+      }
+      if (hiba == 0) ideiglenes_ = std::move(nev);
+    }
+    if (hiba != 0) return hiba;
+    std::memcpy(gIdeiglenes, ideiglenes_.c_str(), ideiglenes_.size() + 1);
+    gKonyvtar = konyvtar_;
+    gVanIdeiglenes = 1;
+  }
+  if (::renameat(konyvtar_, ideiglenes_.c_str(), konyvtar_, cel_.c_str()) != 0) return errno;
+  ideiglenes_.clear();
+  gVanIdeiglenes = 0;
   return 0;
 }
 
@@ -241,17 +353,9 @@ int JelentesFajl::Lezar() {
   }
   if (hiba == 0 && ::fchmod(fd_, jogok_) != 0) hiba = errno;
   if (hiba == 0 && ::fsync(fd_) != 0) hiba = errno;
+  if (hiba == 0) hiba = Helyere();
   if (::close(fd_) != 0 && hiba == 0) hiba = errno;
   fd_ = -1;
-  if (hiba == 0) {
-    const JelzesZar zar;
-    if (::rename(ideiglenes_.c_str(), cel_.c_str()) == 0) {
-      ideiglenes_.clear();
-      gVanIdeiglenes = 0;
-    } else {
-      hiba = errno;
-    }
-  }
   if (hiba != 0) Elvet();
   return hiba;
 }
@@ -260,7 +364,8 @@ void JelentesFajl::Elvet() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (!ideiglenes_.empty()) {
-    ::unlink(ideiglenes_.c_str());
+    const JelzesZar zar;
+    ::unlinkat(konyvtar_, ideiglenes_.c_str(), 0);
     ideiglenes_.clear();
     gVanIdeiglenes = 0;
   }

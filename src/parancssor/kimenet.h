@@ -44,14 +44,18 @@ class FdPuffer : public std::streambuf {
 // The report at a path given on the command line.
 //
 // A regular file, or a name that does not exist yet, is written to a new
-// temporary file in the report's directory (created with O_EXCL under an
-// unpredictable name), which replaces the report in Lezar only after all of
-// it was written, synced to the disk and closed. The report keeps its
-// permission bits (a new one gets 0666 less the umask) and, as far as the
-// user may set them, its owner and group. A symbolic link is followed: its
-// target is replaced and the link stays. On any failure, and when the process
-// is stopped by SIGINT, SIGTERM or SIGHUP, the temporary file is removed and
-// the report is left as it was.
+// temporary file in the report's directory, which replaces the report in
+// Lezar only after all of it was written, synced to the disk and closed.
+// Where the file system allows it the temporary file has no name until then
+// (O_TMPFILE), so not even SIGKILL leaves it behind; otherwise it is created
+// with O_EXCL under an unpredictable name (.vesztesegmentes-XXXXXX). The
+// directory is held open and the files in it are named by their base names,
+// so a report path near PATH_MAX works although the temporary file's path
+// beside it would be longer. The report keeps its permission bits (a new one
+// gets 0666 less the umask) and, as far as the user may set them, its owner
+// and group. A symbolic link is followed: its target is replaced and the link
+// stays. On any failure, and when the process is ended by a signal it can
+// catch, the temporary file is removed and the report is left as it was.
 //
 // Anything else (a device such as /dev/null, a pipe, a terminal, or a link
 // the kernel keeps for an open descriptor, such as /dev/stdout or
@@ -81,10 +85,14 @@ class JelentesFajl {
  private:
   void Elvet();
 
+  int Helyere();
+
   int fd_ = -1;
   bool kozvetlen_ = false;  // written in place, not through a temporary file
-  std::string cel_;         // the file the temporary file replaces
-  std::string ideiglenes_;  // the temporary file while it exists
+  int konyvtar_ = -1;       // the report's directory (O_PATH)
+  std::string cel_;         // the base name of the file the temporary file replaces
+  bool nevtelen_ = false;   // the temporary file has no name (O_TMPFILE)
+  std::string ideiglenes_;  // the base name of the named temporary file while it exists
   mode_t jogok_ = 0;        // permission bits the report gets
   bool vanRegi_ = false;    // the report existed: keep its owner and group
   uid_t tulajdonos_ = 0;

@@ -1,5 +1,10 @@
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "parancssor/parancssor.h"
 
@@ -18,7 +23,37 @@ __attribute__((constructor(101))) void NagyLapok() { mi_option_set(mi_option_lar
 }  // namespace
 #endif
 
+namespace {
+
+// Writes `szoveg` on standard error without allocating anything.
+void Uzen(const char* szoveg) {
+  for (std::size_t n = std::strlen(szoveg); n > 0;) {
+    const ssize_t irt = ::write(2, szoveg, n);
+    if (irt <= 0) return;
+    szoveg += irt;
+    n -= static_cast<std::size_t>(irt);
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // A closed standard stream gets a stand-in before any file is opened, so
+  // that the task or the report never takes its descriptor.
+  if (const int h = SzabvanyosLeirokatNyit()) {
+    Uzen(("vesztesegmentes: /dev/null: nem nyithato meg: " + Ok(h) + "\n").c_str());
+    return 1;
+  }
+  // Without memory for even a small block, throwing std::bad_alloc would end
+  // the process with std::terminate: the exception itself needs memory, and
+  // the runtime's reserve for it was not allocated at start either.
+  // (volatile: a block freed unused may otherwise never be asked for)
+  void* volatile proba = std::malloc(64);
+  if (proba == nullptr) {
+    Uzen("vesztesegmentes: nincs eleg memoria (az indulaskor)\n");
+    return 1;
+  }
+  std::free(proba);
   // A reader that went away and a write past the file size limit are write
   // errors with a message, not the end of the process.
   std::signal(SIGPIPE, SIG_IGN);

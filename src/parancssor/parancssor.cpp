@@ -1,8 +1,10 @@
 #include "parancssor/parancssor.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysinfo.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -28,7 +30,17 @@
 namespace {
 
 constexpr std::string_view kHasznalat =
-    "hasznalat: vesztesegmentes FELADAT [JELENTES]\n";
+    "hasznalat: vesztesegmentes FELADAT [JELENTES]\n"
+    "Sugo: vesztesegmentes --help\n";
+
+// Descriptors among 0, 1 and 2 that were closed when the tool started, one
+// bit each; SzabvanyosLeirokatNyit put /dev/null in their place.
+unsigned gZartLeirok = 0;
+
+bool ZartE(int fd) { return (gZartLeirok >> fd) & 1u; }
+
+// The reason standard output cannot be written.
+std::string KimenetOk(int hibakod) { return ZartE(1) ? "le van zarva" : Ok(hibakod); }
 
 constexpr std::string_view kSugo =
     "hasznalat: vesztesegmentes FELADAT [JELENTES]\n"
@@ -77,29 +89,6 @@ constexpr std::string_view kSugo =
     "Reszletek: man vesztesegmentes; telepites elott a forras konyvtarabol:\n"
     "man -l doc/vesztesegmentes.1\n";
 
-// The reason of a failed system call, in the tool's own words where it has them.
-std::string Ok(int hibakod) {
-  switch (hibakod) {
-    case ENOENT: return "nincs ilyen fajl vagy konyvtar";
-    case EACCES: return "nincs hozzaferesi jog";
-    case EPERM: return "a muvelet nem engedelyezett";
-    case EISDIR: return "ez egy konyvtar, nem fajl";
-    case ENOTDIR: return "az utvonal egy eleme nem konyvtar";
-    case ENOSPC: return "nincs tobb hely az eszkozon";
-    case EROFS: return "csak olvashato fajlrendszer";
-    case ENAMETOOLONG: return "tul hosszu fajlnev";
-    case ELOOP: return "tul sok szimbolikus hivatkozas";
-    case EIO: return "be- es kimeneti hiba";
-    case EFBIG: return "tul nagy fajl";
-    case EDQUOT: return "elfogyott a kvota";
-    case EPIPE: return "a cso olvasoja mar bezarta a csovet";
-    case ENOMEM: return "nincs eleg memoria";
-    case ETXTBSY: return "a fajl eppen hasznalatban van";
-    case 0: return "ismeretlen hiba";
-    default: return std::strerror(hibakod);
-  }
-}
-
 int Hiba(std::ostream& hibak, std::string_view nev, std::string_view mi) {
   hibak << "vesztesegmentes: " << NevMutatva(nev) << ": " << mi << '\n';
   hibak.flush();
@@ -113,14 +102,21 @@ int MemoriaHiba(std::ostream& hibak, std::string_view nev, const char* mikor) {
 // A task path as given, and what opens it: '-' is standard input.
 struct FeladatUt {
   explicit FeladatUt(std::string_view arg)
-      : fajl(arg == "-" ? "/dev/stdin" : std::string(arg)), nev(arg == "-" ? "standard bemenet" : arg) {}
+      : fajl(arg == "-" ? "/dev/stdin" : std::string(arg)), nev(arg == "-" ? "standard bemenet" : arg),
+        bemenet(arg == "-") {}
   std::string fajl;
   std::string nev;  // in messages
+  bool bemenet;     // standard input
 };
 
 // Opens the task file for reading. On failure writes the message and returns
 // false; a directory counts as a failure.
 bool FeladatNyit(const FeladatUt& ut, std::ifstream& be, std::ostream& hibak) {
+  if (ut.bemenet && ZartE(0)) {
+    // /dev/stdin would open the /dev/null standing in its place.
+    Hiba(hibak, ut.nev, "a feladat nem olvashato: le van zarva");
+    return false;
+  }
   struct stat st;
   if (::stat(ut.fajl.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
     Hiba(hibak, ut.nev, "a feladat nem olvashato: " + Ok(EISDIR));
@@ -203,7 +199,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konz
   });
   if (allapot != 0) return allapot;
 
-  if (konzolra) return konzol ? 0 : Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + Ok(errno));
+  if (konzolra) return konzol ? 0 : Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + KimenetOk(errno));
   if (const int h = fajl.Lezar()) return Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + Ok(h));
   return 0;
 }
@@ -228,7 +224,7 @@ int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ost
     return 0;
   });
   if (allapot != 0) return allapot;
-  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + Ok(errno));
+  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + KimenetOk(errno));
   return 0;
 }
 
@@ -237,7 +233,7 @@ int Kiir(std::string_view szoveg, std::ostream& konzol, std::ostream& hibak) {
   errno = 0;
   konzol << szoveg;
   konzol.flush();
-  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + Ok(errno));
+  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + KimenetOk(errno));
   return 0;
 }
 
@@ -283,6 +279,93 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
 }
 
 }  // namespace
+
+std::string Ok(int hibakod) {
+  switch (hibakod) {
+    case 0: return "ismeretlen hiba";
+    case EPERM: return "a muvelet nem engedelyezett";
+    case ENOENT: return "nincs ilyen fajl vagy konyvtar";
+    case EINTR: return "egy jelzes megszakitotta a muveletet";
+    case EIO: return "be- es kimeneti hiba";
+    case ENXIO: return "nincs ilyen eszkoz vagy cim (egy foglalat vagy egy hianyzo eszkoz nem nyithato meg)";
+    case E2BIG: return "tul hosszu argumentumlista";
+    case EBADF: return "rossz fajlleiro (nincs megnyitva, vagy nem erre a muveletre)";
+    case EAGAIN: return "az eroforras atmenetileg nem erheto el";
+    case ENOMEM: return "nincs eleg memoria";
+    case EACCES: return "nincs hozzaferesi jog";
+    case EFAULT: return "hibas cim";
+    case EBUSY: return "az eszkoz vagy az eroforras foglalt";
+    case EEXIST: return "a fajl mar letezik";
+    case EXDEV: return "a ket utvonal kulonbozo fajlrendszeren van";
+    case ENODEV: return "nincs ilyen eszkoz";
+    case ENOTDIR: return "az utvonal egy eleme nem konyvtar";
+    case EISDIR: return "ez egy konyvtar, nem fajl";
+    case EINVAL: return "ervenytelen argumentum";
+    case ENFILE: return "tul sok nyitott fajl a rendszerben";
+    case EMFILE: return "tul sok nyitott fajl (elfogyott a folyamat fajlleiro-korlatja)";
+    case ENOTTY: return "nem terminal, es ezt a muveletet nem tamogatja";
+    case ETXTBSY: return "a fajl eppen hasznalatban van";
+    case EFBIG: return "tul nagy fajl";
+    case ENOSPC: return "nincs tobb hely az eszkozon";
+    case ESPIPE: return "a fajlban nem lehet pozicionalni";
+    case EROFS: return "csak olvashato fajlrendszer";
+    case EMLINK: return "tul sok hivatkozas";
+    case EPIPE: return "a cso olvasoja mar bezarta a csovet";
+    case ERANGE: return "az eredmeny kivul esik az abrazolhato tartomanyon";
+    case EDEADLK: return "holtpont kerulheto el a zar elhagyasaval";
+    case ENAMETOOLONG: return "tul hosszu fajlnev";
+    case ENOLCK: return "nincs szabad zar";
+    case ENOSYS: return "a rendszerhivas nincs megvalositva";
+    case ENOTEMPTY: return "a konyvtar nem ures";
+    case ELOOP: return "tul sok szimbolikus hivatkozas";
+    case ENODATA: return "nincs adat";
+    case ETIME: return "lejart az idozito";
+    case ENOLINK: return "a kapcsolat megszakadt";
+    case EPROTO: return "protokollhiba";
+    case EOVERFLOW: return "az ertek tul nagy az adattipushoz";
+    case EILSEQ: return "ervenytelen bajtsorozat";
+    case ENOTSOCK: return "nem foglalat";
+    case EOPNOTSUPP: return "a muvelet nem tamogatott";
+    case EADDRINUSE: return "a cim mar hasznalatban van";
+    case ENETDOWN: return "a halozat nem mukodik";
+    case ENETUNREACH: return "a halozat nem erheto el";
+    case ECONNABORTED: return "a kapcsolat megszakadt";
+    case ECONNRESET: return "a tuloldal bontotta a kapcsolatot";
+    case ENOBUFS: return "nincs szabad puffer";
+    case ENOTCONN: return "nincs kapcsolat";
+    case ETIMEDOUT: return "lejart a kapcsolat varakozasi ideje";
+    case ECONNREFUSED: return "a kapcsolatot elutasitottak";
+    case EHOSTUNREACH: return "a gep nem erheto el";
+    case ESTALE: return "elavult halozati fajlleiro (a fajlt a kiszolgalon torolhettek)";
+    case EREMOTEIO: return "tavoli be- es kimeneti hiba";
+    case EDQUOT: return "elfogyott a kvota";
+    case ENOMEDIUM: return "nincs adathordozo az eszkozben";
+    case EMEDIUMTYPE: return "rossz adathordozo-tipus";
+    case ECANCELED: return "a muveletet visszavontak";
+    case ENOKEY: return "nincs meg a szukseges kulcs";
+    case EKEYEXPIRED: return "a kulcs lejart";
+    case EKEYREVOKED: return "a kulcsot visszavontak";
+    case EKEYREJECTED: return "a kulcsot elutasitottak";
+    case EUCLEAN: return "a fajlrendszer serult, javitasra szorul";
+    case EHWPOISON: return "hibas memorialap";
+    default: return "ismeretlen rendszerhiba (hibakod: " + std::to_string(hibakod) + ")";
+  }
+}
+
+int SzabvanyosLeirokatNyit() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower descriptors are open, so this one is the lowest free.
+    const int uj = ::open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_NOCTTY);
+    if (uj < 0) return errno;
+    if (uj != fd) {
+      ::dup2(uj, fd);
+      ::close(uj);
+    }
+    gZartLeirok |= 1u << fd;
+  }
+  return 0;
+}
 
 void MemoriaKorlatotAllit() {
 #if defined(__SANITIZE_ADDRESS__)

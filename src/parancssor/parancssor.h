@@ -14,6 +14,18 @@
 // argument after "--".
 int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak);
 
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so
+// that no file the tool opens later takes its place, and remembers them:
+// standard input is opened write-only and the others read-only, so using
+// them fails as on a closed descriptor, and the messages say that they are
+// closed. Returns 0, or the errno of a failed open. Call it first in main,
+// before anything opens a file.
+int SzabvanyosLeirokatNyit();
+
+// The reason of a failed system call with errno `hibakod`, in the tool's own
+// words; an errno it has no words for is named by its number.
+std::string Ok(int hibakod);
+
 // Lowers the process's soft address-space limit to the machine's memory and
 // swap together when it is higher (as it is when unlimited). A task that
 // needs more than the machine has then fails with the out-of-memory message
