@@ -591,6 +591,18 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"- - from standard input to standard output", {}, {"-", "-"}, Csobol(t), 0, "", tJ, {}},
       {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDontes: vesztesegmentes\n", {}},
 
+      // The JSON form: the explanation's data on standard output, never a report.
+      {"--json prints the explanation as JSON", {{"t.txt", t}}, {"--json", "t.txt"}, {}, 0, "",
+       "...{\"formatum\":1,\"dontes\":\"vesztesegmentes\",\"fajl\":\"t.txt\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
+      {"--json after the path, from standard input", {}, {"-", "--json"}, Csobol(t), 0, "",
+       "...\"fajl\":\"standard bemenet\",", {}},
+      {"--json with a report path is a usage error, nothing written", {{"t.txt", t}}, {"--json", "t.txt", "r.txt"}, {},
+       2, ("vesztesegmentes: a --json csak magyarazatot ir, jelentest nem: r.txt\n") + kHasznalatMinta, {}, {}},
+      {"--json on a missing task is one line", {}, {"--json", "nincs.txt"}, {}, 1,
+       "vesztesegmentes: nincs.txt: *\n", {}, {}},
+      {"--json into a pipe nobody reads", {{"t.txt", t}}, {"--json", "t.txt"}, Kimenetre(Kimenet::kZartCso), 1,
+       "vesztesegmentes: standard kimenet" + kCsoMinta, {}, {}},
+
       // A reader that went away, a full device.
       {"explanation into a pipe nobody reads", {{"t.txt", t}}, {"t.txt"}, Kimenetre(Kimenet::kZartCso), 1,
        "vesztesegmentes: standard kimenet" + kCsoMinta, {}, {}},
