@@ -571,6 +571,7 @@ function MagyarazatRajzol(adat) {
   if (adat.javitas) reszek.push(JavitasRajzol(adat));
   if (adat.orzes) reszek.push(OrzesRajzol(adat));
   if (adat.semaVizsgalatok) reszek.push(KulcsNormalformaRajzol(adat));
+  if (adat.javaslatok) reszek.push(JavaslatokRajzol(adat));
   elem("magyarazat").replaceChildren(...reszek);
 }
 
@@ -626,16 +627,24 @@ function EllenpeldaRajzol(adat) {
     return r;
   }
   const minden = adat.oszlopok.map((_, c) => c);
-  r.append(Uj("p", {}, "Olvassuk a vegso tablazatot egy r relacionak: sorai r sorai, a szimbolumok az " +
-                       "ertekek (minden oszlopnak sajat ertekei vannak)."),
+  r.append(Uj("p", {}, "Vegyuk a vegso tablazat nehany sorat egy r relacionak: a szimbolumok az ertekek " +
+                       "(minden oszlopnak sajat ertekei vannak). A sorok elott: melyik sorabol valo."),
            ...NevMegjegyzes(adat, "A semakban nem szereplo nevek nem oszlopai r-nek; a fuggosegekbol " +
                                   "elhagyjuk oket, ahogy a tablazat is a-nak olvassa oket."),
            Uj("p", {className: "alcim"}, "r:"),
            RelacioRajzol(adat, minden, e.r, e.forras.map(SorNev), "r"));
+  const hany = Uj("p", {className: "legkevesebb"}, e.legkevesebb ?
+    "Ez a legkevesebb sor, amely a vesztest mutatja: a vegso tablazat kevesebb soraval nem megy." :
+    e.keretKifogyott ?
+      "A kevesebb sor keresesenek munkakerete elfogyott: lehet, hogy kevesebb sor is eleg volna." :
+      "Nem dolt el, hogy kevesebb sor is eleg volna-e.");
+  hany.dataset.legkevesebb = e.legkevesebb;
+  hany.dataset.keretKifogyott = e.keretKifogyott;
+  r.append(hany);
   r.append(Uj("p", {}, adat.fuggosegek.length === 0 ?
     "Nincs fuggoseg, igy r-tol semmit nem kell megkovetelni." :
-    "r minden fuggoseget teljesit (a program ellenorizte): ha ket sora a bal oldal minden oszlopaban " +
-    "egyezik, a jobb oldaleban is."));
+    "r minden fuggoseget teljesit (a program ellenorizte; a vegso tablazat minden sora teljesiti oket): ha " +
+    "ket sora a bal oldal minden oszlopaban egyezik, a jobb oldaleban is."));
   r.append(Uj("p", {className: "alcim"}, "r vetuletei a semakra:"));
   const vetuletek = Uj("div", {className: "vetuletek"});
   e.vetuletek.forEach((v, k) => {
@@ -644,13 +653,16 @@ function EllenpeldaRajzol(adat) {
                         RelacioRajzol(adat, adat.semaOszlopok[k], v, null, "vetulet")));
   });
   r.append(vetuletek);
-  r.append(Uj("p", {}, "Minden vetuletben van csupa a sor, ezert a vetuletek termeszetes illesztese " +
-                       "tartalmazza a csupa a sort:"),
-           RelacioRajzol(adat, minden, [minden.map(() => 0)], null, "illesztes"),
-           Uj("p", {}, "r-ben viszont nincs ilyen sor. Az illesztes tehat tobb, mint r: a felbontas nem " +
-                       "vesztesegmentes."));
+  r.append(Uj("p", {}, "A vetuletek termeszetes illesztese tartalmazza ezt a sort (minden vetuletben megvan " +
+                       "a sema oszlopain):"),
+           RelacioRajzol(adat, minden, [e.sor], null, "illesztes"),
+           Uj("p", {className: "hianyzik"}, "r-ben viszont nincs ilyen sor. Az illesztes tehat tobb, mint r: a " +
+                                            "felbontas nem vesztesegmentes."));
   return r;
 }
+
+// A set of columns in a data attribute, for the tests.
+const Adat = (e, kulcs, oszlopok) => { e.dataset[kulcs] = oszlopok.join(","); return e; };
 
 function JavitasRajzol(adat) {
   const r = ReszNyit("javitas", "Javitas");
@@ -660,25 +672,40 @@ function JavitasRajzol(adat) {
     return r;
   }
   const uj = adat.semak.length;
-  const kulcs = OszlopSzoveg(adat, j.kulcs);
-  const milyen = j.legkisebb ? "egy legkisebb kulcsa" : "egy kulcsa, a megtalaltak kozul a legkisebb";
-  if (j.egymagabanNemEleg) {
-    r.append(Uj("p", {}, "A teljes sema egyik kulcsa sem eleg egymagaban, mert a felbontas nem orzi meg a " +
-                         "fuggosegeket. Ezert a teljes sema " + milyen + " (" + kulcs + ") melle minden " +
-                         "olyan X->Y fuggosegnek is kulon semat adunk, amelyet egyik sema sem tartalmaz."));
+  const n = j.sema.length;
+  r.append(Uj("p", {className: "javitas-sema"},
+              "Egyetlen uj sema eleg: ha ", Uj("b", {}, SorNev(uj)), " (", OszlopLista(adat, j.sema),
+              ") a felbontas resze, az vesztesegmentes lesz. ",
+              j.legkisebb ? "Ennel kevesebb nevbol allo sema nem eleg." :
+              j.keretKifogyott ? "A kereses munkakerete elfogyott: lehet, hogy kevesebb nevbol allo sema is eleg." :
+              "Nem dolt el, hogy kevesebb nevbol allo sema is eleg volna-e."));
+  if (j.kulcsE) {
+    r.append(Uj("p", {className: "kulcs"}, "A hozzavett sema a teljes sema kulcsa."));
   } else {
-    if (j.elegtelen.length > 0) {
-      r.append(Uj("p", {}, "Egymagaban nem eleg (a bovitett feladat ezekkel sem vesztesegmentes): " +
-                           j.elegtelen.map((k) => OszlopSzoveg(adat, k)).join("; ")));
+    if (j.szuperkulcsKell) {
+      r.append(Uj("p", {}, "Egyik sema lezartja sem a teljes sema, ezert a hozzavett semanak szuperkulcsnak " +
+                           "kell lennie."));
     }
-    r.append(Uj("p", {}, "A teljes sema " + milyen + ", amely eleg: " + kulcs + ". Ha ezt a semat (" +
-                         SorNev(uj) + ") hozzavesszuk a felbontashoz, vesztesegmentes lesz."));
+    if (j.kulcsProbak.length === 0) {
+      r.append(Uj("p", {}, "A teljes sema felsorolt kulcsai kozul egyik sem all legfeljebb " + n + " nevbol."));
+    } else {
+      const probak = Uj("ul", {className: "kulcsprobak"});
+      for (const p of j.kulcsProbak) {
+        const miert = p.tartalmazo === null ?
+          ["hozzaveve a felbontas meg mindig nem vesztesegmentes (a program eldontotte)."] :
+          ["mar resze az ", ...SemaMutat(adat, p.tartalmazo), " semanak, igy hozzaveve semmit nem valtoztat."];
+        const li = Adat(Uj("li", {}, OszlopLista(adat, p.kulcs), ": ", ...miert), "kulcs", p.kulcs);
+        li.dataset.tartalmazo = p.tartalmazo ?? "";
+        probak.append(li);
+      }
+      r.append(Uj("p", {}, "A teljes sema kulcsa egymagaban nem eleg; a kiprobalt kulcsok:"), probak);
+    }
   }
   // The extended decomposition, its proving row marked.
   const lista = Uj("ul", {className: "bovitett"});
   const Tag = (k, ...tartalom) => {
     const li = Uj("li", {}, Uj("b", {}, SorNev(k)), ": ", ...tartalom);
-    if (k >= uj) li.classList.add("uj");
+    if (k >= uj) Adat(li, "oszlopok", j.sema).classList.add("uj");
     if (k === j.tanu) {
       li.classList.add("tanu");
       li.append(Uj("span", {className: "jel"}, " \u2190 csupa a sor a bovitett feladat vegso tablazataban"));
@@ -686,10 +713,8 @@ function JavitasRajzol(adat) {
     lista.append(li);
   };
   adat.semak.forEach((s, k) => Tag(k, ListaElem(s)));
-  Tag(uj, OszlopLista(adat, j.kulcs), " (kulcs)");
-  j.potlasok.forEach((p, i) => Tag(uj + 1 + i, OszlopLista(adat, p), " (" + FNev(j.potlasFugg[i]) + ")"));
-  r.append(Uj("p", {}, "A program a bovitett feladatot is eldontotte; a felbontas a hozzavett semakkal:"),
-           lista);
+  Tag(uj, OszlopLista(adat, j.sema), " (uj)");
+  r.append(Uj("p", {}, "A program a bovitett feladatot is eldontotte; a felbontas a hozzavett semaval:"), lista);
   return r;
 }
 
@@ -770,30 +795,40 @@ function KulcsNormalformaRajzol(adat) {
     tr.append(fedes,
               Uj("td", {}, KulcsLista(v.kulcsok) + (v.kulcsok.teljes ? "" : "; ... (tobb kulcsot nem kerestem)")));
     const sertes = Uj("td");
-    if (v.hiany === "kulcs") {
-      forma.textContent = "nem BCNF";
+    if (v.hiany === "kereses") {
+      forma.textContent = "nem dontottem el";
       forma.dataset.hiany = v.hiany;
-      sertes.append("A 2NF es a 3NF eldontesehez minden kulcs kellene, de tobb mint " + korlatok.semaKulcs + " van.");
+      forma.dataset.nyitott = v.nyitott.join(",");
+      sertes.append(Uj("p", {className: "nyitott"}, "Nem dolt el: " + v.nyitott.join(", ") + ". Az elsodleges " +
+                                                    "attributumok keresesenek munkakerete elfogyott."));
     } else if (v.forma) {
       forma.textContent = v.forma + (v.forma === "BCNF" && v.fedes.length === 0 ? " (nincs nemtrivialis fuggosege)" : "");
       forma.dataset.forma = v.forma;
     }
     const nev = SorNev(k);
+    // A column's being prime, as far as it was decided.
+    const Prim = (m) => m.jobbPrimDontott ? "a jobb oldal nem elsodleges attributum (egyik kulcsnak sem resze)" :
+      "nem dolt el, hogy a jobb oldal elsodleges attributum-e (a kereses munkakerete elfogyott)";
     const lista = Uj("ul", {className: "megsertesek"});
     for (const m of v.megsertesek) {
       let ok = "";
       if (m.forma === "2NF") {
-        ok = "A bal oldal valodi resze egy kulcsnak (" + OszlopSzoveg(adat, m.kulcs) + "), es a jobb oldal nem " +
-             "elsodleges attributum (egyik kulcsnak sem resze).";
+        ok = "A bal oldal valodi resze egy kulcsnak (" + OszlopSzoveg(adat, m.kulcs) + "), es " + Prim(m) + ".";
       } else if (m.forma === "3NF") {
-        ok = "A bal oldal nem szuperkulcs az " + nev + " semaban, es a jobb oldal nem elsodleges attributum " +
-             "(egyik kulcsnak sem resze).";
+        ok = "A bal oldal nem szuperkulcs az " + nev + " semaban, es " + Prim(m) + ".";
       } else if (m.forma === "BCNF") {
         ok = "A bal oldal nem szuperkulcs az " + nev + " semaban." +
-             (m.jobbPrim ? " (A jobb oldal elsodleges attributum, ezert a 3NF-et nem serti.)" : "");
+             (m.jobbPrim ? " (A jobb oldal elsodleges attributum, ezert a 3NF-et nem serti.)" :
+              m.jobbPrimDontott ? "" : " (Nem dolt el, hogy a jobb oldal elsodleges attributum-e.)");
       }
-      const li = Uj("li", {}, Uj("b", {}, "Nem " + m.forma + ": "), FdMutat(adat, m.fuggoseg), Uj("br"), ok);
+      // Where it comes from: the cover's own dependency, or those it follows from.
+      const honnan = m.fedesbeli ? Uj("span", {className: "forras"}, " (a fedes fuggosege)") :
+        Uj("span", {className: "forras"}, " (a fedes fuggosegeibol kovetkezik: ",
+           ...m.forras.flatMap((i, n) => [...(n > 0 ? ["; "] : []), FdMutat(adat, v.fedes[i])]), ")");
+      const li = Uj("li", {}, Uj("b", {}, "Nem " + m.forma + ": "), FdMutat(adat, m.fuggoseg), honnan, Uj("br"), ok);
       li.dataset.forma = m.forma;
+      li.dataset.forras = m.forras.join(",");
+      li.dataset.fedesbeli = m.fedesbeli;
       lista.append(li);
     }
     sertes.append(lista);
@@ -802,6 +837,138 @@ function KulcsNormalformaRajzol(adat) {
   });
   tabla.append(torzs);
   r.append(Gorgeto(tabla));
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// The proposed decompositions of the whole schema: the 3NF synthesis and the
+// BCNF decomposition, as the library built and checked them. Their
+// components are named S1, S2, ..., the minimal cover's dependencies M1, M2, ...
+
+const JNev = (i) => "S" + (i + 1);
+const MNev = (i) => "M" + (i + 1);
+
+// A list of dependencies on columns, each with its label, or `ures` when none.
+function FdLista(adat, fdk, osztaly, ures, Cimke = null) {
+  if (fdk.length === 0) return Uj("p", {className: osztaly + " ures"}, ures);
+  return Uj("ul", {className: osztaly}, ...fdk.map((f, i) =>
+    Uj("li", {}, ...(Cimke ? [Uj("b", {}, Cimke(i)), ": "] : []), FdMutat(adat, f))));
+}
+
+// The proposal's components: each its names, and what else `Megjegyzes` says of it.
+function JavasoltSemak(semak, Megjegyzes) {
+  return Uj("ul", {className: "javasolt-semak"}, ...semak.map((s, i) =>
+    Uj("li", {}, Uj("b", {}, JNev(i)), ": ", s.length === 1 ? NevMutat(s[0]) : ListaElem(s), ...Megjegyzes(i))));
+}
+
+function ElhagyottRajzol(adat, elhagyott) {
+  if (elhagyott.length === 0) return [];
+  return [Uj("p", {className: "elhagyott"}, "Elhagyva, mert egy masik sema tartalmazza: ",
+             ...elhagyott.flatMap((h, i) => [...(i > 0 ? ["; "] : []), OszlopLista(adat, h)]), ".")];
+}
+
+// What the program's checks of a proposal found; `forma` is the form promised.
+function EllenorzesRajzol(adat, e, forma) {
+  const Semak = (l) => l.map(JNev).join(", ");
+  const lista = Uj("ul", {className: "ellenorzes"},
+    Uj("li", {}, e.vesztesegmentes ? "Vesztesegmentes: a motor csupa a sort talalt." :
+                                     "A motor nem talalt csupa a sort: nem vesztesegmentes."),
+    Uj("li", {}, e.rosszForma.length === 0 ? "Egyik vizsgalt sema sem gyengebb " + forma + "-nel." :
+                                             forma + "-nel gyengebb: " + Semak(e.rosszForma) + "."),
+    ...(e.nemVizsgalt.length > 0 ? [Uj("li", {}, "A korlatokon belul nem dolt el a normalformaja: " +
+                                                 Semak(e.nemVizsgalt) + ".")] : []),
+    Uj("li", {}, e.nemMegorzott.length === 0 ?
+      (e.orzesNemDontott > 0 ? "Elveszett fuggoseget az eldontottek kozott nem talalt." : "Minden fuggoseget megoriz.") :
+      "Nem orzi meg: " + e.nemMegorzott.map(FNev).join(", ") + "."),
+    ...(e.orzesNemDontott > 0 ? [Uj("li", {}, "A munkakeret elfogyott, " + e.orzesNemDontott +
+                                              " fuggoseg megorzese nem dolt el.")] : []));
+  lista.dataset.vesztesegmentes = e.vesztesegmentes;
+  return [Uj("p", {className: "alcim"}, "A program ellenorizte a javaslatot:"), lista];
+}
+
+function Szintezis3NFRajzol(adat, p) {
+  const d = Uj("div", {className: "javaslat"}, Uj("h3", {}, "3NF szintezis"));
+  d.dataset.javaslat = "3nf";
+  if (p.hibas) {
+    d.append(BelsoHiba("a 3NF javaslat nem allta ki a program sajat ellenorzeset, ezert nem mutatom."));
+    return d;
+  }
+  const f = p.fedes;
+  const szukites = f.balSzukitesek.length === 0 ? Uj("p", {className: "bal-szukites ures"}, "Nincs ilyen.") :
+    Uj("ul", {className: "bal-szukites"}, ...f.balSzukitesek.map((b) =>
+      Uj("li", {}, FdMutat(adat, b.elotte), ": a bal oldalrol ", NevMutat(adat.oszlopok[b.oszlop]),
+         " elhagyhato, a tobbi is megadja a jobb oldalt.")));
+  d.append(Uj("p", {}, "A teljes sema (minden attributum) fuggosegeinek minimalis fedesebol: minden bal oldalnak " +
+                       "egy sema a jobb oldalaival; ha egyik sem tartalmaz kulcsot, egy kulcs is; vegul elhagyva " +
+                       "a masikban benne levok."),
+           Uj("p", {className: "alcim"}, "1. A jobb oldalak szetbontasa (egy attributum jobbra):"),
+           Gorgeto(FdLista(adat, f.felbontott, "felbontott", "Nincs nemtrivialis fuggoseg.")),
+           Uj("p", {className: "alcim"}, "2. Felesleges attributumok a bal oldalakon:"), Gorgeto(szukites),
+           Uj("p", {className: "alcim"}, "3. Felesleges fuggosegek (a tobbibol kovetkeznek):"),
+           Gorgeto(FdLista(adat, f.felesleges, "felesleges", "Nincs ilyen.")),
+           Uj("p", {className: "alcim"}, "A minimalis fedes:"),
+           Gorgeto(FdLista(adat, f.fedes, "fedes", "Ures: nincs nemtrivialis fuggoseg.", MNev)),
+           Uj("p", {className: "alcim"}, "A javasolt semak:"));
+  const semak = JavasoltSemak(p.semak, (i) => p.fedesbol[i].length === 0 ?
+    [p.kulcsSema === null ? " (nincs fuggosege)" : " (kulcs)"] :
+    [" (", ...p.fedesbol[i].flatMap((g, n) => [...(n > 0 ? ["; "] : []), MNev(g) + ": ", FdMutat(adat, f.fedes[g])]), ")"]);
+  [...semak.children].forEach((li, i) => { li.dataset.fedesbol = p.fedesbol[i].join(","); });
+  d.append(Gorgeto(semak));
+  d.append(p.kulcsSema === null ?
+    Uj("p", {className: "kulcs-sema"}, "Egy sema mar tartalmazza a teljes sema egy kulcsat, kulon kulcs sema nem kell.") :
+    Adat(Uj("p", {className: "kulcs-sema"}, "Egyik sema sem tartalmazott kulcsot, ezert a teljes sema egy kulcsa (",
+            OszlopLista(adat, p.kulcsSema), ") is sema lett."), "kulcs", p.kulcsSema));
+  d.append(...ElhagyottRajzol(adat, p.elhagyott), ...EllenorzesRajzol(adat, p.ellenorzes, "3NF"));
+  return d;
+}
+
+function BcnfRajzol(adat, p) {
+  const d = Uj("div", {className: "javaslat"}, Uj("h3", {}, "BCNF felbontas"));
+  d.dataset.javaslat = "bcnf";
+  if (p.hibas) {
+    d.append(BelsoHiba("a BCNF javaslat nem allta ki a program sajat ellenorzeset, ezert nem mutatom."));
+    return d;
+  }
+  d.append(Uj("p", {}, "A teljes semabol indulva: amig egy S sema nem BCNF, egy X->Y fuggosege szerint (X nem " +
+                       "szuperkulcs S-ben, Y az X lezartjanak S-beli resze X nelkul) ket semara bomlik: X es Y " +
+                       "egyuttese, illetve S Y nelkul."));
+  if (p.lepesek.length === 0) {
+    d.append(Uj("p", {className: "lepesek ures"}, "Nem kellett bontani."));
+  } else {
+    const lepesek = Uj("ol", {className: "lepesek"}, ...p.lepesek.map((l) => {
+      const li = Uj("li", {}, OszlopLista(adat, l.sema), " nem BCNF: ", FdMutat(adat, l.fuggoseg),
+                    ", es a bal oldal nem szuperkulcs, mert a lezartjabol kimarad: ", OszlopLista(adat, l.kimarad),
+                    ". Ket resze: ", OszlopLista(adat, l.elso), " es ", OszlopLista(adat, l.masodik), ".");
+      Adat(Adat(Adat(li, "sema", l.sema), "elso", l.elso), "masodik", l.masodik);
+      return li;
+    }));
+    d.append(Uj("p", {className: "alcim"}, "A bontasok:"), Gorgeto(lepesek));
+  }
+  if (p.lepesKorlat) {
+    d.append(Uj("p", {className: "lepes-korlat"}, "A bontasok szama elerte a korlatot: tovabb nem bontottam."));
+  }
+  const nemDontott = new Set(p.nemDontott);
+  d.append(Uj("p", {className: "alcim"}, "A javasolt semak:"),
+           Gorgeto(JavasoltSemak(p.semak, (i) => nemDontott.has(i) ? [" (nem dolt el, hogy BCNF-e)"] : [])));
+  d.append(...ElhagyottRajzol(adat, p.elhagyott));
+  if (p.elveszett.length === 0) {
+    d.append(Uj("p", {className: "elveszett ures"}, "A feladat fuggosegei kozul egy sem veszett el."));
+  } else {
+    const lista = Uj("ul", {className: "elveszett"}, ...p.elveszett.map((g) =>
+      Uj("li", {}, Uj("b", {}, FNev(g)), " (", FuggosegElem(adat.fuggosegek[g]), ")")));
+    [...lista.children].forEach((li, i) => { li.dataset.fuggoseg = p.elveszett[i]; });
+    d.append(Uj("p", {className: "alcim"}, "A felbontas nem orzi meg ezeket a fuggosegeket:"), Gorgeto(lista));
+  }
+  d.append(...EllenorzesRajzol(adat, p.ellenorzes, "BCNF"));
+  return d;
+}
+
+function JavaslatokRajzol(adat) {
+  const r = ReszNyit("javaslatok", "Javasolt felbontasok");
+  r.append(Uj("p", {}, "A program ket felbontast javasol a teljes semara (a feladat minden attributumara, " +
+                       "minden fuggosegevel). A semak S1, S2, ... neven, a minimalis fedes fuggosegei M1, M2, ... " +
+                       "neven allnak."),
+           Szintezis3NFRajzol(adat, adat.javaslatok["3nf"]), BcnfRajzol(adat, adat.javaslatok.bcnf));
   return r;
 }
 
