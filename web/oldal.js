@@ -858,7 +858,8 @@ function FdLista(adat, fdk, osztaly, ures, Cimke = null) {
 // The proposal's components: each its names, and what else `Megjegyzes` says of it.
 function JavasoltSemak(semak, Megjegyzes) {
   return Uj("ul", {className: "javasolt-semak"}, ...semak.map((s, i) =>
-    Uj("li", {}, Uj("b", {}, JNev(i)), ": ", s.length === 1 ? NevMutat(s[0]) : ListaElem(s), ...Megjegyzes(i))));
+    Uj("li", {}, Uj("b", {}, JNev(i)), ": ",
+       s.length === 1 ? Uj("span", {className: "lista"}, NevMutat(s[0])) : ListaElem(s), ...Megjegyzes(i))));
 }
 
 function ElhagyottRajzol(adat, elhagyott) {

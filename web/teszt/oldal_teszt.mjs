@@ -143,6 +143,7 @@ async function Eredmeny() {
     };
     const fd = document.getElementById("figyelmeztetesek");
     const ep = m.querySelector('section[data-resz="ellenpelda"]');
+    const jv = m.querySelector('section[data-resz="javitas"]');
     return {
       allapot: document.documentElement.dataset.allapot,
       dontes: document.getElementById("dontes").textContent,
@@ -167,14 +168,36 @@ async function Eredmeny() {
         r: Cellak(ep.querySelector("table.relacio.r")),
         rCimkek: Cimkek(ep.querySelector("table.relacio.r")),
         vetuletek: [...ep.querySelectorAll("table.relacio.vetulet")].map(Cellak),
+        sor: Cellak(ep.querySelector("table.relacio.illesztes")),
+        legkevesebb: ep.querySelector("p.legkevesebb")?.dataset.legkevesebb ?? null,
+        hianyzik: ep.querySelector("p.hianyzik") !== null,
       },
       javitasTanu: m.querySelector('section[data-resz="javitas"] li.tanu')?.firstChild.textContent ?? null,
+      javitas: jv && {
+        uj: [...jv.querySelectorAll("ul.bovitett > li.uj")].map((li) => ({
+          oszlopok: li.dataset.oszlopok, nevek: li.querySelector(".lista").textContent})),
+        kulcsE: jv.querySelector("p.kulcs") !== null,
+        probak: [...jv.querySelectorAll("ul.kulcsprobak > li")].map((li) => [li.dataset.kulcs, li.dataset.tartalmazo]),
+      },
+      javaslatok: [...m.querySelectorAll('section[data-resz="javaslatok"] div.javaslat')].map((d) => ({
+        nev: d.dataset.javaslat,
+        hiba: d.querySelector("p.hiba") !== null,
+        semak: [...d.querySelectorAll("ul.javasolt-semak > li")].map((li) => ({
+          nevek: li.querySelector(".lista").textContent, fedesbol: li.dataset.fedesbol ?? null})),
+        fedes: ["felbontott", "bal-szukites", "felesleges", "fedes"].map((o) => d.querySelectorAll(`ul.${o} > li`).length),
+        kulcs: d.querySelector("p.kulcs-sema")?.dataset.kulcs ?? null,
+        lepesek: [...d.querySelectorAll("ol.lepesek > li")].map((li) => [li.dataset.sema, li.dataset.elso, li.dataset.masodik]),
+        elveszett: [...d.querySelectorAll("ul.elveszett > li")].map((li) => Number(li.dataset.fuggoseg)),
+        vesztesegmentes: d.querySelector("ul.ellenorzes")?.dataset.vesztesegmentes ?? null,
+      })),
       orzes: [...m.querySelectorAll("ul.orzes > li")].map((li) => ({
         orzes: li.dataset.orzes, lepesDb: li.querySelectorAll("ol.lepesek > li").length})),
       normalformak: [...m.querySelectorAll("table.normalformak tbody tr")].map((tr) => {
         const td = tr.querySelector("td.forma");
-        return {forma: td.dataset.forma ?? null, hiany: td.dataset.hiany ?? null,
-                megsertesek: [...tr.querySelectorAll("ul.megsertesek > li")].map((li) => li.dataset.forma)};
+        return {forma: td.dataset.forma ?? null, hiany: td.dataset.hiany ?? null, nyitott: td.dataset.nyitott ?? null,
+                megsertesek: [...tr.querySelectorAll("ul.megsertesek > li")].map((li) => ({
+                  forma: li.dataset.forma, forras: li.dataset.forras, fedesbeli: li.dataset.fedesbeli,
+                  szoveg: li.textContent}))};
       }),
     };
   });
@@ -220,7 +243,8 @@ function JsonOsszevet(eset, e, adat) {
   // Sections: each exactly when its field is set.
   const vartReszek = [...(adat.uldozes ? ["feladat", "uldozes"] : []), "dontes", ...(adat.uldozes ? [] : ["osszefoglalo"]),
                       ...(adat.ellenpelda ? ["ellenpelda"] : []), ...(adat.javitas ? ["javitas"] : []),
-                      ...(adat.orzes ? ["fuggosegorzes"] : []), ...(adat.semaVizsgalatok ? ["normalforma"] : [])];
+                      ...(adat.orzes ? ["fuggosegorzes"] : []), ...(adat.semaVizsgalatok ? ["normalforma"] : []),
+                      ...(adat.javaslatok ? ["javaslatok"] : [])];
   Ellenoriz(J(e.reszek) === J(vartReszek), `${eset}: sections exactly those whose field is set`,
             `${J(e.reszek)} != ${J(vartReszek)}`);
   Ellenoriz(e.indoklas === adat.indoklas, `${eset}: the verdict's reason`, `${e.indoklas} != ${adat.indoklas}`);
@@ -256,9 +280,59 @@ function JsonOsszevet(eset, e, adat) {
     Ellenoriz(J(e.ellenpelda?.r) === J(SzimbTabla(adat.ellenpelda.r)), `${eset}: counterexample r`);
     Ellenoriz(J(e.ellenpelda?.rCimkek) === J(adat.ellenpelda.forras.map((k) => `R${k + 1}`)), `${eset}: counterexample's rows' sources`);
     Ellenoriz(J(e.ellenpelda?.vetuletek) === J(adat.ellenpelda.vetuletek.map(SzimbTabla)), `${eset}: counterexample projections`);
+    Ellenoriz(J(e.ellenpelda?.sor) === J(SzimbTabla([adat.ellenpelda.sor])) && e.ellenpelda.hianyzik,
+              `${eset}: counterexample's joined tuple, which r lacks`, J(e.ellenpelda?.sor));
+    Ellenoriz(e.ellenpelda?.legkevesebb === String(adat.ellenpelda.legkevesebb), `${eset}: counterexample: fewest rows or not`);
   }
   if (adat.javitas && !adat.javitas.hibas) {
-    Ellenoriz(e.javitasTanu === `R${adat.javitas.tanu + 1}`, `${eset}: the repair's proving row`, `${e.javitasTanu}`);
+    const j = adat.javitas;
+    Ellenoriz(e.javitasTanu === `R${j.tanu + 1}`, `${eset}: the repair's proving row`, `${e.javitasTanu}`);
+    Ellenoriz(e.javitas.uj.length === 1 && e.javitas.uj[0].oszlopok === j.sema.join(","),
+              `${eset}: the repair's one added component`, J(e.javitas.uj));
+    const SimaNevek = (nevek) => nevek.every((n) => typeof n === "string" && /^[A-Za-z0-9]+$/.test(n));
+    const semaNevek = j.sema.map((c) => adat.oszlopok[c]);
+    if (SimaNevek(semaNevek)) {
+      Ellenoriz(e.javitas.uj[0]?.nevek === semaNevek.join(","), `${eset}: the repair's component by its names`);
+    }
+    Ellenoriz(e.javitas.kulcsE === j.kulcsE, `${eset}: the repair said to be a key exactly when it is one`);
+    Ellenoriz(J(e.javitas.probak) === J(j.kulcsE ? [] : j.kulcsProbak.map((p) => [p.kulcs.join(","), String(p.tartalmazo ?? "")])),
+              `${eset}: the keys tried for the repair`, J(e.javitas.probak));
+  }
+  // The proposals: each with its components, the synthesis with its cover
+  // steps and key component, the BCNF decomposition with its splits and lost
+  // dependencies; a proposal that failed its check only as an internal error.
+  if (adat.javaslatok) {
+    const SimaNevek = (nevek) => nevek.every((n) => typeof n === "string" && /^[A-Za-z0-9]+$/.test(n));
+    ["3nf", "bcnf"].forEach((nev, i) => {
+      const p = adat.javaslatok[nev];
+      const d = e.javaslatok[i];
+      Ellenoriz(d?.nev === nev, `${eset}: proposal ${nev} drawn in its place`, J(e.javaslatok.map((x) => x.nev)));
+      if (!d) return;
+      Ellenoriz(d.hiba === p.hibas, `${eset}: proposal ${nev}: an internal error exactly when it failed its check`);
+      if (p.hibas) {
+        Ellenoriz(d.semak.length === 0 && d.lepesek.length === 0, `${eset}: proposal ${nev}: a failed one not shown`);
+        return;
+      }
+      Ellenoriz(d.semak.length === p.semak.length, `${eset}: proposal ${nev}: its components`, `${d.semak.length} != ${p.semak.length}`);
+      p.semak.forEach((s, k) => {
+        if (SimaNevek(s)) Ellenoriz(d.semak[k]?.nevek === s.join(","), `${eset}: proposal ${nev}: component ${k + 1} by its names`);
+      });
+      Ellenoriz(d.vesztesegmentes === String(p.ellenorzes.vesztesegmentes), `${eset}: proposal ${nev}: what its check found`);
+      if (nev === "3nf") {
+        Ellenoriz(J(d.semak.map((s) => s.fedesbol)) === J(p.fedesbol.map((f) => f.join(","))),
+                  `${eset}: 3NF: the cover's dependencies each component holds`);
+        const f = p.fedes;
+        Ellenoriz(J(d.fedes) === J([f.felbontott.length, f.balSzukitesek.length, f.felesleges.length, f.fedes.length]),
+                  `${eset}: 3NF: the cover's steps`, J(d.fedes));
+        Ellenoriz(d.kulcs === (p.kulcsSema === null ? null : p.kulcsSema.join(",")), `${eset}: 3NF: the key component`);
+      } else {
+        Ellenoriz(J(d.lepesek) === J(p.lepesek.map((l) => [l.sema, l.elso, l.masodik].map((h) => h.join(",")))),
+                  `${eset}: BCNF: each split and its parts`, Rovid(J(d.lepesek)));
+        Ellenoriz(J(d.elveszett) === J(p.elveszett), `${eset}: BCNF: the lost dependencies`, J(d.elveszett));
+      }
+    });
+  } else {
+    Ellenoriz(e.javaslatok.length === 0, `${eset}: no proposal without its field`);
   }
   if (adat.orzes) {
     Ellenoriz(J(e.orzes) === J(adat.orzes.fuggosegek.map((o) => ({orzes: o.orzes, lepesDb: o.lepesek.length + 2}))),
@@ -266,10 +340,12 @@ function JsonOsszevet(eset, e, adat) {
   }
   if (adat.semaVizsgalatok) {
     const vart = adat.semaVizsgalatok.map((v) => ({
-      forma: v.hiany === null ? v.forma : null, hiany: v.hiany,
-      megsertesek: v.hiany === "oszlop" || v.hiany === "munka" ? [] : v.megsertesek.map((m) => m.forma)}));
-    Ellenoriz(J(e.normalformak) === J(vart), `${eset}: normal forms and their violations`,
-              `${Rovid(J(e.normalformak))} != ${Rovid(J(vart))}`);
+      forma: v.hiany === null ? v.forma : null, hiany: v.hiany, nyitott: v.hiany === "kereses" ? v.nyitott.join(",") : null,
+      megsertesek: v.hiany === "oszlop" || v.hiany === "munka" ? [] :
+        v.megsertesek.map((m) => ({forma: m.forma, forras: m.forras.join(","), fedesbeli: String(m.fedesbeli)}))}));
+    const volt = e.normalformak.map((n) => ({...n, megsertesek: n.megsertesek.map(({szoveg, ...m}) => m)}));
+    Ellenoriz(J(volt) === J(vart), `${eset}: normal forms, their violations and the violations' sources`,
+              `${Rovid(J(volt))} != ${Rovid(J(vart))}`);
   }
 }
 
@@ -354,6 +430,43 @@ for (const szelesseg of [390, 1280]) {
   }
 }
 await oldal.setViewportSize({width: 1280, height: 900});
+
+// --- The judgement on known tasks: the smallest repair (by its names), and a
+// 2NF violation that is the cover's own dependency; each laid out within a
+// phone's width.
+{
+  const Repair = (nevek) => (e) => {
+    const j = e.adat.javitas;
+    const vart = nevek.join(",");
+    return [[j && !j.hibas && j.sema.map((c) => e.adat.oszlopok[c]).join(",") === vart, "the JSON's repair is " + vart],
+            [e.javitas?.uj.length === 1 && e.javitas.uj[0].nevek === vart, "the page adds the one component " + vart]];
+  };
+  const esetek = [
+    ["two one-name components", "C\nB\n\nC->B\n", Repair(["C", "B"])],
+    ["employee and project",
+     "Ename,Plocation\nSsn,Pnumber,Hours,Pname,Plocation\n\nSsn->Ename\nPnumber->Pname,Plocation\nSsn,Pnumber->Hours\n",
+     Repair(["Ename", "Ssn"])],
+    ["2NF broken by a cover dependency", "F,C,B,D\n\nD->C\nC->F\n", (e) => {
+      const v = e.adat.semaVizsgalatok?.[0];
+      const m = v?.megsertesek.find((x) => x.forma === "2NF");
+      const li = e.normalformak[0]?.megsertesek.find((x) => x.forma === "2NF");
+      return [[v?.forma === "1NF" && m?.fedesbeli && J(m.fuggoseg) === J({bal: [3], jobb: [1]}) &&
+               J(v.fedes[m.forras[0]]) === J(m.fuggoseg), "the JSON: 1NF, 2NF broken by D->C of the cover"],
+              [li?.szoveg.includes("D->C") && li.szoveg.includes("(a fedes fuggosege)"),
+               "the page: the 2NF violation D->C, said to be the cover's own", Rovid(li?.szoveg)]];
+    }],
+  ];
+  for (const [nev, szoveg, Vart] of esetek) {
+    await Beir(szoveg, false);
+    const e = await Osszevet(nev, Buffer.from(szoveg));
+    for (const [ok, mit, reszlet] of Vart(e)) Ellenoriz(ok, `${nev}: ${mit}`, reszlet);
+    Ellenoriz(e.reszek.includes("javaslatok"), `${nev}: the proposed decompositions shown`);
+    await oldal.setViewportSize({width: 390, height: 900});
+    const kilogok = await Kilogok();
+    Ellenoriz(kilogok.length === 0, `layout at 390 px, ${nev}: nothing wider than its column`, kilogok.slice(0, 3).join("; "));
+    await oldal.setViewportSize({width: 1280, height: 900});
+  }
+}
 
 // --- Warnings stand beside the verdict: a task whose only fault is a
 // malformed arrow gets the verdict with the warning right under it, in view.
