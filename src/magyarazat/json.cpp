@@ -166,6 +166,7 @@ Json KorlatokJson(const MagyarazatKorlatok& k) {
               {"semaOszlop", k.sema.oszlop},
               {"semaMunka", k.sema.munka},
               {"semaKulcs", k.sema.kulcs},
+              {"semaKereses", k.sema.kereses},
               {"orzesKeretAlap", k.orzesKeretAlap},
               {"orzesKeretSzorzo", k.orzesKeretSzorzo}};
 }
@@ -215,26 +216,100 @@ Json EllenpeldaJson(const MagyarazatAdat& a) {
   const Ellenpelda& e = *a.ellenpelda;
   Json vetuletek = Json::array();
   for (const auto& v : e.vetuletek) vetuletek.push_back(Tabla(v));
-  Json ismetlodok = Json::array();
-  for (const IsmetlodoSor& s : a.ellenpeldaIsmetlodok) ismetlodok.push_back(Json{{"sor", s.sor}, {"mint", s.mint}});
   return Json{{"hibas", false},
               {"r", Tabla(e.r)},
               {"forras", Szamok(e.forras)},
               {"vetuletek", std::move(vetuletek)},
-              {"ismetlodok", std::move(ismetlodok)}};
+              {"sor", Szamok(e.sor)},
+              {"legkevesebb", e.legkevesebb},
+              {"keretKifogyott", e.keretKifogyott}};
 }
 
 Json JavitasJson(const MagyarazatAdat& a) {
   if (a.javitasHibas || !a.javitas) return Json{{"hibas", true}};
-  const Javitas& j = *a.javitas;
+  const LegkisebbJavitas& j = *a.javitas;
+  Json probak = Json::array();
+  for (const KulcsProba& p : j.kulcsProbak) probak.push_back(Json{{"kulcs", Szamok(p.kulcs)}, {"tartalmazo", Opcio(p.tartalmazo)}});
   return Json{{"hibas", false},
-              {"kulcs", Szamok(j.kulcs)},
+              {"sema", Szamok(j.sema)},
               {"legkisebb", j.legkisebb},
-              {"egymagabanNemEleg", a.kulcsEgymagabanNemEleg},
-              {"elegtelen", Halmazok(j.elegtelen)},
-              {"potlasok", Halmazok(j.potlasok)},
-              {"potlasFugg", Szamok(j.potlasFugg)},
+              {"keretKifogyott", j.keretKifogyott},
+              {"kulcsE", j.kulcsE},
+              {"szuperkulcsKell", j.szuperkulcsKell},
+              {"kulcsProbak", std::move(probak)},
               {"tanu", Opcio(j.tanu)}};
+}
+
+Json FdTombJson(const std::vector<Fd>& fdk) {
+  Json ki = Json::array();
+  for (const Fd& f : fdk) ki.push_back(FdJson(f));
+  return ki;
+}
+
+Json EllenorzesJson(const JavaslatEllenorzes& e) {
+  return Json{{"vesztesegmentes", e.vesztesegmentes},
+              {"rosszForma", Szamok(e.rosszForma)},
+              {"nemVizsgalt", Szamok(e.nemVizsgalt)},
+              {"nemMegorzott", Szamok(e.nemMegorzott)},
+              {"orzesNemDontott", e.orzesNemDontott}};
+}
+
+// Proposed components as lists of names, in the JSON's name form.
+Json SemaNevek(const MagyarazatAdat& a, const Oszlophalmaz& h) {
+  Json ki = Json::array();
+  for (const std::uint32_t o : h) ki.push_back(Nev(a.feladat->teljesSema->attributumok[o]));
+  return ki;
+}
+
+Json JavaslatokJson(const MagyarazatAdat& a) {
+  Json harom;
+  if (a.szintezisHibas || !a.szintezis) {
+    harom = Json{{"hibas", true}};
+  } else {
+    const Szintezis& sz = *a.szintezis;
+    Json semak = Json::array(), fedesbol = Json::array(), szukitesek = Json::array();
+    for (const SzintezisSema& s : sz.semak) {
+      semak.push_back(SemaNevek(a, s.sema));
+      fedesbol.push_back(Szamok(s.fedesbol));
+    }
+    for (const BalSzukites& b : sz.fedes.balSzukitesek) {
+      szukitesek.push_back(Json{{"elotte", FdJson(b.elotte)}, {"oszlop", b.oszlop}});
+    }
+    harom = Json{{"hibas", false},
+                 {"semak", std::move(semak)},
+                 {"fedesbol", std::move(fedesbol)},
+                 {"kulcsSema", sz.kulcsSema ? Szamok(*sz.kulcsSema) : Json(nullptr)},
+                 {"elhagyott", Halmazok(sz.elhagyott)},
+                 {"fedes", Json{{"felbontott", FdTombJson(sz.fedes.felbontott)},
+                                {"balSzukitesek", std::move(szukitesek)},
+                                {"felesleges", FdTombJson(sz.fedes.felesleges)},
+                                {"fedes", FdTombJson(sz.fedes.fedes)}}},
+                 {"ellenorzes", EllenorzesJson(sz.ellenorzes)}};
+  }
+  Json bcnf;
+  if (a.bcnfHibas || !a.bcnf) {
+    bcnf = Json{{"hibas", true}};
+  } else {
+    const BcnfFelbontas& b = *a.bcnf;
+    Json semak = Json::array(), lepesek = Json::array();
+    for (const Oszlophalmaz& s : b.semak) semak.push_back(SemaNevek(a, s));
+    for (const BcnfLepes& l : b.lepesek) {
+      lepesek.push_back(Json{{"sema", Szamok(l.sema)},
+                             {"fuggoseg", FdJson(l.fuggoseg)},
+                             {"kimarad", Szamok(l.kimarad)},
+                             {"elso", Szamok(l.elso)},
+                             {"masodik", Szamok(l.masodik)}});
+    }
+    bcnf = Json{{"hibas", false},
+                {"semak", std::move(semak)},
+                {"lepesek", std::move(lepesek)},
+                {"elhagyott", Halmazok(b.elhagyott)},
+                {"nemDontott", Szamok(b.nemDontott)},
+                {"lepesKorlat", b.lepesKorlat},
+                {"elveszett", Szamok(b.elveszett)},
+                {"ellenorzes", EllenorzesJson(b.ellenorzes)}};
+  }
+  return Json{{"3nf", std::move(harom)}, {"bcnf", std::move(bcnf)}};
 }
 
 Json OrzesJson(const MagyarazatAdat& a) {
@@ -265,17 +340,23 @@ Json SemaVizsgalatokJson(const MagyarazatAdat& a) {
   for (const SemaVizsgalat& v : a.semaVizsgalatok) {
     Json fedes = Json::array();
     for (const Fd& f : v.fedes) fedes.push_back(FdJson(f));
+    Json nyitott = Json::array();
+    for (const Normalforma f : v.nyitott) nyitott.push_back(FormaNev(f));
     Json megsertesek = Json::array();
     for (const Megsertes& m : v.megsertesek) {
       megsertesek.push_back(Json{{"forma", FormaNev(m.forma)},
                                  {"fuggoseg", FdJson(m.fuggoseg)},
                                  {"kulcs", Szamok(m.kulcs)},
-                                 {"jobbPrim", m.jobbPrim}});
+                                 {"jobbPrim", m.jobbPrim},
+                                 {"forras", Szamok(m.forras)},
+                                 {"fedesbeli", m.fedesbeli},
+                                 {"jobbPrimDontott", m.jobbPrimDontott}});
     }
     ki.push_back(Json{{"hiany", HianyJson(v.hiany)},
                       {"fedes", std::move(fedes)},
                       {"kulcsok", KulcsListaJson(v.kulcsok)},
                       {"forma", v.forma ? Json(FormaNev(*v.forma)) : Json(nullptr)},
+                      {"nyitott", std::move(nyitott)},
                       {"megsertesek", std::move(megsertesek)}});
   }
   return ki;
@@ -441,6 +522,8 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
   ki.Ertek(itelet ? KulcsListaJson(a.kulcsok) : Json(nullptr));
   ki.Kulcs("semaVizsgalatok");
   ki.Ertek(itelet ? SemaVizsgalatokJson(a) : Json(nullptr));
+  ki.Kulcs("javaslatok");
+  ki.Ertek(itelet ? JavaslatokJson(a) : Json(nullptr));
   ki.Zar();
 }
 

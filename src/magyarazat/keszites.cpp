@@ -65,21 +65,6 @@ std::optional<TulNagy> TulNagyOk(const Feladat& feladat, const MagyarazatKorlato
   return std::nullopt;
 }
 
-// The rows of the final tableau `tabla` that the counterexample leaves out
-// (those not in `forras`), each with the first row equal to it.
-std::vector<IsmetlodoSor> Ismetlodok(const std::vector<Sor>& tabla, const std::vector<std::size_t>& forras) {
-  std::vector<IsmetlodoSor> ki;
-  for (std::size_t k = 0, j = 0; k < tabla.size(); ++k) {
-    if (j < forras.size() && forras[j] == k) {
-      ++j;
-      continue;
-    }
-    const auto elso = std::find(tabla.begin(), tabla.end(), tabla[k]);
-    ki.push_back(IsmetlodoSor{k, static_cast<std::size_t>(elso - tabla.begin())});
-  }
-  return ki;
-}
-
 Oszlophalmaz MindenOszlop(std::uint32_t n) {
   Oszlophalmaz h(n);
   for (std::uint32_t o = 0; o < n; ++o) h[o] = o;
@@ -144,12 +129,10 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
   const Oszlopfeladat& o = a.oszlopok;
   const Lezaro lezaro(o.oszlopDb, o.fuggosegek);
   if (!a.tanu && !feladat.semak.empty()) {
-    a.ellenpelda = EllenpeldaKeszit(o, a.vegsoTabla);
+    a.ellenpelda = LegkisebbEllenpelda(o, a.vegsoTabla);
     if (!a.ellenpelda || !EllenpeldaHelyesE(*a.ellenpelda, o)) {
       a.ellenpeldaHibas = true;
       a.ellenpelda.reset();
-    } else {
-      a.ellenpeldaIsmetlodok = Ismetlodok(a.vegsoTabla, a.ellenpelda->forras);
     }
   }
   for (const Fd& f : o.fuggosegek) {
@@ -170,13 +153,24 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
     vetitesMunka += lezaro.Munka() - elotte;
   }
   if (!a.tanu && !feladat.semak.empty()) {
-    a.javitas = JavitasKeres(o, a.kulcsok);
-    if (!a.javitas || !a.javitas->tanu) {
+    a.javitas = LegkisebbJavitasKeres(o, a.kulcsok);
+    if (!a.javitas || a.javitas->belsoHiba || !a.javitas->tanu) {
       a.javitasHibas = true;
       a.javitas.reset();
-    } else {
-      a.kulcsEgymagabanNemEleg =
-          !a.javitas->potlasok.empty() || a.javitas->elegtelen.size() == a.kulcsok.kulcsok.size();
+    }
+  }
+  if (!feladat.semak.empty()) {
+    // The proposals are checked as they are made; one that failed its check
+    // is kept only as the flag.
+    a.szintezis = Szintezis3NF(o);
+    if (a.szintezis->ellenorzes.belsoHiba) {
+      a.szintezisHibas = true;
+      a.szintezis.reset();
+    }
+    a.bcnf = BcnfFelbontasKeszit(o);
+    if (a.bcnf->ellenorzes.belsoHiba) {
+      a.bcnfHibas = true;
+      a.bcnf.reset();
     }
   }
   return a;

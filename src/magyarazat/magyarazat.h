@@ -20,6 +20,7 @@
 
 #include "itelet/ellenpelda.h"
 #include "itelet/fuggosegorzes.h"
+#include "itelet/javaslat.h"
 #include "itelet/javitas.h"
 #include "itelet/kulcs.h"
 #include "itelet/lezaras.h"
@@ -74,13 +75,6 @@ enum class Indoklas {
   kNincsCsupaA,  // no row of the final tableau is all a
 };
 
-// A tuple of the final tableau that the counterexample leaves out because an
-// earlier row holds the same symbols.
-struct IsmetlodoSor {
-  std::size_t sor;   // the row left out
-  std::size_t mint;  // the first row equal to it
-};
-
 // One pass of the step-by-step chase that changed something.
 struct Menet {
   std::vector<Valtozas> lepesek;
@@ -116,12 +110,10 @@ struct MagyarazatAdat {
   bool kihagyottNev = false;
   bool uresNev = false;  // the empty name is a column
 
-  std::optional<Ellenpelda> ellenpelda;  // lossy only
+  std::optional<Ellenpelda> ellenpelda;  // lossy only: the fewest rows that show the loss
   bool ellenpeldaHibas = false;          // the counterexample failed its check: not shown
-  std::vector<IsmetlodoSor> ellenpeldaIsmetlodok;  // rows of the final tableau left out of r
-  std::optional<Javitas> javitas;        // lossy only
+  std::optional<LegkisebbJavitas> javitas;  // lossy only: the smallest single added component
   bool javitasHibas = false;             // the extended task was not lossless: not shown
-  bool kulcsEgymagabanNemEleg = false;   // no key of the full schema repairs the join alone
 
   std::vector<OrzesEredmeny> orzes;               // per dependency (step-by-step only)
   std::vector<std::vector<Oszlophalmaz>> orzesZ;  // per dependency, Z after each of its steps
@@ -131,9 +123,16 @@ struct MagyarazatAdat {
 
   KulcsLista kulcsok;                        // of the full schema (step-by-step only)
   std::vector<SemaVizsgalat> semaVizsgalatok;  // per component (step-by-step only)
+
+  // Proposed decompositions of the whole schema (step-by-step, with
+  // components). One that failed its own check is not kept: only its flag.
+  std::optional<Szintezis> szintezis;
+  bool szintezisHibas = false;
+  std::optional<BcnfFelbontas> bcnf;
+  bool bcnfHibas = false;
 };
 
 // Computes the explanation of `feladat`, read from the file named `fajl`.
 // Every answer in it was checked by the program: a failed check shows as a
-// flag (ellenpeldaHibas, javitasHibas), never as a claim.
+// flag (ellenpeldaHibas, javitasHibas, an empty proposal), never as a claim.
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl);

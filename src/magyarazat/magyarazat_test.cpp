@@ -117,7 +117,7 @@ TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
       "fuggoseg_elveszett",    // street, city, zip: lossless, one dependency lost
       "normalformak",          // one component in each of 1NF, 2NF, 3NF and BCNF
       "lathatatlan",           // no-break and zero-width spaces, a joiner, a BOM inside, a control byte
-      "kulcs_nem_eleg",        // A / B,C with A->B, B->C: the key is a component already; repair adds A,B
+      "kulcs_nem_eleg",        // A / B,C with A->B, B->C: the key is a component already; the repair is A,B
   };
   for (const char* nev : kNevek) {
     SCOPED_TRACE(nev);

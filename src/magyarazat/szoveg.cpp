@@ -445,32 +445,36 @@ void EllenpeldaIr(const MagyarazatAdat& a, const Tablazat& tablazat, std::ostrea
     return;
   }
   const Ellenpelda& e = *a.ellenpelda;
-  ki << "Olvassuk a vegso tablazatot egy r relacionak: sorai r sorai, a szimbolumok az\n"
+  ki << "Olvassuk a vegso tablazat nehany sorat egy r relacionak: a szimbolumok az\n"
      << "ertekek (minden oszlopnak sajat ertekei vannak, az A oszlop b1-e mas, mint a B\n"
-     << "oszlope).\n";
+     << "oszlope). ";
+  if (e.legkevesebb) {
+    ki << "A legkevesebb sor, amely meg mutatja a veszteseget (kevesebb sorral\n"
+       << "a program nem talalt ilyet, pedig mindet kiprobalta):\n";
+  } else {
+    ki << "A legkevesebb sor, amelyet a program talalt, mielott a keresese\n"
+       << "munkakerete elfogyott (lehet, hogy kevesebb is eleg):\n";
+  }
   NevMegjegyzes(a,
                 "A semakban nem szereplo nevek nem oszlopai r-nek; a fuggosegekbol elhagyjuk oket,\n"
                 "ahogy a tablazat is a-nak olvassa oket.",
                 ki);
   ki << "r:\n";
   tablazat.Resz(a.vegsoTabla, e.forras, nullptr, ki);
-  for (const IsmetlodoSor& s : a.ellenpeldaIsmetlodok) {
-    ki << "(" << SorNev(s.sor) << " sora ugyanaz, mint " << SorNev(s.mint) << " sora; r-ben egyszer szerepel.)\n";
-  }
   if (feladat.fuggosegek.empty()) {
     ki << "Nincs fuggoseg, igy r-tol semmit nem kell megkovetelni.\n";
   } else {
-    ki << "r minden fuggoseget teljesit (a program ellenorizte): ha ket sora a bal oldal\n"
-       << "minden oszlopaban egyezik, a jobb oldaleban is. Az uldozes eppen ezert ert veget.\n";
+    ki << "r minden fuggoseget teljesit (a program ellenorizte): a vegso tablazat minden\n"
+       << "fuggoseget teljesit, hiszen az uldozes ezert ert veget, es igy barmely sorai is.\n";
   }
   ki << "r vetuletei a semakra:\n";
   for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
     ki << "  " << SorNev(k) << " (" << Lista(feladat.semak[k]->attributumok) << "):\n";
     tablazat.Vetulet(a.oszlopok.semak[k], e.vetuletek[k], ki);
   }
-  ki << "Minden vetuletben van csupa a sor, ezert a vetuletek termeszetes illesztese\n"
-     << "tartalmazza a csupa a sort:\n";
-  tablazat.Vetulet(MindenOszlop(a.oszlopok.oszlopDb), {Sor(a.oszlopok.oszlopDb, 0)}, ki);
+  ki << "Minden vetuletben ott van ennek a sornak a semara eso resze, ezert a vetuletek\n"
+     << "termeszetes illesztese tartalmazza a sort:\n";
+  tablazat.Vetulet(MindenOszlop(a.oszlopok.oszlopDb), {e.sor}, ki);
   ki << "r-ben viszont nincs ilyen sor. Az illesztes tehat tobb, mint r: a felbontas nem\n"
      << "vesztesegmentes.\n";
 }
@@ -493,49 +497,41 @@ void JavitasIr(const MagyarazatAdat& a, std::ostream& ki) {
        << "nem ajanlom. Kerem, jelentse a program hibajat.\n";
     return;
   }
-  const Javitas& j = *a.javitas;
+  const LegkisebbJavitas& j = *a.javitas;
   const std::size_t uj = feladat.semak.size();
-  const std::string kulcs = OszlopLista(feladat, j.kulcs);
-  const char* const milyen = j.legkisebb ? "egy legkisebb kulcsa" : "egy kulcsa, a megtalaltak kozul a legkisebb";
-  if (a.kulcsEgymagabanNemEleg) {
-    ki << "A teljes sema egyik kulcsa sem eleg egymagaban: a kulcsot semakent hozzaveve a\n"
-       << "kulcs sora sem lesz csupa a, mert a felbontas nem orzi meg a fuggosegeket (lasd\n"
-       << "a Fuggosegorzes reszt). Ezert a teljes sema " << milyen << " (" << kulcs << ")\n"
-       << "melle minden olyan X->Y fuggosegnek is kulon semat adunk (X es Y nevei), amelyet\n"
-       << "egyik sema sem tartalmaz. Igy a kulcs sora az uldozesben minden oszlopban a-t\n"
-       << "kap. Az uj semak:\n"
-       << "  " << SorNev(uj) << ": " << kulcs << '\n';
-    for (std::size_t i = 0; i < j.potlasok.size(); ++i) {
-      ki << "  " << SorNev(uj + 1 + i) << ": " << OszlopLista(feladat, j.potlasok[i]) << " (F" << j.potlasFugg[i] + 1
-         << ")\n";
-    }
+  const std::string sema = OszlopLista(feladat, j.sema);
+  ki << "Egyetlen uj semat veszunk a felbontashoz, ";
+  if (j.legkisebb) {
+    ki << "a leheto legkevesebb nevvel (a program\nminden kisebbet kiprobalt):\n";
   } else {
-    if (!j.elegtelen.empty()) {
-      ki << "Egymagaban nem eleg (a bovitett feladat ezekkel sem vesztesegmentes): "
-         << KulcsListaSzoveg(feladat, j.elegtelen) << '\n';
-      ki << "A teljes sema " << (j.legkisebb ? "egy legkisebb kulcsa, amely eleg" : "egy kulcsa, amely eleg") << ": ";
+    ki << "a legkevesebb nevvel, amelyet a program\ntalalt, mielott a keresese munkakerete elfogyott (lehet kisebb is):\n";
+  }
+  ki << "  " << SorNev(uj) << ": " << sema << '\n';
+  if (j.kulcsE) {
+    ki << "Ez a teljes sema egy kulcsa (lasd a Kulcsok reszt).\n";
+  } else {
+    ki << "Ez nem kulcsa a teljes semanak.";
+    if (j.kulcsProbak.empty()) {
+      ki << '\n';
     } else {
-      ki << "A teljes sema " << milyen << " (lasd a Kulcsok reszt): ";
+      ki << " A kulcsok egymagukban nem elegek:\n";
+      for (const KulcsProba& p : j.kulcsProbak) {
+        ki << "  " << OszlopLista(feladat, p.kulcs) << ": ";
+        if (p.tartalmazo) {
+          ki << "mar benne van az " << SorNev(*p.tartalmazo) << " semaban, hozzaveve semmit nem valtoztat.\n";
+        } else {
+          ki << "a bovitett feladat ezzel sem vesztesegmentes.\n";
+        }
+      }
     }
-    ki << kulcs << "\n"
-       << "Ha ezt a semat (" << SorNev(uj) << ") hozzavesszuk a felbontashoz, vesztesegmentes lesz. A\n";
   }
-  if (a.kulcsEgymagabanNemEleg) {
-    ki << "A program a bovitett feladatot is eldontotte; vegso tablazataban az elso csupa\n"
-       << "a sor:\n";
-  } else {
-    ki << "program a bovitett feladatot is eldontotte; vegso tablazataban az elso csupa a\n"
-       << "sor:\n";
+  if (j.szuperkulcsKell) {
+    ki << "Egyik sema lezartja sem a teljes sema, ezert az uj semanak szuperkulcsnak kell\n"
+       << "lennie: csak az o sora lehet csupa a.\n";
   }
-  ki << "  " << SorNev(*j.tanu) << ": ";
-  if (*j.tanu < uj) {
-    ki << Lista(feladat.semak[*j.tanu]->attributumok);
-  } else if (*j.tanu == uj) {
-    ki << kulcs;
-  } else {
-    ki << OszlopLista(feladat, j.potlasok[*j.tanu - uj - 1]);
-  }
-  ki << '\n';
+  ki << "A program a bovitett feladatot is eldontotte; vegso tablazataban az elso csupa\n"
+     << "a sor:\n"
+     << "  " << SorNev(*j.tanu) << ": " << (*j.tanu < uj ? Lista(feladat.semak[*j.tanu]->attributumok) : sema) << '\n';
 }
 
 void OrzesIr(const MagyarazatAdat& a, std::ostream& ki) {
@@ -590,7 +586,7 @@ const char* FormaNev(Normalforma f) {
 
 void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
-  const NormalformaKorlatok korlatok;
+  const NormalformaKorlatok& korlatok = a.korlatok.sema;
   ki << "\nKulcsok es normalformak\n"
      << "=======================\n";
   NevMegjegyzes(a,
@@ -600,7 +596,7 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
   ki << "A teljes sema (" << OszlopLista(feladat, MindenOszlop(a.oszlopok.oszlopDb)) << ") kulcsai: "
      << KulcsListaSzoveg(feladat, a.kulcsok.kulcsok) << '\n';
   if (!a.kulcsok.teljes) {
-    ki << "  (Tobb mint " << kMagyarazatMaxKulcs << " kulcsa van; a tobbit nem kerestem.)\n";
+    ki << "  (Tobb mint " << a.korlatok.kulcs << " kulcsa van; a tobbit nem kerestem.)\n";
   }
   ki << "A semak fuggosegei (a vetitett fuggosegek minimalis fedese), kulcsai es\n"
      << "normalformaja (1NF < 2NF < 3NF < BCNF):\n";
@@ -616,7 +612,7 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
     if (v.hiany == SemaHiany::kTulSokMunka) {
       ki << "    Nem szamoltam ki: a vetites tobb munka volna, mint amennyi keret maradt (egy\n"
          << "    semara legfeljebb " << korlatok.munka << ", az osszes semara egyutt legfeljebb "
-         << kMagyarazatVetitesMunka << " lepes).\n";
+         << a.korlatok.vetitesMunka << " lepes).\n";
       continue;
     }
     if (v.fedes.empty()) {
@@ -631,18 +627,29 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
     }
     ki << "    Kulcsok: " << KulcsListaSzoveg(feladat, v.kulcsok.kulcsok)
        << (v.kulcsok.teljes ? "" : "; ... (tobb kulcsot nem kerestem)") << '\n';
-    if (v.hiany == SemaHiany::kTulSokKulcs) {
-      ki << "    Normalforma: nem BCNF (" << FdSzoveg(feladat, v.megsertesek.empty() ? Fd{} : v.megsertesek.back().fuggoseg)
-         << "); a 2NF es a 3NF eldontesehez minden\n    kulcs kellene, de tobb mint " << korlatok.kulcs
-         << " van.\n";
+    if (v.forma) {
+      ki << "    Normalforma: " << FormaNev(*v.forma);
+      if (*v.forma == Normalforma::kBCNF && v.fedes.empty()) ki << " (nincs nemtrivialis fuggosege)";
+      ki << '\n';
+    } else if (!v.nyitott.empty()) {
+      std::string nyitott;
+      for (std::size_t i = 0; i < v.nyitott.size(); ++i) nyitott += Fuz(i > 0 ? ", " : "", FormaNev(v.nyitott[i]));
+      ki << "    Normalforma: nem dontottem el (" << nyitott << "). Ehhez tudni kellene, mely\n"
+         << "    attributumok elsodlegesek (valamely kulcs reszei); a kulcsok tobben vannak, mint\n"
+         << "    " << korlatok.kulcs << ", es a kereses tobb munka volna, mint a kerete (" << korlatok.kereses
+         << " lepes).\n";
+    } else {
       continue;
     }
-    if (!v.forma) continue;
-    ki << "    Normalforma: " << FormaNev(*v.forma);
-    if (*v.forma == Normalforma::kBCNF && v.fedes.empty()) ki << " (nincs nemtrivialis fuggosege)";
-    ki << '\n';
     for (const Megsertes& m : v.megsertesek) {
       ki << "    Nem " << FormaNev(m.forma) << ": " << FdSzoveg(feladat, m.fuggoseg) << '\n';
+      if (!m.fedesbeli && !m.forras.empty()) {
+        std::string forras;
+        for (std::size_t i = 0; i < m.forras.size(); ++i) {
+          forras += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, v.fedes[m.forras[i]]));
+        }
+        ki << "      Nincs a fenti fuggosegek kozott, de kovetkezik ezekbol: " << forras << ".\n";
+      }
       switch (m.forma) {
         case Normalforma::k2NF:
           ki << "      A bal oldal valodi resze egy kulcsnak (" << OszlopLista(feladat, m.kulcs)
@@ -655,6 +662,7 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
         case Normalforma::kBCNF:
           ki << "      A bal oldal nem szuperkulcs az " << nev << " semaban.";
           if (m.jobbPrim) ki << " (A jobb oldal elsodleges\n      attributum, ezert a 3NF-et nem serti.)";
+          if (!m.jobbPrimDontott) ki << " (Nem dontottem el, hogy\n      a jobb oldal elsodleges attributum-e.)";
           ki << '\n';
           break;
         case Normalforma::k1NF:
@@ -662,6 +670,119 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
       }
     }
   }
+}
+
+std::string FdLista(const Feladat& feladat, const std::vector<Fd>& fdk) {
+  if (fdk.empty()) return "nincs";
+  std::string ki;
+  for (std::size_t i = 0; i < fdk.size(); ++i) ki += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, fdk[i]));
+  return ki;
+}
+
+// What a proposal's checks found, in one or two lines.
+void EllenorzesIr(const Feladat& feladat, const JavaslatEllenorzes& e, std::string_view forma, bool orzes,
+                  std::ostream& ki) {
+  ki << "Ellenorizve: " << (e.vesztesegmentes ? "vesztesegmentes" : "NEM vesztesegmentes");
+  if (e.nemVizsgalt.empty()) {
+    ki << ", minden sema " << forma;
+  } else {
+    ki << "; " << e.nemVizsgalt.size() << " sema normalformajat a korlatokon belul nem dontottem el";
+  }
+  if (orzes) {
+    if (e.nemMegorzott.empty() && e.orzesNemDontott == 0) {
+      ki << ", minden fuggoseg megorzott";
+    } else if (e.orzesNemDontott > 0) {
+      ki << "; " << e.orzesNemDontott << " fuggoseg megorzeset a munkakereten belul nem dontottem el";
+    }
+  }
+  ki << ".\n";
+  (void)feladat;
+}
+
+void JavaslatokIr(const MagyarazatAdat& a, std::ostream& ki) {
+  const Feladat& feladat = *a.feladat;
+  ki << "\nJavasolt felbontasok\n"
+     << "====================\n"
+     << "A teljes semat bontjuk fel ujra, a megadott semaktol fuggetlenul:\n"
+     << "  " << OszlopLista(feladat, MindenOszlop(a.oszlopok.oszlopDb)) << '\n';
+  NevMegjegyzes(a, "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk.", ki);
+
+  ki << "\n3NF szintezis\n"
+     << "-------------\n";
+  if (a.szintezisHibas || !a.szintezis) {
+    ki << "BELSO HIBA: a javaslat nem allta ki a program sajat ellenorzeset, ezert nem irom\n"
+       << "ki. Kerem, jelentse a program hibajat.\n";
+  } else {
+    const Szintezis& sz = *a.szintezis;
+    const FedesLepesek& f = sz.fedes;
+    ki << "A minimalis fedes:\n"
+       << "  a jobb oldalak felbontva: " << FdLista(feladat, f.felbontott) << '\n';
+    for (const BalSzukites& b : f.balSzukitesek) {
+      ki << "  " << FdSzoveg(feladat, b.elotte) << ": a bal oldalrol "
+         << OszlopLista(feladat, Oszlophalmaz{b.oszlop}) << " elhagyhato (a tobbi is meghatarozza a jobb oldalt)\n";
+    }
+    for (const Fd& d : f.felesleges) {
+      ki << "  " << FdSzoveg(feladat, d) << ": felesleges, a tobbibol kovetkezik\n";
+    }
+    ki << "  minimalis fedes: " << FdLista(feladat, f.fedes) << '\n'
+       << "Minden bal oldalhoz egy sema, a bal oldal es minden jobb oldala:\n";
+    for (std::size_t i = 0; i < sz.semak.size(); ++i) {
+      const SzintezisSema& s = sz.semak[i];
+      ki << "  S" << i + 1 << ": " << OszlopLista(feladat, s.sema);
+      if (s.fedesbol.empty()) {
+        ki << " (kulcs)";
+      } else {
+        std::vector<Fd> fdk;
+        for (const std::size_t d : s.fedesbol) fdk.push_back(f.fedes[d]);
+        ki << " (" << FdLista(feladat, fdk) << ")";
+      }
+      ki << '\n';
+    }
+    if (sz.kulcsSema) {
+      ki << "Egyik sema sem tartalmazza a teljes sema egy kulcsat, ezert egy kulcs (" << OszlopLista(feladat, *sz.kulcsSema)
+         << ")\nis sema lett.\n";
+    }
+    for (const Oszlophalmaz& h : sz.elhagyott) {
+      ki << "Elhagyva, mert egy masik sema tartalmazza: " << OszlopLista(feladat, h) << '\n';
+    }
+    EllenorzesIr(feladat, sz.ellenorzes, "3NF", true, ki);
+  }
+
+  ki << "\nBCNF felbontas\n"
+     << "--------------\n";
+  if (a.bcnfHibas || !a.bcnf) {
+    ki << "BELSO HIBA: a javaslat nem allta ki a program sajat ellenorzeset, ezert nem irom\n"
+       << "ki. Kerem, jelentse a program hibajat.\n";
+    return;
+  }
+  const BcnfFelbontas& b = *a.bcnf;
+  if (b.lepesek.empty()) {
+    ki << "A teljes sema mar BCNF-ben van: nincs mit szetvagni.\n";
+  } else {
+    ki << "Egy semat, amelyben X->Y serti a BCNF-et (X nem szuperkulcs benne), ketto valt\n"
+       << "fel: X es Y nevei, valamint a sema Y nelkul.\n";
+  }
+  for (std::size_t i = 0; i < b.lepesek.size(); ++i) {
+    const BcnfLepes& l = b.lepesek[i];
+    ki << "  " << i + 1 << ". " << OszlopLista(feladat, l.sema) << ": " << FdSzoveg(feladat, l.fuggoseg)
+       << " (a bal oldal lezartjabol kimarad: " << OszlopLista(feladat, l.kimarad) << ")\n"
+       << "     -> " << OszlopLista(feladat, l.elso) << " es " << OszlopLista(feladat, l.masodik) << '\n';
+  }
+  ki << "Semak:\n";
+  for (std::size_t i = 0; i < b.semak.size(); ++i) ki << "  S" << i + 1 << ": " << OszlopLista(feladat, b.semak[i]) << '\n';
+  for (const Oszlophalmaz& h : b.elhagyott) ki << "Elhagyva, mert egy masik sema tartalmazza: " << OszlopLista(feladat, h) << '\n';
+  for (const std::size_t k : b.nemDontott) {
+    ki << "S" << k + 1 << ": a korlatokon belul nem dontottem el, hogy BCNF-e, ezert nem vagtam tovabb.\n";
+  }
+  if (b.lepesKorlat) ki << "A vagasok szama elerte a korlatot; tovabb nem vagtam.\n";
+  if (b.elveszett.empty()) {
+    ki << "Minden fuggoseg megorzott.\n";
+  } else {
+    ki << "Elveszett fuggosegek (egyik sema vetuletebol sem kovetkeznek):";
+    for (const std::size_t g : b.elveszett) ki << " F" << g + 1;
+    ki << '\n';
+  }
+  EllenorzesIr(feladat, b.ellenorzes, "BCNF", false, ki);
 }
 
 void Reszletes(const MagyarazatAdat& a, std::ostream& ki) {
@@ -749,6 +870,7 @@ void Reszletes(const MagyarazatAdat& a, std::ostream& ki) {
   }
   OrzesIr(a, ki);
   KulcsNormalformaIr(a, ki);
+  JavaslatokIr(a, ki);
 }
 
 }  // namespace
