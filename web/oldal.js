@@ -799,8 +799,10 @@ function KulcsNormalformaRajzol(adat) {
       forma.textContent = "nem dontottem el";
       forma.dataset.hiany = v.hiany;
       forma.dataset.nyitott = v.nyitott.join(",");
-      sertes.append(Uj("p", {className: "nyitott"}, "Nem dolt el: " + v.nyitott.join(", ") + ". Az elsodleges " +
-                                                    "attributumok keresesenek munkakerete elfogyott."));
+      sertes.append(Uj("p", {className: "nyitott"}, "Nem dolt el: " + v.nyitott.join(", ") + ". Tobb mint " +
+                                                    korlatok.semaKulcs + " kulcsa van, es az elsodleges attributumok " +
+                                                    "keresese tobb munka lett volna, mint " + korlatok.semaKereses +
+                                                    " lepes."));
     } else if (v.forma) {
       forma.textContent = v.forma + (v.forma === "BCNF" && v.fedes.length === 0 ? " (nincs nemtrivialis fuggosege)" : "");
       forma.dataset.forma = v.forma;
