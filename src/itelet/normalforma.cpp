@@ -364,3 +364,13 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
   v.megsertesek.push_back(std::move(bcnf));
   return v;
 }
+
+const char* NormalformaNev(Normalforma f) {
+  switch (f) {
+    case Normalforma::k1NF: return "1NF";
+    case Normalforma::k2NF: return "2NF";
+    case Normalforma::k3NF: return "3NF";
+    case Normalforma::kBCNF: return "BCNF";
+  }
+  return "";
+}

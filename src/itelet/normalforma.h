@@ -13,6 +13,9 @@
 
 enum class Normalforma { k1NF = 1, k2NF, k3NF, kBCNF };
 
+// The form's usual name: "1NF", "2NF", "3NF" or "BCNF".
+const char* NormalformaNev(Normalforma f);
+
 // A dependency X -> A of the component that breaks `forma`: never a trivial
 // one (A is not in X).
 struct Megsertes {

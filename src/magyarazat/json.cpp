@@ -107,16 +107,6 @@ const char* NyilNev(NyilHiba n) {
   return "";
 }
 
-const char* FormaNev(Normalforma f) {
-  switch (f) {
-    case Normalforma::k1NF: return "1NF";
-    case Normalforma::k2NF: return "2NF";
-    case Normalforma::k3NF: return "3NF";
-    case Normalforma::kBCNF: return "BCNF";
-  }
-  return "";
-}
-
 Json HianyJson(SemaHiany h) {
   switch (h) {
     case SemaHiany::kTulSokOszlop: return "oszlop";
@@ -341,10 +331,10 @@ Json SemaVizsgalatokJson(const MagyarazatAdat& a) {
     Json fedes = Json::array();
     for (const Fd& f : v.fedes) fedes.push_back(FdJson(f));
     Json nyitott = Json::array();
-    for (const Normalforma f : v.nyitott) nyitott.push_back(FormaNev(f));
+    for (const Normalforma f : v.nyitott) nyitott.push_back(NormalformaNev(f));
     Json megsertesek = Json::array();
     for (const Megsertes& m : v.megsertesek) {
-      megsertesek.push_back(Json{{"forma", FormaNev(m.forma)},
+      megsertesek.push_back(Json{{"forma", NormalformaNev(m.forma)},
                                  {"fuggoseg", FdJson(m.fuggoseg)},
                                  {"kulcs", Szamok(m.kulcs)},
                                  {"jobbPrim", m.jobbPrim},
@@ -355,7 +345,7 @@ Json SemaVizsgalatokJson(const MagyarazatAdat& a) {
     ki.push_back(Json{{"hiany", HianyJson(v.hiany)},
                       {"fedes", std::move(fedes)},
                       {"kulcsok", KulcsListaJson(v.kulcsok)},
-                      {"forma", v.forma ? Json(FormaNev(*v.forma)) : Json(nullptr)},
+                      {"forma", v.forma ? Json(NormalformaNev(*v.forma)) : Json(nullptr)},
                       {"nyitott", std::move(nyitott)},
                       {"megsertesek", std::move(megsertesek)}});
   }

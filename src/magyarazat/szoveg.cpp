@@ -574,16 +574,6 @@ void OrzesIr(const MagyarazatAdat& a, std::ostream& ki) {
   }
 }
 
-const char* FormaNev(Normalforma f) {
-  switch (f) {
-    case Normalforma::k1NF: return "1NF";
-    case Normalforma::k2NF: return "2NF";
-    case Normalforma::k3NF: return "3NF";
-    case Normalforma::kBCNF: return "BCNF";
-  }
-  return "";
-}
-
 void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
   const NormalformaKorlatok& korlatok = a.korlatok.sema;
@@ -628,12 +618,12 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
     ki << "    Kulcsok: " << KulcsListaSzoveg(feladat, v.kulcsok.kulcsok)
        << (v.kulcsok.teljes ? "" : "; ... (tobb kulcsot nem kerestem)") << '\n';
     if (v.forma) {
-      ki << "    Normalforma: " << FormaNev(*v.forma);
+      ki << "    Normalforma: " << NormalformaNev(*v.forma);
       if (*v.forma == Normalforma::kBCNF && v.fedes.empty()) ki << " (nincs nemtrivialis fuggosege)";
       ki << '\n';
     } else if (!v.nyitott.empty()) {
       std::string nyitott;
-      for (std::size_t i = 0; i < v.nyitott.size(); ++i) nyitott += Fuz(i > 0 ? ", " : "", FormaNev(v.nyitott[i]));
+      for (std::size_t i = 0; i < v.nyitott.size(); ++i) nyitott += Fuz(i > 0 ? ", " : "", NormalformaNev(v.nyitott[i]));
       ki << "    Normalforma: nem dontottem el (" << nyitott << "). Ehhez tudni kellene, mely\n"
          << "    attributumok elsodlegesek (valamely kulcs reszei); a kulcsok tobben vannak, mint\n"
          << "    " << korlatok.kulcs << ", es a kereses tobb munka volna, mint a kerete (" << korlatok.kereses
@@ -642,7 +632,7 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
       continue;
     }
     for (const Megsertes& m : v.megsertesek) {
-      ki << "    Nem " << FormaNev(m.forma) << ": " << FdSzoveg(feladat, m.fuggoseg) << '\n';
+      ki << "    Nem " << NormalformaNev(m.forma) << ": " << FdSzoveg(feladat, m.fuggoseg) << '\n';
       if (!m.fedesbeli && !m.forras.empty()) {
         std::string forras;
         for (std::size_t i = 0; i < m.forras.size(); ++i) {
