@@ -490,12 +490,21 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
   ki.Ertek(a.kihagyottNev);
   ki.Kulcs("uresNev");
   ki.Ertek(a.uresNev);
-  ki.Kulcs("semaOszlopok");
-  ki.Tomb(a.oszlopok.semak, SzamTomb);
-  ki.Kulcs("fuggosegOszlopok");
-  FdTomb(a.oszlopok.fuggosegek);
-
+  // The column form repeats the task by numbers: the summary leaves it out.
   const bool reszletes = !a.tulNagy;
+  ki.Kulcs("semaOszlopok");
+  if (reszletes) {
+    ki.Tomb(a.oszlopok.semak, SzamTomb);
+  } else {
+    ki.Ertek(nullptr);
+  }
+  ki.Kulcs("fuggosegOszlopok");
+  if (reszletes) {
+    FdTomb(a.oszlopok.fuggosegek);
+  } else {
+    ki.Ertek(nullptr);
+  }
+
   const bool itelet = reszletes && !f.semak.empty();
   const bool veszteseges = itelet && !a.tanu;
   ki.Kulcs("uldozes");
