@@ -155,6 +155,7 @@ szovegmezo.addEventListener("input", () => {
 let munkas = null;
 let foglalt = false;   // an answer of the worker is still to come
 let sorszam = 0;       // of the last task sent; older answers are dropped
+let dontesSorszam = 0; // of the last task whose verdict has come
 const letoltesek = {jelentes: null, json: null};  // object URLs in use
 
 function AllapotBeallit(allapot, szoveg) {
@@ -233,6 +234,7 @@ function Szamol() {
 function Valasz(v) {
   if (v.sorszam !== sorszam) return;
   if (v.fajta === "dontes") {
+    dontesSorszam = v.sorszam;
     EredmenyTorol();
     elem("dontes").textContent = v.vesztesegmentes ? "vesztesegmentes" : "nem vesztesegmentes";
     elem("dontes").className = v.vesztesegmentes ? "igen" : "nem";
@@ -253,12 +255,15 @@ function Valasz(v) {
     AllapotBeallit("kesz", "");
   } else {
     MunkasLeallit();
-    EredmenyTorol();
     // The library built for the browser stops on its first exception (memory
     // run out, a task past the engine's limits): the page says so and starts
-    // a fresh worker for the next task.
-    elem("magyarazat").replaceChildren(Uj("p", {className: "hiba"},
-      "A szamitas megszakadt (peldaul elfogyott a memoria, vagy a feladat tul nagy): " + v.uzenet));
+    // a fresh worker for the next task. A verdict that came before stays: only
+    // the explanation is missing then.
+    const dontesMegvan = dontesSorszam === v.sorszam;
+    if (!dontesMegvan) EredmenyTorol();
+    elem("magyarazat").replaceChildren(Uj("p", {className: "hiba"}, (dontesMegvan ?
+      "A dontes megvan, de a magyarazat nem keszult el (peldaul elfogyott a memoria, mert a feladat tul nagy): " :
+      "A szamitas megszakadt (peldaul elfogyott a memoria, vagy a feladat tul nagy): ") + v.uzenet));
     AllapotBeallit("hiba", "hiba");
   }
 }
