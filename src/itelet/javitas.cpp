@@ -29,38 +29,6 @@ std::optional<std::size_t> BovitettTanuSor(const Oszlopfeladat& feladat, std::sp
   return MotorTanuSor(b);
 }
 
-std::optional<Javitas> JavitasKeres(const Oszlopfeladat& feladat, const KulcsLista& kulcsok) {
-  if (kulcsok.kulcsok.empty()) return std::nullopt;
-  Javitas j;
-  for (const Oszlophalmaz& k : kulcsok.kulcsok) {
-    j.tanu = BovitettTanuSor(feladat, std::span<const Oszlophalmaz>(&k, 1));
-    if (j.tanu) {
-      j.kulcs = k;
-      j.legkisebb = kulcsok.teljes && k.size() == kulcsok.kulcsok.front().size();
-      return j;
-    }
-    j.elegtelen.push_back(k);
-  }
-  j.kulcs = kulcsok.kulcsok.front();
-  j.legkisebb = kulcsok.teljes;
-  std::vector<Oszlophalmaz> uj{j.kulcs};
-  for (std::size_t g = 0; g < feladat.fuggosegek.size(); ++g) {
-    const Fd& f = feladat.fuggosegek[g];
-    if (Resze(f.jobb, f.bal)) continue;
-    const Oszlophalmaz xy = Unio(f.bal, f.jobb);
-    const auto Tartalmazza = [&](const Oszlophalmaz& s) { return Resze(xy, s); };
-    if (std::any_of(feladat.semak.begin(), feladat.semak.end(), Tartalmazza) ||
-        std::any_of(uj.begin(), uj.end(), Tartalmazza)) {
-      continue;
-    }
-    uj.push_back(xy);
-    j.potlasok.push_back(xy);
-    j.potlasFugg.push_back(g);
-  }
-  j.tanu = BovitettTanuSor(feladat, uj);
-  return j;
-}
-
 namespace {
 
 // Sets of columns as bit rows, for the containment tests of the search.
