@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <sstream>
 #include <string>
 
 #include "feladat/feladat.h"
 #include "teszt/tesztreferencia.h"
-#include "motor/uldozes.h"
 
 namespace {
 
