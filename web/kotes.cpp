@@ -6,12 +6,13 @@
 //                    file named `nev` (the name the explanation's warnings give)
 //   Dontes()         the verdict: true when the decomposition is lossless
 //   Jelentes()       the report of the two-argument run, as a Uint8Array
-//   Magyarazat()     {json, szoveg, mutatas}: the explanation as the tool's
-//                    --json prints it, its text as the one-argument run prints
-//                    it, and how the page shows the names whose shown form
+//   Magyarazat()     {json, szoveg, mutatas, osszefoglalo}: the explanation as
+//                    the tool's --json prints it, its text as the one-argument
+//                    run prints it, how the page shows the names whose shown form
 //                    differs from their bytes, as JSON
 //                    {"szoveg": {name: shown}, "bajtok": {hex: shown}} (names
-//                    in the JSON's two forms: a string, or {"bajtok": hex})
+//                    in the JSON's two forms: a string, or {"bajtok": hex}),
+//                    and whether it is the summary of a task past the limits
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -53,6 +54,7 @@ emscripten::val Magyarazat() {
   eredmeny.set("json", MagyarazatJson(adat));
   eredmeny.set("szoveg", szoveg.str());
   eredmeny.set("mutatas", NevMutatasJson(adat));
+  eredmeny.set("osszefoglalo", adat.tulNagy.has_value());
   return eredmeny;
 }
 

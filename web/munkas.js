@@ -51,16 +51,13 @@ self.onmessage = async (e) => {
     const vesztesegmentes = m.Dontes();
     const jelentes = m.Jelentes();
     self.postMessage({sorszam, fajta: "dontes", vesztesegmentes, jelentes}, [jelentes.buffer]);
-    let {json, szoveg, mutatas} = m.Magyarazat();
+    let {json, szoveg, mutatas, osszefoglalo} = m.Magyarazat();
     const jsonFajl = new Blob([json, "\n"], {type: "application/json"});
     const mutatott = JSON.parse(mutatas);
     let szovegNevek = Object.entries(mutatott.szoveg);
     let bajtNevek = Object.entries(mutatott.bajtok);
     let kivonat = null;
-    // The summary is told by its tulNagy, found without parsing: outside a
-    // key the text "tulNagy": cannot stand (a name's quotes are escaped, and
-    // a string value is followed by ',', ']' or '}').
-    if (!json.startsWith("null", json.indexOf('"tulNagy":') + '"tulNagy":'.length)) {
+    if (osszefoglalo) {
       kivonat = Kivonat(JSON.parse(json));
       json = null;
       const kellenek = KivonatNevei(kivonat);

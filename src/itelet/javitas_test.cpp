@@ -13,12 +13,6 @@ namespace {
 
 namespace ref = tesztreferencia;
 
-Oszlophalmaz Minden(std::uint32_t n) {
-  Oszlophalmaz h;
-  for (std::uint32_t o = 0; o < n; ++o) h.push_back(o);
-  return h;
-}
-
 TEST(LegkisebbJavitas, Esetek) {
   struct Eset {
     const char* nev;
@@ -38,7 +32,7 @@ TEST(LegkisebbJavitas, Esetek) {
   for (const Eset& e : esetek) {
     const Oszlopfeladat f = ref::Olvas(e.feladat);
     const Lezaro l(f.oszlopDb, f.fuggosegek);
-    const std::optional<LegkisebbJavitas> j = LegkisebbJavitasKeres(f, Kulcsok(l, Minden(f.oszlopDb), f.fuggosegek, 24));
+    const std::optional<LegkisebbJavitas> j = LegkisebbJavitasKeres(f, Kulcsok(l, MindenOszlopa(f.oszlopDb), f.fuggosegek, 24));
     ASSERT_TRUE(j.has_value()) << e.nev;
     EXPECT_EQ(j->sema, e.sema) << e.nev;
     EXPECT_TRUE(j->legkisebb) << e.nev;
@@ -70,7 +64,7 @@ TEST(LegkisebbJavitas, VeletlenFeladatokonALegkisebb) {
     ASSERT_EQ(vesztesegmentes, BovitettTanuSor(f, {}).has_value());
     if (f.oszlopDb == 0 || vesztesegmentes) continue;
     const Lezaro l(f.oszlopDb, f.fuggosegek);
-    const std::optional<LegkisebbJavitas> j = LegkisebbJavitasKeres(f, Kulcsok(l, Minden(f.oszlopDb), f.fuggosegek, 24));
+    const std::optional<LegkisebbJavitas> j = LegkisebbJavitasKeres(f, Kulcsok(l, MindenOszlopa(f.oszlopDb), f.fuggosegek, 24));
     ASSERT_TRUE(j.has_value());
     ASSERT_TRUE(j->legkisebb);
     EXPECT_FALSE(j->belsoHiba);

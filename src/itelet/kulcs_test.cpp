@@ -15,12 +15,6 @@ namespace ref = tesztreferencia;
 
 using tesztreferencia::Olvas;
 
-Oszlophalmaz Minden(std::uint32_t n) {
-  Oszlophalmaz h;
-  for (std::uint32_t o = 0; o < n; ++o) h.push_back(o);
-  return h;
-}
-
 TEST(Kulcs, Esetek) {
   struct Eset {
     const char* nev;
@@ -37,7 +31,7 @@ TEST(Kulcs, Esetek) {
   for (const Eset& e : esetek) {
     const Oszlopfeladat f = Olvas(e.feladat);
     const Lezaro l(f.oszlopDb, f.fuggosegek);
-    const KulcsLista k = Kulcsok(l, Minden(f.oszlopDb), f.fuggosegek, 10);
+    const KulcsLista k = Kulcsok(l, MindenOszlopa(f.oszlopDb), f.fuggosegek, 10);
     EXPECT_TRUE(k.teljes) << e.nev;
     EXPECT_EQ(k.kulcsok, e.kulcsok) << e.nev;
     ASSERT_NE(LegkisebbKulcs(k), nullptr);
@@ -49,9 +43,9 @@ TEST(Kulcs, KorlatnalMegall) {
   // Ai <-> Bi for i = 1..4: 16 keys, one of {Ai, Bi} for each i.
   const Oszlopfeladat f = Olvas("A1,B1,A2,B2,A3,B3,A4,B4\n\nA1->B1\nB1->A1\nA2->B2\nB2->A2\nA3->B3\nB3->A3\nA4->B4\nB4->A4\n");
   const Lezaro l(f.oszlopDb, f.fuggosegek);
-  EXPECT_EQ(Kulcsok(l, Minden(8), f.fuggosegek, 16).kulcsok.size(), 16u);
-  EXPECT_TRUE(Kulcsok(l, Minden(8), f.fuggosegek, 16).teljes);
-  const KulcsLista csonka = Kulcsok(l, Minden(8), f.fuggosegek, 5);
+  EXPECT_EQ(Kulcsok(l, MindenOszlopa(8), f.fuggosegek, 16).kulcsok.size(), 16u);
+  EXPECT_TRUE(Kulcsok(l, MindenOszlopa(8), f.fuggosegek, 16).teljes);
+  const KulcsLista csonka = Kulcsok(l, MindenOszlopa(8), f.fuggosegek, 5);
   EXPECT_FALSE(csonka.teljes);
   EXPECT_EQ(csonka.kulcsok.size(), 5u);
   for (const Oszlophalmaz& k : csonka.kulcsok) EXPECT_EQ(k.size(), 4u);
@@ -66,7 +60,7 @@ TEST(Kulcs, EgyezikADefinicioval) {
     const ref::Maszk minden = (ref::Maszk{1} << f.oszlopDb) - 1;
     std::vector<ref::Maszk> vart = ref::Kulcsok(minden, [&](ref::Maszk x) { return ref::Lezaras(x, mfd); });
     const Lezaro l(f.oszlopDb, f.fuggosegek);
-    const KulcsLista k = Kulcsok(l, Minden(f.oszlopDb), f.fuggosegek, 100);
+    const KulcsLista k = Kulcsok(l, MindenOszlopa(f.oszlopDb), f.fuggosegek, 100);
     ASSERT_TRUE(k.teljes) << szoveg;
     std::vector<ref::Maszk> kapott;
     for (const Oszlophalmaz& h : k.kulcsok) kapott.push_back(ref::MaszkBol(h));

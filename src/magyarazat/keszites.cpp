@@ -65,12 +65,6 @@ std::optional<TulNagy> TulNagyOk(const Feladat& feladat, const MagyarazatKorlato
   return std::nullopt;
 }
 
-Oszlophalmaz MindenOszlop(std::uint32_t n) {
-  Oszlophalmaz h(n);
-  for (std::uint32_t o = 0; o < n; ++o) h[o] = o;
-  return h;
-}
-
 std::size_t BemenetMerete(const Oszlopfeladat& f) {
   std::size_t n = f.semak.size() + f.fuggosegek.size();
   for (const Oszlophalmaz& s : f.semak) n += s.size();
@@ -143,7 +137,7 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
     Oszlophalmaz z = f.bal;
     for (const OrzesLepes& l : e.lepesek) zk.push_back(z = Unio(z, l.uj));
   }
-  a.kulcsok = Kulcsok(lezaro, MindenOszlop(o.oszlopDb), o.fuggosegek, kMagyarazatMaxKulcs);
+  a.kulcsok = Kulcsok(lezaro, MindenOszlopa(o.oszlopDb), o.fuggosegek, kMagyarazatMaxKulcs);
   std::size_t vetitesMunka = 0;
   for (const Oszlophalmaz& s : o.semak) {
     NormalformaKorlatok korlatok;

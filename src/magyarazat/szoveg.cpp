@@ -30,44 +30,36 @@ using Fajta = FigyelmeztetesFajta;
 // The summary's shortened component: about one line of names.
 constexpr std::size_t kMaxOsszefoglaloSor = 72;
 
-Oszlophalmaz MindenOszlop(std::uint32_t n) {
-  Oszlophalmaz h(n);
-  for (std::uint32_t o = 0; o < n; ++o) h[o] = o;
-  return h;
-}
-
-void NevIr(std::string_view nev, std::string& ki) { NevMutat(nev, ki); }
-
 // A name standing on its own (a column heading, a column in a step): the
 // empty name shows as "".
 std::string Nev(std::string_view nev) {
   if (nev.empty()) return "\"\"";
   std::string ki;
-  NevIr(nev, ki);
+  NevMutat(nev, ki);
   return ki;
 }
 
 // A name in a warning, always between quotes.
 std::string Idezett(std::string_view nev) {
   std::string ki = "\"";
-  NevIr(nev, ki);
+  NevMutat(nev, ki);
   ki.push_back('"');
   return ki;
 }
 
-// A comma list the way the report writes it, each name shown by NevIr.
+// A comma list the way the report writes it, each name shown by NevMutat.
 std::string Lista(const std::vector<std::string>& nevek) {
   std::string ki;
   for (std::size_t i = 0; i < nevek.size(); ++i) {
     if (i > 0) ki.push_back(',');
-    NevIr(nevek[i], ki);
+    NevMutat(nevek[i], ki);
   }
   return ki;
 }
 
 std::string FuggosegSzoveg(const Fuggoseg& f) { return Fuz(Lista(f.bal), "->", Lista(f.jobb)); }
 
-// Screen width of a text made by NevIr or of plain ASCII: its code points.
+// Screen width of a text made by NevMutat or of plain ASCII: its code points.
 std::size_t Szelesseg(std::string_view s) {
   std::size_t n = 0;
   for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
@@ -91,7 +83,7 @@ std::string IdezettLista(const std::vector<std::string_view>& nevek) {
 std::string Helye(const MagyarazatAdat& a, const Figyelmeztetes& w) {
   if (w.sor == 0) return "";
   std::string ki;
-  NevIr(a.fajl, ki);
+  NevMutat(a.fajl, ki);
   return Fuz(ki, ":", std::to_string(w.sor), ": ");
 }
 
@@ -225,7 +217,7 @@ std::string OszlopLista(const Feladat& feladat, const Oszlophalmaz& h) {
   std::string ki;
   for (std::size_t i = 0; i < h.size(); ++i) {
     if (i > 0) ki.push_back(',');
-    NevIr(feladat.teljesSema->attributumok[h[i]], ki);
+    NevMutat(feladat.teljesSema->attributumok[h[i]], ki);
   }
   return ki;
 }
@@ -474,7 +466,7 @@ void EllenpeldaIr(const MagyarazatAdat& a, const Tablazat& tablazat, std::ostrea
   }
   ki << "Minden vetuletben ott van ennek a sornak a semara eso resze, ezert a vetuletek\n"
      << "termeszetes illesztese tartalmazza a sort:\n";
-  tablazat.Vetulet(MindenOszlop(a.oszlopok.oszlopDb), {e.sor}, ki);
+  tablazat.Vetulet(MindenOszlopa(a.oszlopok.oszlopDb), {e.sor}, ki);
   ki << "r-ben viszont nincs ilyen sor. Az illesztes tehat tobb, mint r: a felbontas nem\n"
      << "vesztesegmentes.\n";
 }
@@ -583,7 +575,7 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
                 "A semakban nem szereplo nevek nem attributumai a teljes semanak; a fuggosegekbol\n"
                 "elhagyjuk oket.",
                 ki);
-  ki << "A teljes sema (" << OszlopLista(feladat, MindenOszlop(a.oszlopok.oszlopDb)) << ") kulcsai: "
+  ki << "A teljes sema (" << OszlopLista(feladat, MindenOszlopa(a.oszlopok.oszlopDb)) << ") kulcsai: "
      << KulcsListaSzoveg(feladat, a.kulcsok.kulcsok) << '\n';
   if (!a.kulcsok.teljes) {
     ki << "  (Tobb mint " << a.korlatok.kulcs << " kulcsa van; a tobbit nem kerestem.)\n";
@@ -670,8 +662,7 @@ std::string FdLista(const Feladat& feladat, const std::vector<Fd>& fdk) {
 }
 
 // What a proposal's checks found, in one or two lines.
-void EllenorzesIr(const Feladat& feladat, const JavaslatEllenorzes& e, std::string_view forma, bool orzes,
-                  std::ostream& ki) {
+void EllenorzesIr(const JavaslatEllenorzes& e, std::string_view forma, bool orzes, std::ostream& ki) {
   ki << "Ellenorizve: " << (e.vesztesegmentes ? "vesztesegmentes" : "NEM vesztesegmentes");
   if (e.nemVizsgalt.empty()) {
     ki << ", minden sema " << forma;
@@ -686,7 +677,6 @@ void EllenorzesIr(const Feladat& feladat, const JavaslatEllenorzes& e, std::stri
     }
   }
   ki << ".\n";
-  (void)feladat;
 }
 
 void JavaslatokIr(const MagyarazatAdat& a, std::ostream& ki) {
@@ -694,7 +684,7 @@ void JavaslatokIr(const MagyarazatAdat& a, std::ostream& ki) {
   ki << "\nJavasolt felbontasok\n"
      << "====================\n"
      << "A teljes semat bontjuk fel ujra, a megadott semaktol fuggetlenul:\n"
-     << "  " << OszlopLista(feladat, MindenOszlop(a.oszlopok.oszlopDb)) << '\n';
+     << "  " << OszlopLista(feladat, MindenOszlopa(a.oszlopok.oszlopDb)) << '\n';
   NevMegjegyzes(a, "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk.", ki);
 
   ki << "\n3NF szintezis\n"
@@ -735,7 +725,7 @@ void JavaslatokIr(const MagyarazatAdat& a, std::ostream& ki) {
     for (const Oszlophalmaz& h : sz.elhagyott) {
       ki << "Elhagyva, mert egy masik sema tartalmazza: " << OszlopLista(feladat, h) << '\n';
     }
-    EllenorzesIr(feladat, sz.ellenorzes, "3NF", true, ki);
+    EllenorzesIr(sz.ellenorzes, "3NF", true, ki);
   }
 
   ki << "\nBCNF felbontas\n"
@@ -772,7 +762,7 @@ void JavaslatokIr(const MagyarazatAdat& a, std::ostream& ki) {
     for (const std::size_t g : b.elveszett) ki << " F" << g + 1;
     ki << '\n';
   }
-  EllenorzesIr(feladat, b.ellenorzes, "BCNF", false, ki);
+  EllenorzesIr(b.ellenorzes, "BCNF", false, ki);
 }
 
 void Reszletes(const MagyarazatAdat& a, std::ostream& ki) {

@@ -37,12 +37,13 @@ bool Uldozes::Menet(const std::function<void(const Valtozas&)>& figyelo) {
           const std::int32_t x = Cella(i, b), y = Cella(j, b);
           if (x == y) continue;
           const std::int32_t lo = x < y ? x : y, hi = x < y ? y : x;
+          // The rows that changed are gathered only for a watcher.
           std::vector<std::size_t> sorok;
           for (std::size_t r = 0; r < n; ++r) {
             std::int32_t& cella = tabla[SAP{feladat_.semak[r].get(), b}];
             if (cella == hi) {
               cella = lo;
-              sorok.push_back(r);
+              if (figyelo) sorok.push_back(r);
             }
           }
           valtozott = true;
