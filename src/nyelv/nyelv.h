@@ -1,0 +1,60 @@
+// Sentences for people in the learner's language. Every sentence the tool
+// shows (the explanation, warnings, messages, the grader's verdicts, the
+// exports' question texts) stands in the catalogs, one per language:
+// magyar.inc (the default, and the list of every sentence) and angol.inc.
+// Facts never change with the language; only their wording does.
+//
+// A catalog entry is UZ(kAzonosito, "text"), where the text may hold the
+// placeholders {0} ... {9}, filled in by Mond. "{{" stands for "{".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class Nyelv : std::uint8_t { kMagyar, kAngol };
+
+// Every sentence of the catalogs, in the order of magyar.inc.
+enum class Uz : std::uint16_t {
+#define UZ(azon, szoveg) azon,
+#include "nyelv/magyar.inc"
+#undef UZ
+  kDb
+};
+inline constexpr std::size_t kUzDb = static_cast<std::size_t>(Uz::kDb);
+
+// "hu" or "en" (as --nyelv takes them); anything else is nothing.
+std::optional<Nyelv> NyelvOlvas(std::string_view kod);
+// "hu" or "en".
+std::string_view NyelvKod(Nyelv nyelv);
+
+// The console's language from the locale variables as the C library orders
+// them: the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty
+// decides; one starting with "en" gives English, anything else Hungarian.
+// Null pointers stand for unset variables.
+Nyelv KornyezetNyelve(const char* lcAll, const char* lcMessages, const char* lang);
+
+// The sentence `uz` in `nyelv`, placeholders unfilled.
+std::string_view Minta(Nyelv nyelv, Uz uz);
+// The entry of `uz` in the catalog of `nyelv` as written there: empty when
+// that catalog lacks it (Minta then falls back to Hungarian).
+std::string_view Bejegyzes(Nyelv nyelv, Uz uz);
+// How many entries the catalog of `nyelv` holds, repeats counted.
+std::size_t BejegyzesDb(Nyelv nyelv);
+// The identifier of `uz` as written in the catalogs ("kDontes"), for tests
+// and for the page's lookups.
+std::string_view UzNev(Uz uz);
+
+// The sentence `uz` in `nyelv` with {i} replaced by the i-th of `ertekek`.
+// A placeholder without a value is a fault of the caller and throws
+// std::logic_error (an internal error, never a half sentence).
+std::string Mond(Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek = {});
+// The same, appended to `ki`.
+void MondHozza(std::string& ki, Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek = {});
+
+// The placeholder numbers that `minta` uses, one bit each ({0} is bit 0).
+// Both languages of an entry must use the same ones.
+std::uint32_t Helyorzok(std::string_view minta);
