@@ -13,9 +13,13 @@
 //                    {"szoveg": {name: shown}, "bajtok": {hex: shown}} (names
 //                    in the JSON's two forms: a string, or {"bajtok": hex}),
 //                    and whether it is the summary of a task past the limits
+//   Katalog(nyelv)   the sentences of the catalog of `nyelv` ("hu" or "en") as
+//                    {identifier: text}, placeholders {0}...{9} unfilled; an
+//                    unknown code gives the Hungarian catalog
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstddef>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -23,6 +27,7 @@
 #include "feladat/feladat.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
+#include "nyelv/nyelv.h"
 
 namespace {
 
@@ -58,6 +63,16 @@ emscripten::val Magyarazat() {
   return eredmeny;
 }
 
+emscripten::val Katalog(const std::string& kod) {
+  const Nyelv nyelv = NyelvOlvas(kod).value_or(Nyelv::kMagyar);
+  emscripten::val eredmeny = emscripten::val::object();
+  for (std::size_t i = 0; i < kUzDb; ++i) {
+    const auto uz = static_cast<Uz>(i);
+    eredmeny.set(std::string(UzNev(uz)), std::string(Minta(nyelv, uz)));
+  }
+  return eredmeny;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vesztesegmentes) {
@@ -65,4 +80,5 @@ EMSCRIPTEN_BINDINGS(vesztesegmentes) {
   emscripten::function("Dontes", &Dontes);
   emscripten::function("Jelentes", &Jelentes);
   emscripten::function("Magyarazat", &Magyarazat);
+  emscripten::function("Katalog", &Katalog);
 }

@@ -2,8 +2,10 @@
 // main thread. Each message {sorszam, bajtok, nev} (the task as a Uint8Array,
 // read from the file named nev) is answered by two messages with the same
 // sorszam: first
-//   {sorszam, fajta: "dontes", vesztesegmentes, jelentes}
-// with the verdict and the report's bytes, then
+//   {sorszam, fajta: "dontes", vesztesegmentes, jelentes, jelentesFajl}
+// with the verdict and the report's bytes, also as a Blob (a Blob made on the
+// page's thread from megabytes costs that thread a quarter of a second when
+// it gets its download address), then
 //   {sorszam, fajta: "magyarazat", json, jsonFajl, kivonat, szoveg, mutatas}
 // with the explanation: jsonFajl is what `vesztesegmentes --json` prints, as
 // a Blob; szoveg the one-argument run's text; mutatas the shown form of the
@@ -14,6 +16,9 @@
 // parsed here and only what the summary shows is posted (kivonat, json null),
 // so that the page never parses megabytes.
 // A failure of the library is answered by {sorszam, fajta: "hiba", uzenet}.
+// The message {fajta: "katalog", nyelv} ("hu" or "en") is answered by
+// {fajta: "katalog", nyelv, katalog}: the page's sentences, as the library's
+// catalog holds them, {identifier: text}.
 "use strict";
 
 importScripts("kotes.js");
@@ -44,13 +49,19 @@ function KivonatNevei(kivonat) {
 }
 
 self.onmessage = async (e) => {
+  if (e.data.fajta === "katalog") {
+    const m = await modul;
+    self.postMessage({fajta: "katalog", nyelv: e.data.nyelv, katalog: m.Katalog(e.data.nyelv)});
+    return;
+  }
   const {sorszam, bajtok, nev} = e.data;
   try {
     const m = await modul;
     m.Betolt(bajtok, nev);
     const vesztesegmentes = m.Dontes();
     const jelentes = m.Jelentes();
-    self.postMessage({sorszam, fajta: "dontes", vesztesegmentes, jelentes}, [jelentes.buffer]);
+    const jelentesFajl = new Blob([jelentes], {type: "text/plain"});
+    self.postMessage({sorszam, fajta: "dontes", vesztesegmentes, jelentes, jelentesFajl}, [jelentes.buffer]);
     let {json, szoveg, mutatas, osszefoglalo} = m.Magyarazat();
     const jsonFajl = new Blob([json, "\n"], {type: "application/json"});
     const mutatott = JSON.parse(mutatas);

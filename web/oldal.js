@@ -5,10 +5,11 @@
 "use strict";
 
 const kKesleltetes = 150;  // ms of quiet typing before the task is checked
-const kFragmentum = "#feladat=";
-const kMaxMutatott = 100000;  // bytes of the report shown on the page
+const kMaxMutatott = 20000;  // bytes of the report shown on the page; the rest is downloaded
 const kMaxLink = 1000000;  // characters of a link; browsers refuse much longer addresses
-const kMaxSzovegmezo = 1 << 20;  // bytes of a task put in the text area
+// Bytes of a task put in the text area: the browser lays out the whole text
+// area again at every keystroke, about a second for 900 KB.
+const kMaxSzovegmezo = 100000;
 
 const elem = (id) => document.getElementById(id);
 const szovegmezo = elem("feladat");
@@ -31,32 +32,103 @@ function EgyenloE(a, b) {
   return true;
 }
 
+// Each byte as a URL carries it: the unreserved characters as they are,
+// every other byte as %HH.
+const kSzazalek = Array.from({length: 256}, (_, c) => {
+  const k = String.fromCharCode(c);
+  return /[A-Za-z0-9\-._~]/.test(k) ? k : "%" + c.toString(16).toUpperCase().padStart(2, "0");
+});
+
 // Percent-encodes every byte but the unreserved characters of a URL.
 function SzazalekKodol(bajtok) {
-  let s = "";
-  for (const c of bajtok) {
-    const k = String.fromCharCode(c);
-    s += /[A-Za-z0-9\-._~]/.test(k) ? k : "%" + c.toString(16).toUpperCase().padStart(2, "0");
+  const reszek = [];
+  for (let i = 0; i < bajtok.length; i += 8192) {
+    let s = "";
+    for (const c of bajtok.subarray(i, i + 8192)) s += kSzazalek[c];
+    reszek.push(s);
   }
-  return s;
+  return reszek.join("");
+}
+
+// The value of a hexadecimal digit's character code, or -1.
+function HexaJegy(c) {
+  if (c >= 48 && c <= 57) return c - 48;
+  if (c >= 65 && c <= 70) return c - 55;
+  if (c >= 97 && c <= 102) return c - 87;
+  return -1;
 }
 
 // The bytes of a percent-encoded text: %HH is one byte, anything else its UTF-8.
 function SzazalekDekodol(s) {
-  const ki = [];
+  const ki = new Uint8Array(s.length * 3);
+  let n = 0;
   for (let i = 0; i < s.length;) {
-    if (s[i] === "%" && /^[0-9A-Fa-f]{2}$/.test(s.substr(i + 1, 2))) {
-      ki.push(parseInt(s.substr(i + 1, 2), 16));
-      i += 3;
+    const c = s.charCodeAt(i);
+    if (c === 37 && i + 2 < s.length) {
+      const f = HexaJegy(s.charCodeAt(i + 1)), a = HexaJegy(s.charCodeAt(i + 2));
+      if (f >= 0 && a >= 0) {
+        ki[n++] = f * 16 + a;
+        i += 3;
+        continue;
+      }
+    }
+    if (c < 128) {
+      ki[n++] = c;
+      ++i;
     } else {
-      const cp = s.codePointAt(i);
-      const k = String.fromCodePoint(cp);
-      for (const b of kodolo.encode(k)) ki.push(b);
+      const k = String.fromCodePoint(s.codePointAt(i));
+      const b = kodolo.encode(k);
+      ki.set(b, n);
+      n += b.length;
       i += k.length;
     }
   }
-  return new Uint8Array(ki);
+  return ki.slice(0, n);
 }
+
+// ---------------------------------------------------------------------------
+// Sentences. Every sentence of the page stands in the library's catalog of
+// the page's language, which the worker hands over ({identifier: text}).
+
+let katalog = {};
+
+// The pieces of the sentence `uz` with its placeholders {0}...{9} filled by
+// `ertekek` (strings or nodes); "{{" stands for "{". A placeholder without a
+// value is a fault of the page, never a half sentence.
+function MondReszek(uz, ertekek) {
+  const minta = katalog[uz];
+  if (minta === undefined) throw new Error("no sentence " + uz + " in the catalog");
+  const ki = [];
+  let szoveg = "";
+  for (let i = 0; i < minta.length; ++i) {
+    const c = minta[i];
+    if (c === "{" && minta[i + 1] === "{") {
+      szoveg += "{";
+      ++i;
+    } else if (c === "{" && /[0-9]/.test(minta[i + 1] ?? "") && minta[i + 2] === "}") {
+      const n = Number(minta[i + 1]);
+      if (n >= ertekek.length) throw new Error("placeholder " + n + " of " + uz + " not filled");
+      const v = ertekek[n];
+      if (typeof v === "string" || typeof v === "number") {
+        szoveg += v;
+      } else {
+        if (szoveg) ki.push(szoveg);
+        szoveg = "";
+        ki.push(v);
+      }
+      i += 2;
+    } else {
+      szoveg += c;
+    }
+  }
+  if (szoveg) ki.push(szoveg);
+  return ki;
+}
+
+// The sentence `uz` as text; its values are strings or numbers.
+const Mond = (uz, ...ertekek) => MondReszek(uz, ertekek).join("");
+// The sentence `uz` as pieces to append; its values may be nodes.
+const MondElem = (uz, ...ertekek) => MondReszek(uz, ertekek);
 
 // ---------------------------------------------------------------------------
 // Names. The explanation's data gives each name as a string, or as
@@ -89,13 +161,20 @@ function Nevsor(szovegek) {
   return ki;
 }
 
+const betuk = new Intl.Segmenter(undefined, {granularity: "grapheme"});
+
 // A dependency: its sides as lists, the arrow never broken off the names
-// beside it.
+// beside it. A name too long for a line breaks anywhere (.nyil .nev) but
+// between its character next to the arrow and the arrow.
 function FdElem(bal, jobb) {
   const e = Uj("span", {className: "fd"});
   e.append(...Nevsor(bal.slice(0, -1)));
   if (bal.length > 1) e.append(",", Uj("wbr"));
-  e.append(Uj("span", {className: "nyil"}, (bal.length ? bal[bal.length - 1] : "") + "->" + (jobb.length ? jobb[0] : "")));
+  const b = bal.length ? [...betuk.segment(bal[bal.length - 1])].map((x) => x.segment) : [];
+  const j = jobb.length ? [...betuk.segment(jobb[0])].map((x) => x.segment) : [];
+  e.append(Uj("span", {className: "nyil"}, Uj("span", {className: "nev"}, b.slice(0, -1).join("")),
+              (b.length ? b[b.length - 1] : "") + "->" + (j.length ? j[0] : ""),
+              Uj("span", {className: "nev"}, j.slice(1).join(""))));
   if (jobb.length > 1) e.append(",", Uj("wbr"), ...Nevsor(jobb.slice(1)));
   return e;
 }
@@ -117,36 +196,55 @@ let feladat = new Uint8Array();
 const kAlapNev = "feladat.txt";
 let fajlNev = kAlapNev;
 
-function Megjegyzes(szoveg) {
-  const megjegyzes = elem("megjegyzes");
-  megjegyzes.hidden = !szoveg;
-  megjegyzes.textContent = szoveg;
+// The note under the text area: the sentence `uz` with its values, or none.
+let megjegyzes = null;
+function Megjegyzes(uz = null, ...ertekek) {
+  megjegyzes = uz && [uz, ...ertekek];
+  MegjegyzesIr();
+}
+function MegjegyzesIr() {
+  const e = elem("megjegyzes");
+  e.hidden = !megjegyzes;
+  e.textContent = megjegyzes ? Mond(...megjegyzes) : "";
+  elem("szerkeszt").hidden = !megjegyzes || megjegyzes[0] !== "kOldalNagyFeladat";
 }
 
-function FeladatBeallit(bajtok, nev = kAlapNev) {
+// Shows the task's text in the text area, or the note why it is not exact.
+function SzovegmezoKitolt() {
+  szovegmezo.value = dekodolo.decode(feladat);
+  Megjegyzes(EgyenloE(kodolo.encode(szovegmezo.value), feladat) ? null : "kOldalNemPontos");
+}
+
+// Sets the task to `bajtok`, read from the file `nev`; `linkbol` when it came
+// from the link, which then stays in the address bar as it was.
+function FeladatBeallit(bajtok, nev = kAlapNev, linkbol = false) {
   feladat = bajtok;
   fajlNev = nev;
   if (bajtok.length > kMaxSzovegmezo) {
     szovegmezo.value = "";
-    Megjegyzes("A feladat (" + nev + ", " + bajtok.length + " bajt) tul nagy ahhoz, hogy a szovegmezoben " +
-               "mutassam; az eredmeny a fajl bajtjaibol keszul. Ha a szovegmezobe irsz, az lesz az uj feladat.");
+    Megjegyzes("kOldalNagyFeladat", nev, bajtok.length);
   } else {
-    szovegmezo.value = dekodolo.decode(bajtok);
-    Megjegyzes(EgyenloE(kodolo.encode(szovegmezo.value), bajtok) ? "" :
-      "A feladat olyan bajtokat is tartalmaz (kocsivissza-karaktert vagy UTF-8-kent nem olvashato bajtot), " +
-      "amelyeket a szovegmezo nem tud pontosan mutatni. Az eredmeny az eredeti bajtokbol keszul, " +
-      "amig a szoveget at nem irod.");
+    SzovegmezoKitolt();
   }
+  if (!linkbol) LinkFrissit();
   Szamol();
 }
+
+// A task kept out of the text area goes in on request: from then on every
+// keystroke costs what the browser's text area costs.
+elem("szerkeszt").addEventListener("click", () => {
+  SzovegmezoKitolt();
+  szovegmezo.focus();
+});
 
 szovegmezo.addEventListener("input", () => {
   feladat = kodolo.encode(szovegmezo.value);
   fajlNev = kAlapNev;
-  Megjegyzes("");
+  Megjegyzes();
+  elem("pelda").value = "";
   AllapotBeallit("varakozik", "...");
   clearTimeout(Szamol.idozito);
-  Szamol.idozito = setTimeout(Szamol, kKesleltetes);
+  Szamol.idozito = setTimeout(() => { LinkFrissit(); Szamol(); }, kKesleltetes);
 });
 
 // ---------------------------------------------------------------------------
@@ -187,14 +285,38 @@ function Letoltes(id, adat) {
   else a.removeAttribute("href");
 }
 
-// Keeps the address carrying the task; a task too long for an address gets
-// none, so that no stale task stays there.
+// The link's parameters: the fragment "#k=v&k=v...", each value
+// percent-encoded (the task's bytes under "feladat").
+let parameterek = new Map();
+let utolsoHash = null;  // the fragment last read or written by the page
+
+function ParameterekOlvas(hash) {
+  const p = new Map();
+  for (const resz of hash.replace(/^#/, "").split("&")) {
+    const i = resz.indexOf("=");
+    if (i > 0) p.set(resz.slice(0, i), resz.slice(i + 1));
+  }
+  return p;
+}
+
+function HashIr() {
+  const hash = [...parameterek].map(([k, v]) => k + "=" + v).join("&");
+  utolsoHash = hash ? "#" + hash : "";
+  if (location.hash !== utolsoHash) history.replaceState(null, "", utolsoHash || location.pathname + location.search);
+}
+
+// After an edit: the address carries the task; a task too long for an
+// address gets none, so that no stale task stays there.
 function LinkFrissit() {
-  const hash = feladat.length > 0 && feladat.length * 3 < kMaxLink ? kFragmentum + SzazalekKodol(feladat) : "";
-  if (location.hash !== hash) history.replaceState(null, "", hash || location.pathname + location.search);
-  elem("link").textContent = hash ?
-    "A feladat linkje a cimsorban all: a cim mindig a szovegmezo tartalmat hordozza." :
-    feladat.length > 0 ? "A feladat tul hosszu ahhoz, hogy linkkent a cimsorba keruljon." : "";
+  if (feladat.length > 0 && feladat.length * 3 < kMaxLink) parameterek.set("feladat", SzazalekKodol(feladat));
+  else parameterek.delete("feladat");
+  HashIr();
+  LinkMegjegyzes();
+}
+
+function LinkMegjegyzes() {
+  elem("link").textContent = parameterek.has("feladat") ? Mond("kOldalLinkCimsorban") :
+    feladat.length > 0 ? Mond("kOldalLinkTulHosszu") : "";
 }
 
 // What the page shows before an answer, or with no task: no verdict, no report,
@@ -207,13 +329,26 @@ function EredmenyTorol() {
   Letoltes("json", null);
   elem("figyelmeztetesek").replaceChildren();
   elem("figyelmeztetesek").hidden = true;
-  elem("magyarazat").replaceChildren();
-  elem("szoveg").textContent = "";
+  // A fresh, empty box in place of the old one: taking one node out of the
+  // page is cheaper than taking out its hundred thousand descendants.
+  const magyarazat = elem("magyarazat");
+  if (magyarazat.firstChild) magyarazat.replaceWith(magyarazat.cloneNode(false));
+  SzovegBeallit("");
 }
+
+// The explanation's text, put on the page when its box is open: hundreds of
+// kilobytes of text cost time to lay out.
+let szovegKesz = "";
+function SzovegBeallit(szoveg) {
+  szovegKesz = szoveg;
+  elem("szoveg").textContent = elem("szoveg-doboz").open ? szoveg : "";
+}
+elem("szoveg-doboz").addEventListener("toggle", () => {
+  if (elem("szoveg-doboz").open && elem("szoveg").textContent !== szovegKesz) elem("szoveg").textContent = szovegKesz;
+});
 
 function Szamol() {
   clearTimeout(Szamol.idozito);
-  LinkFrissit();
   ++sorszam;
   // A worker still busy with an older task is stopped: only the newest counts.
   if (foglalt) MunkasLeallit();
@@ -228,10 +363,17 @@ function Szamol() {
   if (!munkas) MunkasIndit();
   foglalt = true;
   AllapotBeallit("dolgozik", "szamolok...");
-  munkas.postMessage({sorszam, bajtok: feladat.slice(), nev: fajlNev});
+  // A copy of the task, handed over rather than copied once more.
+  const bajtok = feladat.slice();
+  munkas.postMessage({sorszam, bajtok, nev: fajlNev}, [bajtok.buffer]);
 }
 
 function Valasz(v) {
+  if (v.fajta === "katalog") {
+    katalog = v.katalog;
+    Indit();
+    return;
+  }
   if (v.sorszam !== sorszam) return;
   if (v.fajta === "dontes") {
     dontesSorszam = v.sorszam;
@@ -242,17 +384,16 @@ function Valasz(v) {
     const resz = v.jelentes.subarray(0, kMaxMutatott);
     elem("jelentes").textContent = dekodolo.decode(resz) + (resz.length < v.jelentes.length ?
       "\n... (a jelentes " + v.jelentes.length + " bajt; a teljes jelentes a letoltessel erheto el)" : "");
-    Letoltes("jelentes", new Blob([v.jelentes], {type: "text/plain"}));
+    Letoltes("jelentes", v.jelentesFajl);
     AllapotBeallit("magyaraz", "a magyarazat keszul...");
   } else if (v.fajta === "magyarazat") {
     foglalt = false;
     mutatas = {szoveg: new Map(v.mutatas), bajtok: new Map(v.mutatasBajt)};
     const adat = v.kivonat ?? JSON.parse(v.json);
     Letoltes("json", v.jsonFajl);
-    elem("szoveg").textContent = v.szoveg;
+    SzovegBeallit(v.szoveg);
     FigyelmeztetesekRajzol(adat);
-    MagyarazatRajzol(adat);
-    AllapotBeallit("kesz", "");
+    MagyarazatRajzol(adat, v.sorszam).then((kesz) => { if (kesz) AllapotBeallit("kesz", ""); });
   } else {
     MunkasLeallit();
     // The library built for the browser stops on its first exception (memory
@@ -277,8 +418,57 @@ function Uj(tag, tulajdonsagok = {}, ...gyerekek) {
   return e;
 }
 
-// A box that scrolls sideways when its content is wider than the page.
-const Gorgeto = (...gyerekek) => Uj("div", {className: "gorgeto"}, ...gyerekek);
+// A box that scrolls sideways when its content is wider than the page; it
+// takes the focus, so that the keyboard can scroll it.
+const Gorgeto = (...gyerekek) => Uj("div", {className: "gorgeto", tabIndex: 0}, ...gyerekek);
+
+// A <details> titled `cim` whose content, Tartalom()'s nodes, is drawn when
+// it is first opened (at once when `nyitva`); data-rajzolva marks it drawn.
+function Lusta(cim, nyitva, Tartalom) {
+  const d = Uj("details", {}, Uj("summary", {}, cim));
+  d.dataset.lusta = "1";
+  const Rajzol = () => {
+    if (d.dataset.rajzolva) return;
+    d.dataset.rajzolva = "1";
+    d.append(...Tartalom());
+  };
+  if (nyitva) {
+    d.open = true;
+    Rajzol();
+  } else {
+    d.addEventListener("toggle", () => { if (d.open) Rajzol(); });
+  }
+  return d;
+}
+
+// Items of a list drawn at most this many at a time.
+const kLap = 50;
+
+// The list `lista` of `db` items, Elem(i) each: the first kLap drawn at once,
+// the others on a button's press, kLap at a time or all that are left.
+// Returns the list and, when needed, the row of buttons.
+function HosszuLista(lista, db, Elem) {
+  let kesz = 0;
+  const tovabb = Uj("button", {type: "button", className: "gomb tovabb"});
+  const mind = Uj("button", {type: "button", className: "gomb mind"});
+  const sor = Uj("p", {className: "hosszu-lista"}, tovabb, " ", mind);
+  const Rajzol = (meddig) => {
+    const f = document.createDocumentFragment();
+    for (; kesz < meddig; ++kesz) f.append(Elem(kesz));
+    lista.append(f);
+    sor.hidden = kesz >= db;
+    tovabb.textContent = Mond("kOldalTovabb", Math.min(kLap, db - kesz), db - kesz);
+    mind.textContent = Mond("kOldalMind", db - kesz);
+    lista.dataset.hatra = db - kesz;
+  };
+  tovabb.addEventListener("click", () => Rajzol(Math.min(db, kesz + kLap)));
+  mind.addEventListener("click", () => {
+    Rajzol(db);
+    lista.lastElementChild?.scrollIntoView({block: "nearest"});
+  });
+  Rajzol(Math.min(db, kLap));
+  return db > kLap ? [lista, sor] : [lista];
+}
 
 // A section of the explanation; data-resz names it for the tests.
 function ReszNyit(nev, cim) {
@@ -357,8 +547,8 @@ function FigyelmeztetesekRajzol(adat) {
   let db = 0;
   if (adat.uldozes) {
     db = adat.figyelmeztetesek.length;
-    const lista = Uj("ul");
-    for (const w of adat.figyelmeztetesek) {
+    reszek.push(...HosszuLista(Uj("ul"), db, (i) => {
+      const w = adat.figyelmeztetesek[i];
       const hol = w.hely === "sema" ?
         [Uj("b", {}, SorNev(w.index)), " (", ListaElem(adat.semak[w.index]), "): "] :
         [Uj("b", {}, FNev(w.index)), " (", FuggosegElem(adat.fuggosegek[w.index]), "): "];
@@ -367,9 +557,8 @@ function FigyelmeztetesekRajzol(adat) {
       li.append(...hol, FigyelmeztetesUzenet(w));
       li.dataset.fajta = w.fajta;
       li.dataset.sor = w.sor;
-      lista.append(li);
-    }
-    reszek.push(lista);
+      return li;
+    }));
   } else {
     // The summary lists no warning, only their number by kind.
     const lista = Uj("ul");
@@ -398,6 +587,15 @@ function Szimbolum(s) {
   return s === 0 ? Uj("span", {className: "a"}, "a") : Uj("span", {}, "b", Uj("sub", {}, String(s)));
 }
 
+// A table cell holding a symbol, with as few nodes as it takes: a tableau
+// of 40 by 40 has 1600 of them.
+function SzimbolumCella(s) {
+  if (s === 0) return Uj("td", {className: "a"}, "a");
+  const td = document.createElement("td");
+  td.append("b", Uj("sub", {}, String(s)));
+  return td;
+}
+
 // A tableau as an HTML table in a box of its own. `jelolt` maps
 // "row,column" to the numbers of the steps that changed the cell; `tanu` is
 // the row proving a lossless join; `nev` (kezdo, menet, vegso) names the
@@ -415,10 +613,10 @@ function TablaRajzol(adat, tabla, nev, jelolt = new Map(), tanu = null) {
     const tr = Uj("tr", {}, Uj("th", {scope: "row"}, SorNev(r)));
     if (r === tanu) tr.className = "tanu";
     sor.forEach((s, c) => {
-      const td = Uj("td", {}, Szimbolum(s));
+      const td = SzimbolumCella(s);
       const lepesek = jelolt.get(r + "," + c);
       if (lepesek) {
-        td.className = "valtozott";
+        td.classList.add("valtozott");
         td.dataset.lepes = lepesek.join(",");
         td.title = lepesek.map((l) => l + ". lepes").join(", ");
       }
@@ -429,12 +627,22 @@ function TablaRajzol(adat, tabla, nev, jelolt = new Map(), tanu = null) {
   });
   const t = Uj("table", {className: "tabla"}, Uj("thead", {}, fej), torzs);
   t.dataset.tabla = nev;
-  return Gorgeto(t);
+  const doboz = Gorgeto(t);
+  // A large tableau out of view is neither laid out nor painted; until it
+  // first comes into view it takes about its height.
+  if (tabla.length * adat.oszlopok.length > kNagyTabla) {
+    doboz.classList.add("nagy");
+    doboz.style.containIntrinsicSize = "auto " + (1.6 * (tabla.length + 1) + 1).toFixed(1) + "em";
+  }
+  return doboz;
 }
+
+// Cells of a tableau from which it is laid out only when in view.
+const kNagyTabla = 200;
 
 // Passes are drawn at once while their cells stay under this many; the rest
 // are drawn when opened, so that no answer keeps the page busy for long.
-const kNyitottCella = 4000;
+const kNyitottCella = 1000;
 
 // One pass of the chase: its steps and the tableau after it, the cells each
 // step changed marked.
@@ -456,20 +664,9 @@ function MenetTartalom(adat, menet) {
 }
 
 function MenetRajzol(adat, menet, m, nyitva) {
-  const d = Uj("details", {className: "menet"},
-               Uj("summary", {}, (m + 1) + ". menet (" + menet.lepesek.length + " lepes)"));
+  const d = Lusta((m + 1) + ". menet (" + menet.lepesek.length + " lepes)", nyitva, () => MenetTartalom(adat, menet));
+  d.classList.add("menet");
   d.dataset.menet = m;
-  const Rajzol = () => {
-    if (d.dataset.rajzolva) return;
-    d.dataset.rajzolva = "1";
-    d.append(...MenetTartalom(adat, menet));
-  };
-  if (nyitva) {
-    d.open = true;
-    Rajzol();
-  } else {
-    d.addEventListener("toggle", () => { if (d.open) Rajzol(); });
-  }
   return d;
 }
 
@@ -478,9 +675,9 @@ function FeladatRajzol(adat) {
   r.append(adat.semak.length === 0 ? Uj("p", {}, "Semak: nincsenek.") :
     Uj("ul", {className: "semak"}, ...adat.semak.map((s, k) =>
       Uj("li", {}, Uj("b", {}, SorNev(k)), ": ", ListaElem(s)))));
-  r.append(adat.fuggosegek.length === 0 ? Uj("p", {}, "Fuggosegek: nincsenek.") :
-    Uj("ul", {className: "fuggosegek"}, ...adat.fuggosegek.map((f, k) =>
-      Uj("li", {}, Uj("b", {}, FNev(k)), ": ", FuggosegElem(f)))));
+  if (adat.fuggosegek.length === 0) r.append(Uj("p", {}, "Fuggosegek: nincsenek."));
+  else r.append(...HosszuLista(Uj("ul", {className: "fuggosegek"}), adat.fuggosegek.length, (k) =>
+    Uj("li", {}, Uj("b", {}, FNev(k)), ": ", FuggosegElem(adat.fuggosegek[k]))));
   return r;
 }
 
@@ -564,20 +761,31 @@ function OsszefoglaloRajzol(adat) {
   return r;
 }
 
-function MagyarazatRajzol(adat) {
-  const reszek = [];
+// Lets the browser handle input and draw a frame before the next piece of work.
+const Szunet = () => new Promise((ok) => setTimeout(ok, 0));
+
+// Draws the explanation section by section, each in a task of its own, so
+// that no answer keeps the page busy for long; stops when a newer task has
+// come (sorszam moved past `sajat`). Resolves to whether it drew all.
+async function MagyarazatRajzol(adat, sajat) {
+  const rajzolok = [];
   if (adat.uldozes) {
-    reszek.push(FeladatRajzol(adat), UldozesRajzol(adat),
-                IndoklasRajzol(adat, adat.tanu === null ? [] : adat.semak[adat.tanu], 0));
+    rajzolok.push(() => FeladatRajzol(adat), () => UldozesRajzol(adat),
+                  () => IndoklasRajzol(adat, adat.tanu === null ? [] : adat.semak[adat.tanu], 0));
   } else {
-    reszek.push(IndoklasRajzol(adat, adat.tanuNevek ?? [], adat.tanuNevDb ?? 0), OsszefoglaloRajzol(adat));
+    rajzolok.push(() => IndoklasRajzol(adat, adat.tanuNevek ?? [], adat.tanuNevDb ?? 0), () => OsszefoglaloRajzol(adat));
   }
-  if (adat.ellenpelda) reszek.push(EllenpeldaRajzol(adat));
-  if (adat.javitas) reszek.push(JavitasRajzol(adat));
-  if (adat.orzes) reszek.push(OrzesRajzol(adat));
-  if (adat.semaVizsgalatok) reszek.push(KulcsNormalformaRajzol(adat));
-  if (adat.javaslatok) reszek.push(JavaslatokRajzol(adat));
-  elem("magyarazat").replaceChildren(...reszek);
+  if (adat.ellenpelda) rajzolok.push(() => EllenpeldaRajzol(adat));
+  if (adat.javitas) rajzolok.push(() => JavitasRajzol(adat));
+  if (adat.orzes) rajzolok.push(() => OrzesRajzol(adat));
+  if (adat.semaVizsgalatok) rajzolok.push(() => KulcsNormalformaRajzol(adat));
+  if (adat.javaslatok) rajzolok.push(() => JavaslatokRajzol(adat));
+  for (const Rajzol of rajzolok) {
+    if (sorszam !== sajat) return false;
+    elem("magyarazat").append(Rajzol());
+    await Szunet();
+  }
+  return sorszam === sajat;
 }
 
 // ---------------------------------------------------------------------------
@@ -617,7 +825,7 @@ function RelacioRajzol(adat, oszlopok, sorok, cimkek, osztaly) {
   sorok.forEach((sor, i) => {
     const tr = Uj("tr");
     if (cimkek) tr.append(Uj("th", {scope: "row"}, cimkek[i]));
-    for (const s of sor) tr.append(Uj("td", {}, Szimbolum(s)));
+    for (const s of sor) tr.append(SzimbolumCella(s));
     torzs.append(tr);
   });
   return Gorgeto(Uj("table", {className: "relacio " + osztaly}, Uj("thead", {}, fej), torzs));
@@ -736,13 +944,9 @@ function OrzesRajzol(adat) {
            ...NevMegjegyzes(adat, "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk: a bal oldalon " +
                                   "nem szamitanak, a jobb oldalon nem kell elerni oket."));
   const kAllapot = {megorzott: "megorzott", elveszett: "elveszett", nemDontott: "nem eldontott"};
-  const lista = Uj("ul", {className: "orzes"});
-  o.fuggosegek.forEach((e, g) => {
-    const li = Uj("li", {className: e.orzes},
-                  Uj("b", {}, FNev(g)), " (", FuggosegElem(adat.fuggosegek[g]), "): ",
-                  Uj("span", {className: "allapot"}, kAllapot[e.orzes] ?? e.orzes));
-    li.dataset.orzes = e.orzes;
-    // The steps of a lost dependency are shown; those of a kept one on request.
+  // The steps of a lost dependency are shown; those of a kept one drawn when
+  // opened.
+  const Lepesek = (e, g) => {
     const lepesek = Uj("ol", {className: "lepesek"});
     lepesek.append(Uj("li", {}, "Z = ", OszlopLista(adat, adat.fuggosegOszlopok[g].bal)));
     for (const l of e.lepesek) {
@@ -753,10 +957,18 @@ function OrzesRajzol(adat) {
     else if (e.orzes === "elveszett") vege.append("Z tovabb nem no; a jobb oldalbol nem erte el: ", OszlopLista(adat, e.hianyzo));
     else vege.append("A munkakeret elfogyott, mielott eldolt volna.");
     lepesek.append(vege);
-    li.append(Uj("details", {open: e.orzes !== "megorzott"}, Uj("summary", {}, "lepesek"), lepesek));
-    lista.append(li);
+    return [lepesek];
+  };
+  const lista = HosszuLista(Uj("ul", {className: "orzes"}), o.fuggosegek.length, (g) => {
+    const e = o.fuggosegek[g];
+    const li = Uj("li", {className: e.orzes},
+                  Uj("b", {}, FNev(g)), " (", FuggosegElem(adat.fuggosegek[g]), "): ",
+                  Uj("span", {className: "allapot"}, kAllapot[e.orzes] ?? e.orzes),
+                  Lusta("lepesek", e.orzes !== "megorzott", () => Lepesek(e, g)));
+    li.dataset.orzes = e.orzes;
+    return li;
   });
-  r.append(lista, Uj("p", {className: "osszegzes"}, o.elveszett === 0 ?
+  r.append(...lista, Uj("p", {className: "osszegzes"}, o.elveszett === 0 ?
     "Minden fuggoseg megorzott: a felbontas fuggosegorzo." :
     o.elveszett + " fuggoseg elveszett: a felbontas nem fuggosegorzo."));
   return r;
@@ -856,10 +1068,12 @@ const JNev = (i) => "S" + (i + 1);
 const MNev = (i) => "M" + (i + 1);
 
 // A list of dependencies on columns, each with its label, or `ures` when none.
+// A list of dependencies on columns, each with its label, or `ures` when
+// none; in a box that scrolls sideways.
 function FdLista(adat, fdk, osztaly, ures, Cimke = null) {
-  if (fdk.length === 0) return Uj("p", {className: osztaly + " ures"}, ures);
-  return Uj("ul", {className: osztaly}, ...fdk.map((f, i) =>
-    Uj("li", {}, ...(Cimke ? [Uj("b", {}, Cimke(i)), ": "] : []), FdMutat(adat, f))));
+  if (fdk.length === 0) return Gorgeto(Uj("p", {className: osztaly + " ures"}, ures));
+  return Gorgeto(...HosszuLista(Uj("ul", {className: osztaly}), fdk.length, (i) =>
+    Uj("li", {}, ...(Cimke ? [Uj("b", {}, Cimke(i)), ": "] : []), FdMutat(adat, fdk[i]))));
 }
 
 // The proposal's components: each its names, and what else `Megjegyzes` says of it.
@@ -910,12 +1124,12 @@ function Szintezis3NFRajzol(adat, p) {
                        "egy sema a jobb oldalaival; ha egyik sem tartalmaz kulcsot, egy kulcs is; vegul elhagyva " +
                        "a masikban benne levok."),
            Uj("p", {className: "alcim"}, "1. A jobb oldalak szetbontasa (egy attributum jobbra):"),
-           Gorgeto(FdLista(adat, f.felbontott, "felbontott", "Nincs nemtrivialis fuggoseg.")),
+           (FdLista(adat, f.felbontott, "felbontott", "Nincs nemtrivialis fuggoseg.")),
            Uj("p", {className: "alcim"}, "2. Felesleges attributumok a bal oldalakon:"), Gorgeto(szukites),
            Uj("p", {className: "alcim"}, "3. Felesleges fuggosegek (a tobbibol kovetkeznek):"),
-           Gorgeto(FdLista(adat, f.felesleges, "felesleges", "Nincs ilyen.")),
+           (FdLista(adat, f.felesleges, "felesleges", "Nincs ilyen.")),
            Uj("p", {className: "alcim"}, "A minimalis fedes:"),
-           Gorgeto(FdLista(adat, f.fedes, "fedes", "Ures: nincs nemtrivialis fuggoseg.", MNev)),
+           (FdLista(adat, f.fedes, "fedes", "Ures: nincs nemtrivialis fuggoseg.", MNev)),
            Uj("p", {className: "alcim"}, "A javasolt semak:"));
   const semak = JavasoltSemak(p.semak, (i) => p.fedesbol[i].length === 0 ?
     [p.kulcsSema === null ? " (nincs fuggosege)" : " (kulcs)"] :
@@ -962,10 +1176,13 @@ function BcnfRajzol(adat, p) {
   if (p.elveszett.length === 0) {
     d.append(Uj("p", {className: "elveszett ures"}, "A feladat fuggosegei kozul egy sem veszett el."));
   } else {
-    const lista = Uj("ul", {className: "elveszett"}, ...p.elveszett.map((g) =>
-      Uj("li", {}, Uj("b", {}, FNev(g)), " (", FuggosegElem(adat.fuggosegek[g]), ")")));
-    [...lista.children].forEach((li, i) => { li.dataset.fuggoseg = p.elveszett[i]; });
-    d.append(Uj("p", {className: "alcim"}, "A felbontas nem orzi meg ezeket a fuggosegeket:"), Gorgeto(lista));
+    const lista = HosszuLista(Uj("ul", {className: "elveszett"}), p.elveszett.length, (i) => {
+      const g = p.elveszett[i];
+      const li = Uj("li", {}, Uj("b", {}, FNev(g)), " (", FuggosegElem(adat.fuggosegek[g]), ")");
+      li.dataset.fuggoseg = g;
+      return li;
+    });
+    d.append(Uj("p", {className: "alcim"}, "A felbontas nem orzi meg ezeket a fuggosegeket:"), Gorgeto(...lista));
   }
   d.append(...EllenorzesRajzol(adat, p.ellenorzes, "BCNF"));
   return d;
@@ -989,6 +1206,7 @@ elem("pelda").addEventListener("change", (e) => {
   if (p) FeladatBeallit(HexabolBajtok(p.hexa), p.nev);
 });
 
+elem("fajl-gomb").addEventListener("click", () => elem("fajl").click());
 elem("fajl").addEventListener("change", async (e) => {
   const fajl = e.target.files[0];
   if (!fajl) return;
@@ -997,19 +1215,40 @@ elem("fajl").addEventListener("change", async (e) => {
   e.target.value = "";
 });
 
+// Reads the link's parameters; true when it carries a task.
 function FragmentumOlvas() {
-  if (!location.hash.startsWith(kFragmentum)) return false;
-  FeladatBeallit(SzazalekDekodol(location.hash.slice(kFragmentum.length)));
+  utolsoHash = location.hash;
+  parameterek = ParameterekOlvas(location.hash);
+  if (!parameterek.has("feladat")) return false;
+  elem("pelda").value = "";
+  FeladatBeallit(SzazalekDekodol(parameterek.get("feladat")), kAlapNev, true);
+  LinkMegjegyzes();
   return true;
 }
 
 window.addEventListener("hashchange", () => {
-  const hash = feladat.length * 3 < kMaxLink ? kFragmentum + SzazalekKodol(feladat) : "";
-  if (location.hash !== hash) FragmentumOlvas();
+  if (location.hash !== utolsoHash) FragmentumOlvas();
 });
 
-if (!FragmentumOlvas()) {
-  const alap = PELDAK.find((p) => p.nev === "alap.txt") || PELDAK[0];
-  elem("pelda").value = alap.nev;
-  FeladatBeallit(HexabolBajtok(alap.hexa), alap.nev);
+// The page's own texts in its language: each element marked data-uz gets its
+// sentence, with the command of its data-kod as code.
+function SzovegekIr() {
+  for (const e of document.querySelectorAll("[data-uz]")) {
+    e.replaceChildren(...MondElem(e.dataset.uz, ...(e.dataset.kod ? [Uj("code", {}, e.dataset.kod)] : [])));
+  }
+  MegjegyzesIr();
+  LinkMegjegyzes();
 }
+
+// The page starts once the worker has handed over the catalog.
+function Indit() {
+  SzovegekIr();
+  if (!FragmentumOlvas()) {
+    const alap = PELDAK.find((p) => p.nev === "alap.txt") || PELDAK[0];
+    elem("pelda").value = alap.nev;
+    FeladatBeallit(HexabolBajtok(alap.hexa), alap.nev);
+  }
+}
+
+MunkasIndit();
+munkas.postMessage({fajta: "katalog", nyelv: "hu"});

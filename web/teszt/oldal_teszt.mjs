@@ -15,12 +15,15 @@ import {createHash} from "node:crypto";
 import {createServer} from "node:http";
 import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {tmpdir} from "node:os";
-import {extname, join, resolve} from "node:path";
+import {dirname, extname, join, resolve} from "node:path";
+import {fileURLToPath} from "node:url";
 import {chromium} from "playwright-core";
 
 const [oldalDir, cli, peldakDir, kimenet] = process.argv.slice(2).map((p) => resolve(p));
 const kGeneralt = Number(process.env.VESZT_GENERALT ?? 300);
 const kMag = Number(process.env.VESZT_MAG ?? 20261214);
+// The longest stall of the page's main thread allowed, in ms.
+const kSzunet = 300;
 
 // ---------------------------------------------------------------------------
 // Checks: each names its case; the run fails when any fails.
@@ -99,6 +102,13 @@ oldal.on("request", (k) => {
 const Kesz = () => oldal.waitForSelector('html[data-allapot="kesz"], html[data-allapot="hiba"]',
                                          {timeout: 120000});
 
+// Sets the text area's text at once, as a paste does: one input event.
+const Betesz = (szoveg) => oldal.evaluate((s) => {
+  const t = document.getElementById("feladat");
+  t.value = s;
+  t.dispatchEvent(new Event("input"));
+}, szoveg);
+
 async function Beir(szoveg, gepel) {
   if (gepel) {
     await oldal.click("#feladat");
@@ -111,14 +121,31 @@ async function Beir(szoveg, gepel) {
   await Kesz();
 }
 
+// Draws all that the page draws on demand: every item of a long list, every
+// closed pass and closed list of steps, and the text view.
+async function MindentRajzol() {
+  await oldal.evaluate(async () => {
+    for (const b of document.querySelectorAll(".hosszu-lista button.mind")) b.click();
+    const lustak = [...document.querySelectorAll("details[data-lusta]")];
+    for (const d of lustak) d.open = true;
+    document.getElementById("szoveg-doboz").open = true;
+    while (lustak.some((d) => !d.dataset.rajzolva)) await new Promise((ok) => setTimeout(ok, 10));
+    await new Promise((ok) => setTimeout(ok, 20));
+  });
+}
+
 // What the page shows: the verdict, the report's and the JSON's bytes (read
 // from their download links), the text view, and what it drew, read from the
-// DOM by its data attributes. Every closed pass is opened (and so drawn) first.
+// DOM by its data attributes. All that is drawn on demand is drawn first.
 async function Eredmeny() {
+  await MindentRajzol();
+  const e = await EredmenyOlvas();
+  await oldal.evaluate(() => { document.getElementById("szoveg-doboz").open = false; });
+  return e;
+}
+
+async function EredmenyOlvas() {
   return oldal.evaluate(async () => {
-    const menetek = [...document.querySelectorAll("#magyarazat details.menet")];
-    for (const d of menetek) d.open = true;
-    while (menetek.some((d) => !d.dataset.rajzolva)) await new Promise((ok) => setTimeout(ok, 10));
     const Cellak = (t) => t && t.tBodies.length ?
       [...t.tBodies[0].rows].map((tr) => [...tr.querySelectorAll("td:not(.jel)")].map((td) => td.textContent)) : null;
     const Cimkek = (t) => t && t.tBodies.length ? [...t.tBodies[0].rows].map((tr) => tr.cells[0].textContent) : null;
@@ -370,6 +397,66 @@ for (const nev of peldak) {
   await Osszevet(`example ${nev} picked`, bajtok, nev);
 }
 
+// --- Accessibility: axe-core's WCAG 2 A and AA rules find no violation on
+// any example, as the page first shows it and with all of it drawn.
+const kAxe = readFileSync(join(dirname(fileURLToPath(import.meta.url)), "node_modules/axe-core/axe.min.js"), "utf8");
+async function Akadalymentes(eset) {
+  // Given as a string, the script runs as the debugger runs it, outside the
+  // page's content security policy.
+  if (!(await oldal.evaluate(() => "axe" in window))) await oldal.evaluate(kAxe);
+  const sertesek = await oldal.evaluate(async () => {
+    const r = await window.axe.run(document, {
+      runOnly: {type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"]}});
+    return r.violations.map((v) => `${v.id} (${v.nodes.length}): ${v.nodes.slice(0, 2).map((n) => n.target.join(" ")).join(", ")}`);
+  });
+  Ellenoriz(sertesek.length === 0, `${eset}: no WCAG 2 A/AA violation (axe-core)`, sertesek.join(" | "));
+}
+for (const nev of peldak) {
+  await oldal.selectOption("#pelda", nev);
+  await Kesz();
+  await Akadalymentes(`example ${nev}`);
+  await MindentRajzol();
+  await Akadalymentes(`example ${nev}, all drawn`);
+  await oldal.evaluate(() => { document.getElementById("szoveg-doboz").open = false; });
+}
+
+// --- The keyboard: every control is reached by Tab, and the file button
+// opens the file chooser by Enter.
+{
+  await oldal.selectOption("#pelda", "alap.txt");
+  await Kesz();
+  const db = await oldal.evaluate(() => {
+    const l = [...document.querySelectorAll("a[href], button, select, textarea, input, summary, [tabindex]")]
+      .filter((e) => e.getClientRects().length > 0 &&
+                     !(e.tagName === "SUMMARY" ? e.parentElement.parentElement : e).closest("details:not([open])"));
+    l.forEach((e, i) => { e.dataset.vezerlo = i; });
+    return l.length;
+  });
+  await oldal.click("header h1");
+  const elert = new Set();
+  for (let i = 0; i < db + 5; ++i) {
+    await oldal.keyboard.press("Tab");
+    const v = await oldal.evaluate(() => document.activeElement?.dataset.vezerlo ?? null);
+    if (v !== null) elert.add(v);
+  }
+  const kimaradt = await oldal.evaluate((elert) => [...document.querySelectorAll("[data-vezerlo]")]
+    .filter((e) => !elert.includes(e.dataset.vezerlo)).map((e) => e.id || `${e.tagName}: ${e.textContent.slice(0, 40)}`), [...elert]);
+  Ellenoriz(db > 5 && kimaradt.length === 0, "keyboard: every control reached by Tab", kimaradt.join(", "));
+  await oldal.focus("#pelda");
+  await oldal.keyboard.press("Tab");
+  Ellenoriz(await oldal.evaluate(() => document.activeElement.id) === "fajl-gomb", "keyboard: Tab from the examples reaches the file button");
+  await oldal.evaluate(() => { document.documentElement.dataset.allapot = "meres"; });
+  // The chooser is intercepted once the browser has been told to: a moment
+  // before the key.
+  const varakozas = oldal.waitForEvent("filechooser");
+  await oldal.waitForTimeout(200);
+  await oldal.keyboard.press("Enter");
+  const valaszto = await varakozas;
+  await valaszto.setFiles(join(peldakDir, "tobb_menet.txt"));
+  await Kesz();
+  await Osszevet("keyboard: a file chosen from the file button", readFileSync(join(peldakDir, "tobb_menet.txt")), "tobb_menet.txt");
+}
+
 // --- A lossy and a lossless example render their tables.
 for (const [nev, tanu, menetDb] of [["veszteseges.txt", false, 0], ["tobb_menet.txt", true, 4], ["alap.txt", true, 1]]) {
   const e = peldaEredmeny[nev];
@@ -410,8 +497,26 @@ async function Kilogok() {
                      `${Math.round(o.left)}..${Math.round(o.right)}`);
       }
     }
+    // The arrow stays on the line of the names beside it: the characters
+    // around "->" stand on one line.
     for (const n of document.querySelectorAll(".nyil")) {
-      if (n.getClientRects().length > 1) kilogok.push(`arrow broken: ${n.textContent}`);
+      const szoveg = n.textContent;
+      const Hely = (tav) => {
+        let maradt = tav;
+        const bejaro = document.createTreeWalker(n, NodeFilter.SHOW_TEXT);
+        for (let t = bejaro.nextNode(); t; t = bejaro.nextNode()) {
+          if (maradt <= t.length) return [t, maradt];
+          maradt -= t.length;
+        }
+        return null;
+      };
+      const nyil = szoveg.indexOf("->");
+      const kezd = Hely(Math.max(0, nyil - 1)), zar = Hely(Math.min(szoveg.length, nyil + 3));
+      const r = document.createRange();
+      r.setStart(...kezd);
+      r.setEnd(...zar);
+      const tetejek = new Set([...r.getClientRects()].filter((x) => x.width > 0).map((x) => Math.round(x.top)));
+      if (tetejek.size > 1) kilogok.push(`arrow broken: ${szoveg}`);
     }
     return kilogok;
   });
@@ -446,6 +551,10 @@ await oldal.setViewportSize({width: 1280, height: 900});
     ["employee and project",
      "Ename,Plocation\nSsn,Pnumber,Hours,Pname,Plocation\n\nSsn->Ename\nPnumber->Pname,Plocation\nSsn,Pnumber->Hours\n",
      Repair(["Ename", "Ssn"])],
+    ["long names on both sides of an arrow",
+     `${"Hosszú_attribútumnév_".repeat(4)}bal,${"Másik_nagyon_hosszú_név_".repeat(3)}jobb\nC\n\n` +
+     `${"Hosszú_attribútumnév_".repeat(4)}bal->${"Másik_nagyon_hosszú_név_".repeat(3)}jobb\n` +
+     `C,${"Hosszú_attribútumnév_".repeat(4)}bal->${"Másik_nagyon_hosszú_név_".repeat(3)}jobb,C\n`, () => []],
     ["2NF broken by a cover dependency", "F,C,B,D\n\nD->C\nC->F\n", (e) => {
       const v = e.adat.semaVizsgalatok?.[0];
       const m = v?.megsertesek.find((x) => x.forma === "2NF");
@@ -516,22 +625,35 @@ await oldal.setViewportSize({width: 1280, height: 900});
   await Osszevet("a task typed after the empty one", Buffer.from("A,B\n"));
 }
 
-// The longest main-thread task (PerformanceObserver 'longtask', 50 ms and
-// more) while `tett` runs in the page until the answer is drawn.
+// The main thread's longest stall while `tett` runs in the page until the
+// answer is drawn: the longest gap between two ticks of a 20 ms timer.
 async function LeghosszabbFeladat(tett, ...argumentumok) {
-  await oldal.evaluate(() => {
-    window.hosszuFeladatok = [];
-    window.hosszuFigyelo?.disconnect();
-    window.hosszuFigyelo = new PerformanceObserver((l) => window.hosszuFeladatok.push(...l.getEntries().map((x) => x.duration)));
-    window.hosszuFigyelo.observe({type: "longtask"});
-  });
+  await oldal.evaluate(IdozitoIndit);
   // The state is set aside so that only the new answer counts as done.
   await oldal.evaluate(() => { document.documentElement.dataset.allapot = "meres"; });
   await tett(...argumentumok);
   await Kesz();
-  // Two frames and a moment more: the layout of what was drawn.
+  return IdozitoOlvas();
+}
+
+// Starts the 20 ms timer whose longest gap is the page's longest stall; runs
+// in the page, also as an init script before the page's own scripts.
+function IdozitoIndit() {
+  clearInterval(window.szunetIdozito);
+  let elozo = performance.now();
+  window.leghosszabbSzunet = 0;
+  window.szunetIdozito = setInterval(() => {
+    const most = performance.now();
+    window.leghosszabbSzunet = Math.max(window.leghosszabbSzunet, most - elozo);
+    elozo = most;
+  }, 20);
+}
+
+// The longest gap so far, after two frames and a moment more: the layout and
+// painting of what was drawn count too.
+async function IdozitoOlvas() {
   await oldal.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(ok, 300)))));
-  return oldal.evaluate(() => Math.max(0, ...window.hosszuFeladatok));
+  return oldal.evaluate(() => { clearInterval(window.szunetIdozito); return window.leghosszabbSzunet; });
 }
 
 // --- A chase of 39 passes on a 39-row chain: the page draws the passes on
@@ -551,13 +673,124 @@ async function LeghosszabbFeladat(tett, ...argumentumok) {
     await oldal.keyboard.type("A");
   });
   const menetDb = await oldal.$$eval("#magyarazat details.menet", (d) => d.length);
-  console.log(`39-pass chain (${lanc.length} bytes, ${menetDb} passes): longest main-thread task ` +
+  console.log(`39-pass chain (${lanc.length} bytes, ${menetDb} passes): longest main-thread stall ` +
               `${valasz.toFixed(0)} ms for the answer, ${gepeles.toFixed(0)} ms for a keystroke`);
   Ellenoriz(menetDb === 39, "39-pass chain: 39 passes", String(menetDb));
-  Ellenoriz(valasz < 300, "39-pass chain: no main-thread task of 300 ms for the answer", `${valasz.toFixed(0)} ms`);
-  Ellenoriz(gepeles < 300, "39-pass chain: no main-thread task of 300 ms for a keystroke", `${gepeles.toFixed(0)} ms`);
+  Ellenoriz(valasz < kSzunet, `39-pass chain: no main-thread stall of ${kSzunet} ms for the answer`, `${valasz.toFixed(0)} ms`);
+  Ellenoriz(gepeles < kSzunet, `39-pass chain: no main-thread stall of ${kSzunet} ms for a keystroke`, `${gepeles.toFixed(0)} ms`);
   await Beir(lanc, false);
   await Osszevet("39-pass chain", Buffer.from(lanc));
+}
+
+// --- Thousands of dependencies within the explanation's limits: the
+// preservation section lists them, each with its steps. The page draws the
+// first of them and the others on request (by the keyboard too), each
+// dependency's steps when opened, and never stalls.
+{
+  const semak = [];
+  for (let i = 0; i < 39; ++i) semak.push(`K${i},K${i + 1}`);
+  const rnd = Mulberry32(kMag + 1);
+  let szoveg = semak.join("\n") + "\n\n";
+  while (szoveg.length < 19500) szoveg += `K${Math.floor(rnd() * 40)}->K${Math.floor(rnd() * 40)}\n`;
+  // Set at once, as a paste sets it: playwright's fill sends an input event a
+  // line, and after the fully drawn 39-pass chain each costs ten milliseconds.
+  const szunet = await LeghosszabbFeladat(Betesz, szoveg);
+  const adat = JSON.parse(CliFuttat(Buffer.from(szoveg)).json.toString("utf8"));
+  const db = adat.orzes?.fuggosegek.length ?? 0;
+  const OrzesDb = () => oldal.$$eval("ul.orzes > li", (l) => l.length);
+  const elotte = await OrzesDb();
+  const elemDb = await oldal.evaluate(() => document.getElementsByTagName("*").length);
+  console.log(`preservation of ${db} dependencies (${szoveg.length} bytes): longest main-thread stall ` +
+              `${szunet.toFixed(0)} ms, ${elotte} of them drawn, ${elemDb} elements on the page`);
+  Ellenoriz(db > 1000, "thousands of dependencies: the preservation section has them", String(db));
+  Ellenoriz(szunet < kSzunet, `thousands of dependencies: no main-thread stall of ${kSzunet} ms`, `${szunet.toFixed(0)} ms`);
+  Ellenoriz(elotte > 0 && elotte < db, "thousands of dependencies: the first of them drawn", `${elotte} of ${db}`);
+  await oldal.focus('section[data-resz="fuggosegorzes"] .hosszu-lista button.tovabb');
+  await oldal.keyboard.press("Enter");
+  const utana = await OrzesDb();
+  Ellenoriz(utana > elotte && utana <= db, "thousands of dependencies: the button draws more of them", `${elotte} -> ${utana}`);
+  await Osszevet(`preservation of ${db} dependencies, all drawn`, Buffer.from(szoveg));
+}
+
+// --- Files opened: the verdict shown within three times the two-path run's
+// time on the same file plus 0.3 s, measured in the page from the file's
+// choice to the verdict on the page; the task kept out of the text area.
+for (const meret of [500000, 2800000]) {
+  const sorok = [];
+  let n = 0, i = 0;
+  for (; n < meret / 2; ++i) {
+    sorok.push(`K${i},K${i + 1}`);
+    n += sorok[sorok.length - 1].length + 1;
+  }
+  sorok.push("");
+  for (let j = 0; j < i; ++j) sorok.push(`K${j}->K${j + 1}`);
+  const bajtok = Buffer.from(sorok.join("\n") + "\n");
+  const ut = join(munkaDir, `fajl${meret}.txt`);
+  writeFileSync(ut, bajtok);
+  const natIdok = [];
+  for (let k = 0; k < 5; ++k) {
+    const t0 = process.hrtime.bigint();
+    execFileSync(cli, [ut, join(munkaDir, "jelentes.txt")]);
+    natIdok.push(Number(process.hrtime.bigint() - t0) / 1e6);
+  }
+  const nativ = natIdok.sort((a, b) => a - b)[2];
+  // Three openings, each from a small example's page.
+  const oldalIdok = [];
+  let szunet = 0;
+  for (let k = 0; k < 3; ++k) {
+    await oldal.selectOption("#pelda", "alap.txt");
+    await Kesz();
+    await oldal.evaluate(() => {
+      window.fajlIdo = null;
+      document.getElementById("fajl").addEventListener("change", () => {
+        const t0 = performance.now();
+        const figyelo = new MutationObserver(() => {
+          if (document.getElementById("dontes").textContent === "") return;
+          window.fajlIdo = performance.now() - t0;
+          figyelo.disconnect();
+        });
+        figyelo.observe(document.getElementById("dontes"), {childList: true, characterData: true, subtree: true});
+      }, {capture: true, once: true});
+    });
+    szunet = Math.max(szunet, await LeghosszabbFeladat(() => oldal.setInputFiles("#fajl", ut)));
+    oldalIdok.push(await oldal.evaluate(() => window.fajlIdo) ?? Infinity);
+  }
+  const oldalIdo = oldalIdok.sort((a, b) => a - b)[1];
+  const hatar = 3 * nativ + 300;
+  console.log(`${(bajtok.length / 1e6).toFixed(1)} MB file: verdict on the page ${oldalIdo.toFixed(0)} ms after ` +
+              `its choice (median of 3), the two-path run ${nativ.toFixed(0)} ms (median of 5), allowed ` +
+              `${hatar.toFixed(0)} ms; longest main-thread stall ${szunet.toFixed(0)} ms`);
+  Ellenoriz(oldalIdo <= hatar, `${meret} byte file: verdict within 3x the two-path run plus 0.3 s`,
+            `${oldalIdo.toFixed(0)} ms > ${hatar.toFixed(0)} ms`);
+  Ellenoriz(szunet < kSzunet, `${meret} byte file: no main-thread stall of ${kSzunet} ms`, `${szunet.toFixed(0)} ms`);
+  const mezo = await oldal.evaluate(() => document.getElementById("feladat").value.length);
+  Ellenoriz(mezo === 0 && await oldal.isVisible("#szerkeszt"), `${meret} byte file: kept out of the text area, with a way to edit it`);
+  await Osszevet(`${meret} byte file`, bajtok, `fajl${meret}.txt`);
+}
+
+// --- A task of 900 KB: kept out of the text area; the edit button, pressed
+// from the keyboard, puts it there. A keystroke in a text area that large
+// costs the browser itself about a second; the figure is printed.
+{
+  let szoveg = "";
+  for (let i = 0; szoveg.length < 900000; ++i) szoveg += `K${i},K${i + 1}\n`;
+  szoveg += "\nK0->K1\n";
+  const ut = join(munkaDir, "kilencszaz.txt");
+  writeFileSync(ut, szoveg);
+  const szunet = await LeghosszabbFeladat(() => oldal.setInputFiles("#fajl", ut));
+  Ellenoriz(szunet < kSzunet, `900 KB task: no main-thread stall of ${kSzunet} ms when opened`, `${szunet.toFixed(0)} ms`);
+  Ellenoriz((await oldal.inputValue("#feladat")) === "" && await oldal.isVisible("#szerkeszt"),
+            "900 KB task: kept out of the text area, with the edit button");
+  await oldal.focus("#szerkeszt");
+  await oldal.keyboard.press("Enter");
+  Ellenoriz((await oldal.inputValue("#feladat")) === szoveg, "900 KB task: the edit button puts it into the text area");
+  const gepeles = await LeghosszabbFeladat(async () => {
+    await oldal.focus("#feladat");
+    await oldal.keyboard.press("Control+End");
+    await oldal.keyboard.type("A");
+  });
+  console.log(`900 KB task in the text area on request: longest main-thread stall ${gepeles.toFixed(0)} ms for a keystroke`);
+  await Osszevet("900 KB task edited in the text area", Buffer.from(szoveg + "A"));
 }
 
 // --- A file of 10 MB opened: kept out of the text area, the verdict and the
@@ -576,9 +809,9 @@ async function LeghosszabbFeladat(tett, ...argumentumok) {
   const leghosszabb = await LeghosszabbFeladat(() => oldal.setInputFiles("#fajl", ut));
   const mp = (Date.now() - t0) / 1000;
   const szovegmezo = await oldal.evaluate(() => document.getElementById("feladat").value.length);
-  console.log(`${(nagy.length / 1e6).toFixed(1)} MB file: answered in ${mp.toFixed(1)} s, longest main-thread task ` +
+  console.log(`${(nagy.length / 1e6).toFixed(1)} MB file: answered in ${mp.toFixed(1)} s, longest main-thread stall ` +
               `${leghosszabb.toFixed(0)} ms`);
-  Ellenoriz(leghosszabb < 1000, "10 MB file: no main-thread task of a second", `${leghosszabb.toFixed(0)} ms`);
+  Ellenoriz(leghosszabb < kSzunet, `10 MB file: no main-thread stall of ${kSzunet} ms`, `${leghosszabb.toFixed(0)} ms`);
   Ellenoriz(szovegmezo === 0 && await oldal.isVisible("#megjegyzes"), "10 MB file: kept out of the text area, with a note");
   await Osszevet("10 MB file", nagy, "nagy.txt");
 }
@@ -667,11 +900,6 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   for (let i = 0; i < 300; ++i) fuggosegek.push(`K${i % 40},K${(i * 7) % 40}->K${(i * 13) % 40}`);
   const nagy = semak.join("\n") + "\n\n" + fuggosegek.join("\n") + "\n";
   // Set at once: typing megabytes key by key would measure the text area.
-  const Betesz = (szoveg) => oldal.evaluate((s) => {
-    const t = document.getElementById("feladat");
-    t.value = s;
-    t.dispatchEvent(new Event("input"));
-  }, szoveg);
   await Betesz(nagy);
   // Frames drawn until the answer is shown: the longest gap between two while
   // the worker works, and the last one, which holds drawing the answer.
@@ -736,6 +964,24 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   await Kesz();
   Ellenoriz((await oldal.inputValue("#feladat")) === uj, "link: reloading the link shows the same task");
   await Osszevet("link: reloaded", Buffer.from(uj));
+}
+
+// --- A link of 1,000,000 characters: its task is read, the page never
+// stalls, and the link stays in the address bar as it was.
+{
+  let kodolt = "";
+  for (let i = 0; kodolt.length < 1000000 - 30; ++i) kodolt += `K${i}%2CK${i + 1}%0A`;
+  const hash = "#feladat=" + kodolt;
+  await oldal.goto("about:blank");
+  await oldal.addInitScript(`if (location.hash.length > 500000) (${IdozitoIndit})();`);
+  await oldal.goto(cim + hash);
+  await Kesz();
+  const szunet = await IdozitoOlvas();
+  const maradt = await oldal.evaluate(() => location.hash);
+  console.log(`link of ${hash.length} characters: longest main-thread stall ${szunet.toFixed(0)} ms`);
+  Ellenoriz(maradt === hash, "1,000,000-character link: stays in the address bar as it was", `${maradt.length} characters`);
+  Ellenoriz(szunet < kSzunet, `1,000,000-character link: no main-thread stall of ${kSzunet} ms`, `${szunet.toFixed(0)} ms`);
+  await Osszevet("1,000,000-character link", Buffer.from(decodeURIComponent(kodolt)));
 }
 
 // --- A local file: its bytes count, even those the text area cannot show.
