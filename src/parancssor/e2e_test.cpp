@@ -45,6 +45,11 @@ constexpr const char* kForras = VESZT_FORRAS;
 const std::string kIgen = "vesztesegmentes";
 const std::string kNem = "nem vesztesegmentes";
 
+// The explanation's verdict line for the report's verdict `dontes`.
+std::string DontesSor(const std::string& dontes) {
+  return dontes == kIgen ? "\nDöntés: veszteségmentes\n" : "\nDöntés: nem veszteségmentes\n";
+}
+
 // The verdict word a report ends with: its last line, which follows an empty line.
 std::string Dontes(const std::string& jelentes) {
   for (const std::string& d : {kNem, kIgen}) {
@@ -234,9 +239,7 @@ TEST_F(E2e, MagyarazatNemHozLetreFajlt) {
     const Eredmeny e = Futtatas({ut});
     EXPECT_EQ(e.allapot, 0) << e.hiba;
     EXPECT_FALSE(e.ki.empty());
-    // "nem vesztesegmentes" contains the other verdict, so a lossy task is
-    // held to the longer phrase.
-    EXPECT_NE(e.ki.find(dontes), std::string::npos) << "verdict " << dontes << " missing from:\n" << e.ki;
+    EXPECT_NE(e.ki.find(DontesSor(dontes)), std::string::npos) << "verdict " << dontes << " missing from:\n" << e.ki;
     EXPECT_EQ(Tartalom(munka_), elotte) << "the explanation created or changed a file";
   }
 }
@@ -559,7 +562,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"byte order mark at the start", {{"t.txt", kBom + t}}, {"t.txt", "r.txt"}, {}, 0, "", {},
        Fajlok{{"t.txt", kBom + t}, {"r.txt", tJ}}},
       {"byte order mark at the start, explanation", {{"t.txt", kBom + t}}, {"t.txt"}, {}, 0, "",
-       "...\nDontes: vesztesegmentes\n", {}},
+       "...\nDöntés: veszteségmentes\n", {}},
       {"byte order mark on standard input", {}, {"-", "r.txt"}, Csobol(kBom + "A\n"), 0, "", {},
        Fajlok{{"r.txt", "A\n\n\nvesztesegmentes\n"}}},
       {"only a byte order mark", {{"t.txt", kBom}}, {"t.txt", "r.txt"}, {}, 0, "", {},
@@ -581,7 +584,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"--version after two paths", {{"t.txt", t}}, {"t.txt", "r.txt", "--version"}, {}, 0, "",
        "vesztesegmentes "s + kVerzio + "\n", {}},
       {"-- ends the options, a file named -- stays", {{"--", "A\n"}, {"t.txt", t}}, {"--", "t.txt"}, {}, 0, "",
-       "...\nDontes: vesztesegmentes\n", {}},
+       "...\nDöntés: veszteségmentes\n", {}},
       {"paths starting with - after --", {{"-t.txt", t}}, {"--", "-t.txt", "-r.txt"}, {}, 0, "", {},
        Fajlok{{"-t.txt", t}, {"-r.txt", tJ}}},
       {"-- alone names no task", {}, {"--"}, {}, 2, kHasznalatMinta, {}, {}},
@@ -589,7 +592,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        ("vesztesegmentes: tul sok argumentum: harom.txt\n") + kHasznalatMinta, {}, {}},
       {"- as the report is standard output", {{"t.txt", t}}, {"t.txt", "-"}, {}, 0, "", tJ, {}},
       {"- - from standard input to standard output", {}, {"-", "-"}, Csobol(t), 0, "", tJ, {}},
-      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDontes: vesztesegmentes\n", {}},
+      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDöntés: veszteségmentes\n", {}},
 
       // The JSON form: the explanation's data on standard output, never a report.
       {"--json prints the explanation as JSON", {{"t.txt", t}}, {"--json", "t.txt"}, {}, 0, "",
@@ -1008,7 +1011,7 @@ TEST_F(E2e, NincsElegMemoria) {
       if (es.jelentes) {
         EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + "\n" + es.vart + "\n");
       } else {
-        EXPECT_NE(e.ki.find("\nDontes: " + es.vart + "\n"), std::string::npos) << Rovid(e.ki);
+        EXPECT_NE(e.ki.find(DontesSor(es.vart)), std::string::npos) << Rovid(e.ki);
       }
       EXPECT_EQ(e.hiba, "");
       continue;

@@ -219,7 +219,7 @@ int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ost
     if (json) {
       MagyarazatJsonIr(adat, konzol);
     } else {
-      MagyarazatSzovegIr(adat, konzol);
+      MagyarazatSzovegIr(adat, Nyelv::kMagyar, konzol);
     }
     konzol.flush();
     return 0;
