@@ -210,7 +210,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konz
   return 0;
 }
 
-int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ostream& hibak) {
+int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
   const FeladatUt feladatUt(feladatArg);
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
@@ -224,7 +224,7 @@ int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ost
     if (json) {
       MagyarazatJsonIr(adat, konzol);
     } else {
-      MagyarazatSzovegIr(adat, konzol);
+      MagyarazatSzovegIr(adat, nyelv, konzol);
     }
     konzol.flush();
     return 0;
@@ -276,7 +276,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
   if (o.verzio) return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
   switch (o.mod) {
     case Mod::kAlap:
-      if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, konzol, hibak);
+      if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, nyelv, konzol, hibak);
       return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), konzol, hibak);
     case Mod::kGeneral: {
       Kert kert;
