@@ -284,8 +284,9 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
       kert.nevek = o.nevek == NevFajta::kSzavak ? NevForras::kSzavak : NevForras::kBetuk;
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
     }
-    case Mod::kErtekel:
     case Mod::kMoodle:
+      return Moodle(o.utak[0], o.utak[1], nyelv, hibak);
+    case Mod::kErtekel:
     case Mod::kPrairielearn:
     case Mod::kNyomtat:
       break;
