@@ -574,7 +574,7 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
     const double orzes = of_.fuggosegek.empty()
                              ? 1.0
                              : static_cast<double>(megorzott) / static_cast<double>(of_.fuggosegek.size());
-    arany = (veszteseg + orzes + forma) / 3.0;
+    arany = jok.empty() ? 0.0 : (veszteseg + orzes + forma) / 3.0;
   } else {
     arany = (veszteseg + forma) / 2.0;
   }

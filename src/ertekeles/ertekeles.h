@@ -16,13 +16,11 @@
 #include <vector>
 
 #include "ertekeles/valasz.h"
+#include "ertekeles/visszajelzes.h"
 #include "nyelv/nyelv.h"
 
 class Feladat;
 
-// How much a message reveals: only right or wrong; what is wrong (the
-// default); and the correct answer as well.
-enum class Visszajelzes { kJelzes, kTipp, kMegoldas };
 std::optional<Visszajelzes> VisszajelzesOlvas(std::string_view s);
 std::string_view VisszajelzesNev(Visszajelzes v);
 

@@ -104,7 +104,7 @@ class Olvaso {
   std::optional<Oszlophalmaz> NevekSzoveg(std::string_view s, const Hely& h, Tetel t) {
     s = Levag(s);
     Oszlophalmaz ki;
-    if (s.empty()) return ki;
+    if (s.empty() || s == "{}" || s == "\xE2\x88\x85") return ki;  // ∅
     bool jo = true;
     for (std::string_view nev : Darabol(s, ',')) {
       const auto c = Oszlop(Levag(nev), h, t);
