@@ -45,6 +45,11 @@ constexpr const char* kForras = VESZT_FORRAS;
 const std::string kIgen = "vesztesegmentes";
 const std::string kNem = "nem vesztesegmentes";
 
+// The explanation's verdict line for the report's verdict `dontes`.
+std::string DontesSor(const std::string& dontes) {
+  return dontes == kIgen ? "\nDöntés: veszteségmentes\n" : "\nDöntés: nem veszteségmentes\n";
+}
+
 // The verdict word a report ends with: its last line, which follows an empty line.
 std::string Dontes(const std::string& jelentes) {
   for (const std::string& d : {kNem, kIgen}) {
@@ -234,9 +239,7 @@ TEST_F(E2e, MagyarazatNemHozLetreFajlt) {
     const Eredmeny e = Futtatas({ut});
     EXPECT_EQ(e.allapot, 0) << e.hiba;
     EXPECT_FALSE(e.ki.empty());
-    // "nem vesztesegmentes" contains the other verdict, so a lossy task is
-    // held to the longer phrase.
-    EXPECT_NE(e.ki.find(dontes), std::string::npos) << "verdict " << dontes << " missing from:\n" << e.ki;
+    EXPECT_NE(e.ki.find(DontesSor(dontes)), std::string::npos) << "verdict " << dontes << " missing from:\n" << e.ki;
     EXPECT_EQ(Tartalom(munka_), elotte) << "the explanation created or changed a file";
   }
 }
@@ -518,6 +521,59 @@ const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTE
 const std::string kCsoMinta = ": nem irhato: a cso olvasoja mar bezarta a csovet\n";
 const std::string kTeleMinta = ": nem irhato: nincs tobb hely az eszkozon\n";
 
+// The language changes the explanation's words and nothing else: the JSON and
+// the report are the same bytes whatever --nyelv and the locale say.
+TEST_F(E2e, NyelvCsakASzavakatValtoztatja) {
+  // Lossy, with a name in no component: the warnings, the counterexample
+  // and the repair are all worded.
+  Feladat("t.txt", "A,B\nB,C\n\nC->B,X\n");
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+    std::vector<std::string> kornyezet;
+    bool angol;
+  };
+  const std::vector<Eset> esetek = {
+      {"no locale", {}, {}, false},
+      {"LANG=en_US.UTF-8", {}, {"LANG=en_US.UTF-8"}, true},
+      {"LC_ALL before LANG", {}, {"LC_ALL=hu_HU.UTF-8", "LANG=en_US.UTF-8"}, false},
+      {"--nyelv en", {"--nyelv", "en"}, {}, true},
+      {"--nyelv=hu over LANG=en", {"--nyelv=hu"}, {"LANG=en_GB.UTF-8"}, false},
+  };
+  std::optional<std::string> json, jelentes;
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    Futas futas;
+    futas.kornyezet = es.kornyezet;
+    auto Args = [&](std::vector<std::string> utak) {
+      std::vector<std::string> a = es.args;
+      a.insert(a.end(), utak.begin(), utak.end());
+      return a;
+    };
+    const Eredmeny szoveg = Futtatas(Args({"t.txt"}), futas);
+    EXPECT_EQ(szoveg.allapot, 0) << szoveg.hiba;
+    EXPECT_NE(szoveg.ki.find(es.angol ? "\nVerdict: not a lossless join\n" : "\nDöntés: nem veszteségmentes\n"),
+              std::string::npos)
+        << Rovid(szoveg.ki);
+    EXPECT_NE(szoveg.ki.find(es.angol ? "t.txt:4: F1 (C->B,X): a name that stands in no schema"
+                                      : "t.txt:4: F1 (C->B,X): név, amely egyik sémában sincs"),
+              std::string::npos)
+        << Rovid(szoveg.ki);
+
+    const Eredmeny j = Futtatas(Args({"--json", "t.txt"}), futas);
+    EXPECT_EQ(j.allapot, 0) << j.hiba;
+    if (!json) json = j.ki;
+    EXPECT_EQ(j.ki, *json) << "the JSON changed with the language";
+
+    const Eredmeny r = Futtatas(Args({"t.txt", "r.txt"}), futas);
+    EXPECT_EQ(r.allapot, 0) << r.hiba;
+    EXPECT_EQ(r.ki + r.hiba, "");
+    if (!jelentes) jelentes = Beolvas(Ut("r.txt"));
+    EXPECT_EQ(Beolvas(Ut("r.txt")), *jelentes) << "the report changed with the language";
+  }
+  EXPECT_EQ(*jelentes, "A,B\nB,C\n\nC->B,X\n\nnem vesztesegmentes\n");
+}
+
 TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
   // Row 2 gets B from row 1: lossless. With B left out of the row 1 name it
   // would not be.
@@ -559,7 +615,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"byte order mark at the start", {{"t.txt", kBom + t}}, {"t.txt", "r.txt"}, {}, 0, "", {},
        Fajlok{{"t.txt", kBom + t}, {"r.txt", tJ}}},
       {"byte order mark at the start, explanation", {{"t.txt", kBom + t}}, {"t.txt"}, {}, 0, "",
-       "...\nDontes: vesztesegmentes\n", {}},
+       "...\nDöntés: veszteségmentes\n", {}},
       {"byte order mark on standard input", {}, {"-", "r.txt"}, Csobol(kBom + "A\n"), 0, "", {},
        Fajlok{{"r.txt", "A\n\n\nvesztesegmentes\n"}}},
       {"only a byte order mark", {{"t.txt", kBom}}, {"t.txt", "r.txt"}, {}, 0, "", {},
@@ -581,7 +637,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"--version after two paths", {{"t.txt", t}}, {"t.txt", "r.txt", "--version"}, {}, 0, "",
        "vesztesegmentes "s + kVerzio + "\n", {}},
       {"-- ends the options, a file named -- stays", {{"--", "A\n"}, {"t.txt", t}}, {"--", "t.txt"}, {}, 0, "",
-       "...\nDontes: vesztesegmentes\n", {}},
+       "...\nDöntés: veszteségmentes\n", {}},
       {"paths starting with - after --", {{"-t.txt", t}}, {"--", "-t.txt", "-r.txt"}, {}, 0, "", {},
        Fajlok{{"-t.txt", t}, {"-r.txt", tJ}}},
       {"-- alone names no task", {}, {"--"}, {}, 2, kHasznalatMinta, {}, {}},
@@ -595,7 +651,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        ("vesztesegmentes: túl sok argumentum: harom.txt\n") + kHasznalatMinta, {}, {}},
       {"- as the report is standard output", {{"t.txt", t}}, {"t.txt", "-"}, {}, 0, "", tJ, {}},
       {"- - from standard input to standard output", {}, {"-", "-"}, Csobol(t), 0, "", tJ, {}},
-      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDontes: vesztesegmentes\n", {}},
+      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDöntés: veszteségmentes\n", {}},
 
       // The JSON form: the explanation's data on standard output, never a report.
       {"--json prints the explanation as JSON", {{"t.txt", t}}, {"--json", "t.txt"}, {}, 0, "",
@@ -1014,7 +1070,7 @@ TEST_F(E2e, NincsElegMemoria) {
       if (es.jelentes) {
         EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + "\n" + es.vart + "\n");
       } else {
-        EXPECT_NE(e.ki.find("\nDontes: " + es.vart + "\n"), std::string::npos) << Rovid(e.ki);
+        EXPECT_NE(e.ki.find(DontesSor(es.vart)), std::string::npos) << Rovid(e.ki);
       }
       EXPECT_EQ(e.hiba, "");
       continue;

@@ -25,6 +25,7 @@
 
 #include "motor/epitokovek.h"
 #include "feladat/feladat.h"
+#include "parancssor/feladatsor_mod.h"
 #include "parancssor/kimenet.h"
 #include "parancssor/opciok.h"
 #include "nyelv/nyelv.h"
@@ -213,7 +214,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konz
   return 0;
 }
 
-int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ostream& hibak) {
+int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
   const FeladatUt feladatUt(feladatArg);
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
@@ -227,7 +228,7 @@ int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ost
     if (json) {
       MagyarazatJsonIr(adat, konzol);
     } else {
-      MagyarazatSzovegIr(adat, konzol);
+      MagyarazatSzovegIr(adat, nyelv, konzol);
     }
     konzol.flush();
     return 0;
@@ -367,11 +368,16 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
   if (o.verzio) return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
   switch (o.mod) {
     case Mod::kAlap:
-      if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, konzol, hibak);
+      if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, nyelv, konzol, hibak);
       return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), konzol, hibak);
+    case Mod::kGeneral: {
+      Kert kert;
+      static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
+      kert.nevek = o.nevek == NevFajta::kSzavak ? NevForras::kSzavak : NevForras::kBetuk;
+      return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
+    }
     case Mod::kErtekel:
       return ValaszokErtekel(o, nyelv, konzol, hibak);
-    case Mod::kGeneral:
     case Mod::kMoodle:
     case Mod::kPrairielearn:
     case Mod::kNyomtat:
