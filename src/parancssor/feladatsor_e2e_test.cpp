@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -140,6 +141,38 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
   const e2e::Eredmeny r = Futtat({"--general", "ures/", "--darab", "1"});
   EXPECT_EQ(r.allapot, 0) << r.hiba;
   EXPECT_EQ(Munka().count("ures/001.txt"), 1u);
+}
+
+// The exports read a set only as --general wrote it: a changed task or a
+// missing index is an error, and the output file is not created.
+TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
+  ASSERT_EQ(Futtat({"--general", "sor", "--darab", "2"}).allapot, 0);
+  const e2e::Eredmeny jo = Futtat({"--moodle", "jo.xml", "sor"});
+  ASSERT_EQ(jo.allapot, 0) << jo.hiba;
+  EXPECT_EQ(jo.hiba, "");
+  EXPECT_TRUE(Munka().at("jo.xml").starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
+
+  struct Eset {
+    const char* nev;
+    std::function<void()> elront;
+    const char* uzenet;
+  };
+  const Eset esetek[] = {
+      {"a task changed after generating", [&] { e2e::Kiir(munka_ + "/sor/002.txt", "A,B\n\nA->B\n"); },
+       "vesztesegmentes: sor/002.txt: a feladat bájtjai eltérnek az index.json-ban rögzítettektől; a feladatsort "
+       "újra kell generálni\n"},
+      {"no index", [&] { fs::remove(munka_ + "/sor/index.json"); },
+       "vesztesegmentes: sor/index.json: nincs ilyen fajl vagy konyvtar\n"},
+      {"not an index", [&] { e2e::Kiir(munka_ + "/sor/index.json", "{\"formatum\": 2}"); },
+       "vesztesegmentes: sor/index.json: az index.json nem egy generált feladatsor indexe: formatum\n"},
+  };
+  for (const Eset& e : esetek) {
+    e.elront();
+    const e2e::Eredmeny r = Futtat({"--moodle", "ki.xml", "sor"});
+    EXPECT_EQ(r.allapot, 1) << e.nev;
+    EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
+    EXPECT_EQ(Munka().count("ki.xml"), 0u) << e.nev;
+  }
 }
 
 }  // namespace

@@ -10,7 +10,16 @@
 #include <cstdlib>
 #include <ostream>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "feladat/nevmutatas.h"
+#include "feladat/sha256.h"
+#include "feladatsor/moodle.h"
+#include "parancssor/kimenet.h"
 #include "parancssor/parancssor.h"
 
 namespace {
@@ -146,4 +155,114 @@ int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, st
     return 1;
   }
   return 0;
+}
+
+namespace {
+
+// All bytes of the file `ut`, or nothing with errno in `hibakod`.
+std::optional<std::string> FajlOlvas(const std::string& ut, int& hibakod) {
+  std::ifstream be(ut, std::ios::binary);
+  if (!be) {
+    hibakod = errno ? errno : ENOENT;
+    return std::nullopt;
+  }
+  std::string s((std::istreambuf_iterator<char>(be)), std::istreambuf_iterator<char>());
+  if (be.bad()) {
+    hibakod = errno ? errno : EIO;
+    return std::nullopt;
+  }
+  return s;
+}
+
+// The variant's number from its file name ("007.txt" -> 7); 0 when it has none.
+std::size_t Sorszam(const std::string& fajl) {
+  std::size_t n = 0;
+  for (char c : fajl) {
+    if (c < '0' || c > '9') break;
+    n = n * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return n;
+}
+
+// Writes `tartalom` into the file `ut` as the report is written. Returns the exit status.
+int FajlbaIr(const std::string& ut, const std::string& tartalom, Nyelv nyelv, std::ostream& hibak) {
+  JelentesFajl fajl;
+  int hibakod = fajl.Megnyit(ut.c_str());
+  if (hibakod == 0) {
+    fajl.Folyam() << tartalom;
+    hibakod = fajl.Lezar();
+  }
+  if (hibakod != 0) {
+    Hiba(hibak, ut, Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod)}));
+    return 1;
+  }
+  return 0;
+}
+
+// The last part of the path `ut`, trailing slashes left out.
+std::string AlapNev(std::string ut) {
+  while (ut.size() > 1 && ut.back() == '/') ut.pop_back();
+  const std::size_t p = ut.rfind('/');
+  return p == std::string::npos ? ut : ut.substr(p + 1);
+}
+
+}  // namespace
+
+std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak) {
+  const std::string indexUt = konyvtar + "/index.json";
+  int hibakod = 0;
+  const std::optional<std::string> index = FajlOlvas(indexUt, hibakod);
+  if (!index) {
+    Hiba(hibak, indexUt, Ok(hibakod));
+    return std::nullopt;
+  }
+  const nlohmann::json j = nlohmann::json::parse(*index, nullptr, false);
+  const auto Rossz = [&](std::string_view mi) {
+    Hiba(hibak, indexUt, Mond(nyelv, Uz::kSorIndexHiba, {mi}));
+    return std::nullopt;
+  };
+  if (j.is_discarded() || !j.is_object()) return Rossz("JSON");
+  if (!j.contains("formatum") || j["formatum"] != 1) return Rossz("formatum");
+  if (!j.contains("valtozatok") || !j["valtozatok"].is_array()) return Rossz("valtozatok");
+  std::vector<Valtozat> ki;
+  for (const nlohmann::json& v : j["valtozatok"]) {
+    if (!v.is_object() || !v.contains("fajl") || !v["fajl"].is_string() || !v.contains("sha256") ||
+        !v["sha256"].is_string() || !v.contains("mag") || !v["mag"].is_number_unsigned()) {
+      return Rossz("valtozatok");
+    }
+    const std::string fajl = v["fajl"].get<std::string>();
+    if (fajl.empty() || fajl.find('/') != std::string::npos || fajl == "." || fajl == "..") return Rossz("fajl");
+    const std::string ut = konyvtar + "/" + fajl;
+    std::optional<std::string> szoveg = FajlOlvas(ut, hibakod);
+    if (!szoveg) {
+      Hiba(hibak, ut, Ok(hibakod));
+      return std::nullopt;
+    }
+    if (Sha256Hexa(*szoveg) != v["sha256"].get<std::string>()) {
+      Hiba(hibak, ut, Mond(nyelv, Uz::kSorKivonatElter));
+      return std::nullopt;
+    }
+    Valtozat valtozat;
+    valtozat.mag = v["mag"].get<std::uint64_t>();
+    valtozat.sorszam = Sorszam(fajl);
+    valtozat.szoveg = std::move(*szoveg);
+    std::istringstream be(valtozat.szoveg);
+    valtozat.feladat = std::make_unique<Feladat>(be);
+    valtozat.adat = MagyarazatKeszit(*valtozat.feladat, fajl);
+    valtozat.elert = ElertMer(valtozat.adat);
+    ki.push_back(std::move(valtozat));
+  }
+  return ki;
+}
+
+int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak) {
+  const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
+  if (!valtozatok) return 1;
+  const MoodleEredmeny e = MoodleXml(*valtozatok, "vesztesegmentes/" + AlapNev(konyvtar), nyelv);
+  if (!e.xml) {
+    Hiba(hibak, konyvtar + "/" + e.hibasFajl,
+         Mond(nyelv, Uz::kSorTulSokKulcs, {e.hibasFajl, std::to_string(e.kulcsDb)}));
+    return 1;
+  }
+  return FajlbaIr(fajl, *e.xml, nyelv, hibak);
 }

@@ -25,3 +25,13 @@ int KonyvtarbaIr(const std::string& ut, const std::vector<SorFajl>& fajlok);
 // one missed most often named on `hibak`; nothing is written).
 int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, std::size_t darab,
             std::optional<std::size_t> csak, Nyelv nyelv, std::ostream& hibak);
+
+// The variants of the set in the directory `konyvtar` as index.json lists
+// them, each task read from its file, checked against its SHA-256 in the
+// index and judged afresh. Nothing, with the message on `hibak`, when the
+// index or a task cannot be read or a task was changed.
+std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
+
+// vesztesegmentes --moodle FAJL KONYVTAR: the set as a Moodle XML file, written
+// as the report is (whole or not at all). Returns the exit status (0 or 1).
+int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);

@@ -379,6 +379,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kErtekel:
       return ValaszokErtekel(o, nyelv, konzol, hibak);
     case Mod::kMoodle:
+      return Moodle(o.utak[0], o.utak[1], nyelv, hibak);
     case Mod::kPrairielearn:
     case Mod::kNyomtat:
       break;
