@@ -59,6 +59,9 @@ struct MagyarazatKorlatok {
   NormalformaKorlatok sema;  // of one component's projection
   std::size_t orzesKeretSzorzo = kOrzesKeretSzorzo;
   std::size_t orzesKeretAlap = kOrzesKeretAlap;
+  EllenpeldaKorlatok ellenpelda;  // the search for the counterexample of the fewest rows
+  JavitasKorlatok javitas;        // the search for the smallest repair
+  JavaslatKorlatok javaslat;      // the proposals: their checks and the BCNF search
 };
 
 // Why a task gets the summary.
