@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -17,11 +18,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "motor/epitokovek.h"
 #include "feladat/feladat.h"
 #include "parancssor/kimenet.h"
+#include "parancssor/opciok.h"
+#include "nyelv/nyelv.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
@@ -205,7 +209,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konz
   return 0;
 }
 
-int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ostream& hibak) {
+int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
   const FeladatUt feladatUt(feladatArg);
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
@@ -219,7 +223,7 @@ int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ost
     if (json) {
       MagyarazatJsonIr(adat, konzol);
     } else {
-      MagyarazatSzovegIr(adat, konzol);
+      MagyarazatSzovegIr(adat, nyelv, konzol);
     }
     konzol.flush();
     return 0;
@@ -239,44 +243,48 @@ int Kiir(std::string_view szoveg, std::ostream& konzol, std::ostream& hibak) {
 }
 
 int Hasznalat(std::ostream& hibak, std::string_view uzenet, std::string_view arg) {
-  if (!uzenet.empty()) hibak << "vesztesegmentes: " << uzenet << ": " << NevMutatva(arg) << '\n';
+  if (!uzenet.empty()) {
+    hibak << "vesztesegmentes: " << uzenet;
+    if (!arg.empty()) hibak << ": " << NevMutatva(arg);
+    hibak << '\n';
+  }
   hibak << kHasznalat;
   hibak.flush();
   return 2;
 }
 
+// The language of what goes to the console: --nyelv, else the locale's.
+Nyelv KonzolNyelve(const Opciok& o) {
+  if (o.nyelv) return *o.nyelv;
+  return KornyezetNyelve(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
 int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
-  // Options first, wherever they stand: an unknown one stops the run before
-  // any file is touched, and --help or --version (the first given) acts alone.
-  std::vector<const char*> utak;
-  const char* ismeretlen = nullptr;
-  std::string_view kapcsolo;
-  bool opcioVege = false;
-  bool json = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (!opcioVege && arg == "--") {
-      opcioVege = true;
-    } else if (!opcioVege && arg.size() > 1 && arg[0] == '-') {
-      if (arg == "-h" || arg == "--help" || arg == "--version") {
-        if (kapcsolo.empty()) kapcsolo = arg;
-      } else if (arg == "--json") {
-        json = true;
-      } else if (ismeretlen == nullptr) {
-        ismeretlen = argv[i];
-      }
-    } else {
-      utak.push_back(argv[i]);
-    }
+  // The whole line is read first: a wrong one stops the run before any file
+  // is touched, and --help or --version acts alone.
+  const auto olvasott = OpciokOlvas(argc, argv);
+  if (const auto* h = std::get_if<OpcioHiba>(&olvasott)) {
+    Opciok alap;
+    alap.nyelv = KertNyelv(argc, argv);
+    const Nyelv nyelv = KonzolNyelve(alap);
+    return Hasznalat(hibak, h->uz ? Mond(nyelv, *h->uz, {h->ertek}) : std::string(), h->arg);
   }
-  if (ismeretlen != nullptr) return Hasznalat(hibak, "ismeretlen kapcsolo", ismeretlen);
-  if (kapcsolo == "--version") return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
-  if (!kapcsolo.empty()) return Kiir(kSugo, konzol, hibak);
-  if (utak.empty()) return Hasznalat(hibak, {}, {});
-  if (utak.size() > 2) return Hasznalat(hibak, "tul sok argumentum", utak[2]);
-  if (utak.size() == 2 && json) return Hasznalat(hibak, "a --json csak magyarazatot ir, jelentest nem", utak[1]);
-  if (utak.size() == 1) return Magyarazat(utak[0], json, konzol, hibak);
-  return Jelentes(utak[0], utak[1], konzol, hibak);
+  const Opciok& o = std::get<Opciok>(olvasott);
+  const Nyelv nyelv = KonzolNyelve(o);
+  if (o.sugo) return Kiir(kSugo, konzol, hibak);
+  if (o.verzio) return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
+  switch (o.mod) {
+    case Mod::kAlap:
+      if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, nyelv, konzol, hibak);
+      return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), konzol, hibak);
+    case Mod::kErtekel:
+    case Mod::kGeneral:
+    case Mod::kMoodle:
+    case Mod::kPrairielearn:
+    case Mod::kNyomtat:
+      break;
+  }
+  return Hasznalat(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {});
 }
 
 }  // namespace
