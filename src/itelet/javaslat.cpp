@@ -100,6 +100,24 @@ SemaVizsgalat Vizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const Java
   return v;
 }
 
+// The split of `s` by the left side `x`: X -> (X+ ∩ S) \ X when X ⊆ S takes
+// in some of S but not all of it.
+std::optional<BcnfLepes> Serto(const Lezaro& lezaro, const Oszlophalmaz& s, const Oszlophalmaz& x) {
+  if (!Resze(x, s)) return std::nullopt;
+  const Oszlophalmaz lez = lezaro.Lezaras(x);
+  const Oszlophalmaz elso = Metszet(lez, s);
+  if (elso.size() == x.size() || elso.size() == s.size()) return std::nullopt;
+  const Oszlophalmaz y = Kulonbseg(elso, x);
+  return BcnfLepes{s, Fd{x, y}, Kulonbseg(s, lez), elso, Kulonbseg(s, y)};
+}
+
+// Whether the whole schema is in BCNF: no dependency of the task violates it.
+bool TeljesBcnfE(const Oszlopfeladat& feladat, const Lezaro& lezaro) {
+  const Oszlophalmaz minden = MindenOszlopa(feladat.oszlopDb);
+  return std::none_of(feladat.fuggosegek.begin(), feladat.fuggosegek.end(),
+                      [&](const Fd& f) { return Serto(lezaro, minden, f.bal).has_value(); });
+}
+
 // The checks shared by both proposals: lossless by the engine, and each
 // component at least in `forma`; those in `kihagy` count as not decided.
 void Ellenoriz(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::vector<Oszlophalmaz>& semak,
@@ -110,6 +128,11 @@ void Ellenoriz(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::ve
   for (std::size_t k = 0; k < semak.size(); ++k) {
     if (std::find(kihagy.begin(), kihagy.end(), k) != kihagy.end()) {
       e.nemVizsgalt.push_back(k);
+      continue;
+    }
+    if (forma == Normalforma::kBCNF && semak[k].size() == feladat.oszlopDb) {
+      // The task's dependencies decide BCNF for the whole schema.
+      if (!TeljesBcnfE(feladat, lezaro)) e.rosszForma.push_back(k);
       continue;
     }
     const SemaVizsgalat v = Vizsgal(lezaro, semak[k], korlatok, vetitesMunka);
@@ -338,17 +361,6 @@ namespace {
 // choices of splits even when the task's dependencies already split it.
 constexpr std::size_t kOlcsoVetites = 10;
 
-// The split of `s` by the left side `x`: X -> (X+ ∩ S) \ X when X ⊆ S takes
-// in some of S but not all of it.
-std::optional<BcnfLepes> Serto(const Lezaro& lezaro, const Oszlophalmaz& s, const Oszlophalmaz& x) {
-  if (!Resze(x, s)) return std::nullopt;
-  const Oszlophalmaz lez = lezaro.Lezaras(x);
-  const Oszlophalmaz elso = Metszet(lez, s);
-  if (elso.size() == x.size() || elso.size() == s.size()) return std::nullopt;
-  const Oszlophalmaz y = Kulonbseg(elso, x);
-  return BcnfLepes{s, Fd{x, y}, Kulonbseg(s, lez), elso, Kulonbseg(s, y)};
-}
-
 // The search of the BCNF decomposition: the choices of splits walked depth
 // first, the first choice first, each complete decomposition compared by the
 // dependencies it loses.
@@ -478,6 +490,14 @@ class BcnfKereso {
     for (std::size_t k = 0; k < ki.size(); ++k) {
       if (!ki[k]) semak.push_back(aktualis_.semak[k]);
     }
+    // Other choices often reach the same components: each set is weighed once.
+    if (++bejart_ > kBejartSzorzo * korlatok_.felbontas) {
+      megallt_ = kifogyott_ = true;
+      return;
+    }
+    std::vector<Oszlophalmaz> rendezett = semak;
+    std::sort(rendezett.begin(), rendezett.end());
+    if (!latott_.insert(std::move(rendezett)).second) return;
     if (!legjobb_) {
       // The first one: the whole preservation budget of a check.
       std::size_t m = 0;
@@ -513,7 +533,12 @@ class BcnfKereso {
   const Lezaro& lezaro_;
   const std::vector<Fd>& fedes_;
   const JavaslatKorlatok& korlatok_;
+  // Complete decompositions walked at most, per one compared.
+  static constexpr std::size_t kBejartSzorzo = 8;
+
   std::map<Oszlophalmaz, Jeloltek> jeloltek_;
+  std::set<std::vector<Oszlophalmaz>> latott_;  // the component sets weighed, sorted
+  std::size_t bejart_ = 0;
   std::vector<Oszlophalmaz> vart_;  // components still to examine: the last one next
   Felbontas aktualis_;
   std::optional<Felbontas> legjobb_;
@@ -530,9 +555,7 @@ BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKo
   const FedesLepesek fedes = MinimalisFedes(feladat);
   const Oszlophalmaz minden = MindenOszlopa(feladat.oszlopDb);
   std::size_t vetitesMunka = 0;
-  const bool teljesBcnf = std::none_of(feladat.fuggosegek.begin(), feladat.fuggosegek.end(), [&](const Fd& f) {
-    return Serto(lezaro, minden, f.bal).has_value();
-  });
+  const bool teljesBcnf = TeljesBcnfE(feladat, lezaro);
   std::vector<Oszlophalmaz> semak;
   std::vector<bool> nyitott;
   OrzesAllas orzes;

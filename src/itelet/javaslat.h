@@ -43,7 +43,8 @@ struct JavaslatKorlatok {
   std::size_t orzesMunka = 2'000'000;       // dependency preservation work of one proposal's check
   std::size_t lepes = 200;                  // BCNF splits of one decomposition
   std::size_t kulcs = 24;                   // keys listed to choose the synthesis's key component
-  std::size_t felbontas = 64;               // BCNF decompositions compared by the search for the fewest lost
+  std::size_t felbontas = 256;              // BCNF decompositions (distinct sets of components) compared by
+                                            // the search for the fewest lost; 8 times as many walked
   std::size_t keresesMunka = 4'000'000;     // work of that search and of the search for needless
                                             // components (closures, preservation tests, engine runs' names)
 };

@@ -75,8 +75,13 @@ std::size_t BemenetMerete(const Oszlopfeladat& f) {
 }  // namespace
 
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
+  return MagyarazatKeszit(feladat, fajl, MagyarazatKorlatok{});
+}
+
+MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, const MagyarazatKorlatok& korlatok) {
   MagyarazatAdat a;
   a.feladat = &feladat;
+  a.korlatok = korlatok;
   a.fajl = std::string(fajl);
   a.tulNagy = TulNagyOk(feladat, a.korlatok);
   const bool reszletes = !a.tulNagy;

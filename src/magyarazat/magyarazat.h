@@ -139,3 +139,5 @@ struct MagyarazatAdat {
 // Every answer in it was checked by the program: a failed check shows as a
 // flag (ellenpeldaHibas, javitasHibas, an empty proposal), never as a claim.
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl);
+// The same under other limits and budgets than the defaults.
+MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, const MagyarazatKorlatok& korlatok);
