@@ -23,6 +23,7 @@
 
 #include "motor/epitokovek.h"
 #include "feladat/feladat.h"
+#include "parancssor/feladatsor_mod.h"
 #include "parancssor/kimenet.h"
 #include "parancssor/opciok.h"
 #include "nyelv/nyelv.h"
@@ -277,9 +278,15 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kAlap:
       if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, nyelv, konzol, hibak);
       return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), konzol, hibak);
-    case Mod::kErtekel:
-    case Mod::kGeneral:
+    case Mod::kGeneral: {
+      Kert kert;
+      static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
+      kert.nevek = o.nevek == NevFajta::kSzavak ? NevForras::kSzavak : NevForras::kBetuk;
+      return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
+    }
     case Mod::kMoodle:
+      return Moodle(o.utak[0], o.utak[1], nyelv, hibak);
+    case Mod::kErtekel:
     case Mod::kPrairielearn:
     case Mod::kNyomtat:
       break;
