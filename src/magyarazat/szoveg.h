@@ -6,7 +6,8 @@
 
 #include "magyarazat/magyarazat.h"
 
-// Writes `adat` as text for the console.
+// Writes `adat` as text for the console, built whole in memory first: running
+// out of memory writes nothing to `ki`.
 void MagyarazatSzovegIr(const MagyarazatAdat& adat, std::ostream& ki);
 
 // Both of the above: writes the explanation of `feladat`, read from the file
