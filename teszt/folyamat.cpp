@@ -124,7 +124,13 @@ Folyamat Indit(const std::string& program, const std::vector<std::string>& args,
   for (std::string& s : szavak) argv.push_back(s.data());
   argv.push_back(nullptr);
   std::vector<std::string> kornyezet;
-  for (char** e = environ; *e != nullptr; ++e) kornyezet.emplace_back(*e);
+  // The locale's variables choose the language of the messages: a test that
+  // wants one other than the default sets them itself.
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string_view v = *e;
+    if (v.starts_with("LC_ALL=") || v.starts_with("LC_MESSAGES=") || v.starts_with("LANG=")) continue;
+    kornyezet.emplace_back(*e);
+  }
   kornyezet.insert(kornyezet.end(), futas.kornyezet.begin(), futas.kornyezet.end());
   std::vector<char*> envp;
   for (std::string& s : kornyezet) envp.push_back(s.data());

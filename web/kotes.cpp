@@ -49,7 +49,7 @@ emscripten::val Jelentes() {
 emscripten::val Magyarazat() {
   const MagyarazatAdat adat = MagyarazatKeszit(*feladat, fajlNev);
   std::ostringstream szoveg;
-  MagyarazatSzovegIr(adat, szoveg);
+  MagyarazatSzovegIr(adat, Nyelv::kMagyar, szoveg);
   emscripten::val eredmeny = emscripten::val::object();
   eredmeny.set("json", MagyarazatJson(adat));
   eredmeny.set("szoveg", szoveg.str());

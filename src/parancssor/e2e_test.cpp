@@ -45,6 +45,11 @@ constexpr const char* kForras = VESZT_FORRAS;
 const std::string kIgen = "vesztesegmentes";
 const std::string kNem = "nem vesztesegmentes";
 
+// The explanation's verdict line for the report's verdict `dontes`.
+std::string DontesSor(const std::string& dontes) {
+  return dontes == kIgen ? "\nDöntés: veszteségmentes\n" : "\nDöntés: nem veszteségmentes\n";
+}
+
 // The verdict word a report ends with: its last line, which follows an empty line.
 std::string Dontes(const std::string& jelentes) {
   for (const std::string& d : {kNem, kIgen}) {
@@ -234,9 +239,7 @@ TEST_F(E2e, MagyarazatNemHozLetreFajlt) {
     const Eredmeny e = Futtatas({ut});
     EXPECT_EQ(e.allapot, 0) << e.hiba;
     EXPECT_FALSE(e.ki.empty());
-    // "nem vesztesegmentes" contains the other verdict, so a lossy task is
-    // held to the longer phrase.
-    EXPECT_NE(e.ki.find(dontes), std::string::npos) << "verdict " << dontes << " missing from:\n" << e.ki;
+    EXPECT_NE(e.ki.find(DontesSor(dontes)), std::string::npos) << "verdict " << dontes << " missing from:\n" << e.ki;
     EXPECT_EQ(Tartalom(munka_), elotte) << "the explanation created or changed a file";
   }
 }
@@ -518,6 +521,59 @@ const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTE
 const std::string kCsoMinta = ": nem irhato: a cso olvasoja mar bezarta a csovet\n";
 const std::string kTeleMinta = ": nem irhato: nincs tobb hely az eszkozon\n";
 
+// The language changes the explanation's words and nothing else: the JSON and
+// the report are the same bytes whatever --nyelv and the locale say.
+TEST_F(E2e, NyelvCsakASzavakatValtoztatja) {
+  // Lossy, with a name in no component: the warnings, the counterexample
+  // and the repair are all worded.
+  Feladat("t.txt", "A,B\nB,C\n\nC->B,X\n");
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+    std::vector<std::string> kornyezet;
+    bool angol;
+  };
+  const std::vector<Eset> esetek = {
+      {"no locale", {}, {}, false},
+      {"LANG=en_US.UTF-8", {}, {"LANG=en_US.UTF-8"}, true},
+      {"LC_ALL before LANG", {}, {"LC_ALL=hu_HU.UTF-8", "LANG=en_US.UTF-8"}, false},
+      {"--nyelv en", {"--nyelv", "en"}, {}, true},
+      {"--nyelv=hu over LANG=en", {"--nyelv=hu"}, {"LANG=en_GB.UTF-8"}, false},
+  };
+  std::optional<std::string> json, jelentes;
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    Futas futas;
+    futas.kornyezet = es.kornyezet;
+    auto Args = [&](std::vector<std::string> utak) {
+      std::vector<std::string> a = es.args;
+      a.insert(a.end(), utak.begin(), utak.end());
+      return a;
+    };
+    const Eredmeny szoveg = Futtatas(Args({"t.txt"}), futas);
+    EXPECT_EQ(szoveg.allapot, 0) << szoveg.hiba;
+    EXPECT_NE(szoveg.ki.find(es.angol ? "\nVerdict: not a lossless join\n" : "\nDöntés: nem veszteségmentes\n"),
+              std::string::npos)
+        << Rovid(szoveg.ki);
+    EXPECT_NE(szoveg.ki.find(es.angol ? "t.txt:4: F1 (C->B,X): a name that stands in no schema"
+                                      : "t.txt:4: F1 (C->B,X): név, amely egyik sémában sincs"),
+              std::string::npos)
+        << Rovid(szoveg.ki);
+
+    const Eredmeny j = Futtatas(Args({"--json", "t.txt"}), futas);
+    EXPECT_EQ(j.allapot, 0) << j.hiba;
+    if (!json) json = j.ki;
+    EXPECT_EQ(j.ki, *json) << "the JSON changed with the language";
+
+    const Eredmeny r = Futtatas(Args({"t.txt", "r.txt"}), futas);
+    EXPECT_EQ(r.allapot, 0) << r.hiba;
+    EXPECT_EQ(r.ki + r.hiba, "");
+    if (!jelentes) jelentes = Beolvas(Ut("r.txt"));
+    EXPECT_EQ(Beolvas(Ut("r.txt")), *jelentes) << "the report changed with the language";
+  }
+  EXPECT_EQ(*jelentes, "A,B\nB,C\n\nC->B,X\n\nnem vesztesegmentes\n");
+}
+
 TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
   // Row 2 gets B from row 1: lossless. With B left out of the row 1 name it
   // would not be.
@@ -559,7 +615,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"byte order mark at the start", {{"t.txt", kBom + t}}, {"t.txt", "r.txt"}, {}, 0, "", {},
        Fajlok{{"t.txt", kBom + t}, {"r.txt", tJ}}},
       {"byte order mark at the start, explanation", {{"t.txt", kBom + t}}, {"t.txt"}, {}, 0, "",
-       "...\nDontes: vesztesegmentes\n", {}},
+       "...\nDöntés: veszteségmentes\n", {}},
       {"byte order mark on standard input", {}, {"-", "r.txt"}, Csobol(kBom + "A\n"), 0, "", {},
        Fajlok{{"r.txt", "A\n\n\nvesztesegmentes\n"}}},
       {"only a byte order mark", {{"t.txt", kBom}}, {"t.txt", "r.txt"}, {}, 0, "", {},
@@ -572,24 +628,30 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
 
       // Options wherever they stand; "--" ends them; '-' is a standard stream.
       {"unknown option after the paths", {{"t.txt", t}}, {"t.txt", "-o", "out.txt"}, {}, 2,
-       ("vesztesegmentes: ismeretlen kapcsolo: -o\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: ismeretlen kapcsoló: -o\n") + kHasznalatMinta, {}, {}},
       {"unknown option first", {{"t.txt", t}}, {"-x", "t.txt", "r.txt"}, {}, 2,
-       ("vesztesegmentes: ismeretlen kapcsolo: -x\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: ismeretlen kapcsoló: -x\n") + kHasznalatMinta, {}, {}},
       {"unknown option beside --help", {}, {"--help", "-x"}, {}, 2,
-       ("vesztesegmentes: ismeretlen kapcsolo: -x\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: ismeretlen kapcsoló: -x\n") + kHasznalatMinta, {}, {}},
       {"--help after a path", {{"t.txt", t}}, {"t.txt", "--help"}, {}, 0, "", "...hasznalat: vesztesegmentes FELADAT [JELENTES]\n\n", {}},
       {"--version after two paths", {{"t.txt", t}}, {"t.txt", "r.txt", "--version"}, {}, 0, "",
        "vesztesegmentes "s + kVerzio + "\n", {}},
       {"-- ends the options, a file named -- stays", {{"--", "A\n"}, {"t.txt", t}}, {"--", "t.txt"}, {}, 0, "",
-       "...\nDontes: vesztesegmentes\n", {}},
+       "...\nDöntés: veszteségmentes\n", {}},
       {"paths starting with - after --", {{"-t.txt", t}}, {"--", "-t.txt", "-r.txt"}, {}, 0, "", {},
        Fajlok{{"-t.txt", t}, {"-r.txt", tJ}}},
       {"-- alone names no task", {}, {"--"}, {}, 2, kHasznalatMinta, {}, {}},
+      {"an option of another mode, nothing written", {{"t.txt", t}}, {"t.txt", "r.txt", "--mag", "3"}, {}, 2,
+       ("vesztesegmentes: a(z) --mag csak ezek egyikével adható meg: --general\n") + kHasznalatMinta, {}, {}},
+      {"a value option's next argument is its value", {{"t.txt", t}}, {"--nyelv", "t.txt", "t.txt"}, {}, 2,
+       ("vesztesegmentes: a(z) --nyelv kapcsoló ezt az értéket nem fogadja el: t.txt\n") + kHasznalatMinta, {}, {}},
+      {"--nyelv en gives the message in English", {{"t.txt", t}}, {"--nyelv=en", "t.txt", "-o"}, {}, 2,
+       ("vesztesegmentes: unknown option: -o\n") + kHasznalatMinta, {}, {}},
       {"three paths", {{"t.txt", t}}, {"t.txt", "r.txt", "harom.txt"}, {}, 2,
-       ("vesztesegmentes: tul sok argumentum: harom.txt\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: túl sok argumentum: harom.txt\n") + kHasznalatMinta, {}, {}},
       {"- as the report is standard output", {{"t.txt", t}}, {"t.txt", "-"}, {}, 0, "", tJ, {}},
       {"- - from standard input to standard output", {}, {"-", "-"}, Csobol(t), 0, "", tJ, {}},
-      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDontes: vesztesegmentes\n", {}},
+      {"- as the task of the explanation", {}, {"-"}, Csobol(t), 0, "", "...\nDöntés: veszteségmentes\n", {}},
 
       // The JSON form: the explanation's data on standard output, never a report.
       {"--json prints the explanation as JSON", {{"t.txt", t}}, {"--json", "t.txt"}, {}, 0, "",
@@ -597,7 +659,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"--json after the path, from standard input", {}, {"-", "--json"}, Csobol(t), 0, "",
        "...\"fajl\":\"standard bemenet\",", {}},
       {"--json with a report path is a usage error, nothing written", {{"t.txt", t}}, {"--json", "t.txt", "r.txt"}, {},
-       2, ("vesztesegmentes: a --json csak magyarazatot ir, jelentest nem: r.txt\n") + kHasznalatMinta, {}, {}},
+       2, ("vesztesegmentes: a --json csak magyarázatot ír, jelentést nem: r.txt\n") + kHasznalatMinta, {}, {}},
       {"--json on a missing task is one line", {}, {"--json", "nincs.txt"}, {}, 1,
        "vesztesegmentes: nincs.txt: *\n", {}, {}},
       {"--json into a pipe nobody reads", {{"t.txt", t}}, {"--json", "t.txt"}, Kimenetre(Kimenet::kZartCso), 1,
@@ -660,7 +722,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        ("vesztesegmentes: nincs\\t/r\\x7F.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
        {}},
       {"escape sequence in an unknown option", {}, {"-\x1b[2J"}, {}, 2,
-       ("vesztesegmentes: ismeretlen kapcsolo: -\\x1B[2J\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: ismeretlen kapcsoló: -\\x1B[2J\n") + kHasznalatMinta, {}, {}},
       {"line feed in a link to the task", {{"t.txt", t}, {"l\nk", "-> t.txt"}}, {"t.txt", "l\nk"}, {}, 1,
        ("vesztesegmentes: l\\nk: a jelentes ugyanaz a fajl, mint a feladat (t.txt); nem irom felul\n"), {}, {}},
 
@@ -1008,7 +1070,7 @@ TEST_F(E2e, NincsElegMemoria) {
       if (es.jelentes) {
         EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + "\n" + es.vart + "\n");
       } else {
-        EXPECT_NE(e.ki.find("\nDontes: " + es.vart + "\n"), std::string::npos) << Rovid(e.ki);
+        EXPECT_NE(e.ki.find(DontesSor(es.vart)), std::string::npos) << Rovid(e.ki);
       }
       EXPECT_EQ(e.hiba, "");
       continue;

@@ -7,21 +7,30 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <memory>
 #include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "motor/epitokovek.h"
 #include "feladat/feladat.h"
+#include "parancssor/feladatsor_mod.h"
 #include "parancssor/kimenet.h"
+#include "parancssor/opciok.h"
+#include "nyelv/nyelv.h"
+#include "ertekeles/ertekeles.h"
+#include "ertekeles/sha256.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
@@ -205,7 +214,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konz
   return 0;
 }
 
-int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ostream& hibak) {
+int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
   const FeladatUt feladatUt(feladatArg);
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, hibak)) return 1;
@@ -219,7 +228,7 @@ int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ost
     if (json) {
       MagyarazatJsonIr(adat, konzol);
     } else {
-      MagyarazatSzovegIr(adat, konzol);
+      MagyarazatSzovegIr(adat, nyelv, konzol);
     }
     konzol.flush();
     return 0;
@@ -227,6 +236,94 @@ int Magyarazat(const char* feladatArg, bool json, std::ostream& konzol, std::ost
   if (allapot != 0) return allapot;
   if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + KimenetOk(errno));
   return 0;
+}
+
+// Reads the whole file `arg` ('-' is standard input) into `bajtok`; on a
+// failure writes the message (`nemNyithato` or `megszakadt`, with the reason)
+// and returns false.
+bool FajlBeolvas(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemNyithato, Uz megszakadt,
+                 std::ostream& hibak) {
+  const bool bemenet = arg == "-";
+  const std::string nev = bemenet ? "standard bemenet" : std::string(arg);
+  if (bemenet && ZartE(0)) {
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {"le van zarva"}));
+    return false;
+  }
+  const std::string ut = bemenet ? "/dev/stdin" : std::string(arg);
+  struct stat st;
+  if (::stat(ut.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(EISDIR)}));
+    return false;
+  }
+  errno = 0;
+  std::ifstream be(ut, std::ios::in | std::ios::binary);
+  if (!be.is_open()) {
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(errno)}));
+    return false;
+  }
+  bajtok.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+  if (be.bad()) {
+    Hiba(hibak, nev, Mond(nyelv, megszakadt, {Ok(errno)}));
+    return false;
+  }
+  return true;
+}
+
+// --ertekel FELADAT VALASZ...: grades each answer against the task; status 3
+// when some answer is not gradable.
+int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
+  const std::string feladatNev = o.utak[0] == "-" ? "standard bemenet" : o.utak[0];
+  std::string feladatBajtok;
+  if (!FajlBeolvas(o.utak[0], feladatBajtok, nyelv, Uz::kErtFeladatNemNyithato, Uz::kErtFeladatMegszakadt, hibak))
+    return 1;
+  ErtekelesBeallitas beallitas;
+  beallitas.visszajelzes = o.visszajelzes;
+  if (o.pontozas) {
+    std::string szoveg, hiba;
+    if (!FajlBeolvas(*o.pontozas, szoveg, nyelv, Uz::kErtPontozasNemNyithato, Uz::kErtPontozasMegszakadt, hibak))
+      return 1;
+    auto p = PontozasOlvas(szoveg, nyelv, &hiba);
+    if (!p) return Hiba(hibak, *o.pontozas, hiba);
+    beallitas.pontozas = *p;
+  }
+  const char* mikor = "a feladat beolvasasa kozben";
+  std::string nev = feladatNev;
+  const int allapot = Vedetten(hibak, nev, mikor, [&] {
+    beallitas.feladatHash = Sha256Hex(feladatBajtok);
+    std::istringstream be(std::move(feladatBajtok));
+    const Feladat feladat(be);
+    std::vector<Ertekeles> ertekelesek;
+    mikor = "az ertekeles kozben";
+    for (std::size_t i = 1; i < o.utak.size(); ++i) {
+      const std::string& ut = o.utak[i];
+      nev = ut == "-" ? "standard bemenet" : ut;
+      std::string valasz;
+      if (!FajlBeolvas(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt, hibak)) return 1;
+      ertekelesek.push_back(Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, nev));
+    }
+    errno = 0;
+    if (o.csv) {
+      ErtekelesCsvIr(ertekelesek, konzol);
+    } else if (o.json) {
+      if (ertekelesek.size() == 1) {
+        konzol << ErtekelesJson(ertekelesek[0], nyelv, o.visszajelzes) << '\n';
+      } else {
+        konzol << '[';
+        for (std::size_t i = 0; i < ertekelesek.size(); ++i)
+          konzol << (i ? "," : "") << ErtekelesJson(ertekelesek[i], nyelv, o.visszajelzes);
+        konzol << "]\n";
+      }
+    } else {
+      for (const Ertekeles& e : ertekelesek) ErtekelesSzovegIr(e, nyelv, o.visszajelzes, konzol);
+    }
+    konzol.flush();
+    for (const Ertekeles& e : ertekelesek)
+      if (!e.ertekelheto) return 3;
+    return 0;
+  });
+  if (allapot == 1) return 1;
+  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + KimenetOk(errno));
+  return allapot;
 }
 
 // Writes `szoveg` (the help or the version) on standard output.
@@ -239,44 +336,55 @@ int Kiir(std::string_view szoveg, std::ostream& konzol, std::ostream& hibak) {
 }
 
 int Hasznalat(std::ostream& hibak, std::string_view uzenet, std::string_view arg) {
-  if (!uzenet.empty()) hibak << "vesztesegmentes: " << uzenet << ": " << NevMutatva(arg) << '\n';
+  if (!uzenet.empty()) {
+    hibak << "vesztesegmentes: " << uzenet;
+    if (!arg.empty()) hibak << ": " << NevMutatva(arg);
+    hibak << '\n';
+  }
   hibak << kHasznalat;
   hibak.flush();
   return 2;
 }
 
+// The language of what goes to the console: --nyelv, else the locale's.
+Nyelv KonzolNyelve(const Opciok& o) {
+  if (o.nyelv) return *o.nyelv;
+  return KornyezetNyelve(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
 int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
-  // Options first, wherever they stand: an unknown one stops the run before
-  // any file is touched, and --help or --version (the first given) acts alone.
-  std::vector<const char*> utak;
-  const char* ismeretlen = nullptr;
-  std::string_view kapcsolo;
-  bool opcioVege = false;
-  bool json = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (!opcioVege && arg == "--") {
-      opcioVege = true;
-    } else if (!opcioVege && arg.size() > 1 && arg[0] == '-') {
-      if (arg == "-h" || arg == "--help" || arg == "--version") {
-        if (kapcsolo.empty()) kapcsolo = arg;
-      } else if (arg == "--json") {
-        json = true;
-      } else if (ismeretlen == nullptr) {
-        ismeretlen = argv[i];
-      }
-    } else {
-      utak.push_back(argv[i]);
-    }
+  // The whole line is read first: a wrong one stops the run before any file
+  // is touched, and --help or --version acts alone.
+  const auto olvasott = OpciokOlvas(argc, argv);
+  if (const auto* h = std::get_if<OpcioHiba>(&olvasott)) {
+    Opciok alap;
+    alap.nyelv = KertNyelv(argc, argv);
+    const Nyelv nyelv = KonzolNyelve(alap);
+    return Hasznalat(hibak, h->uz ? Mond(nyelv, *h->uz, {h->ertek}) : std::string(), h->arg);
   }
-  if (ismeretlen != nullptr) return Hasznalat(hibak, "ismeretlen kapcsolo", ismeretlen);
-  if (kapcsolo == "--version") return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
-  if (!kapcsolo.empty()) return Kiir(kSugo, konzol, hibak);
-  if (utak.empty()) return Hasznalat(hibak, {}, {});
-  if (utak.size() > 2) return Hasznalat(hibak, "tul sok argumentum", utak[2]);
-  if (utak.size() == 2 && json) return Hasznalat(hibak, "a --json csak magyarazatot ir, jelentest nem", utak[1]);
-  if (utak.size() == 1) return Magyarazat(utak[0], json, konzol, hibak);
-  return Jelentes(utak[0], utak[1], konzol, hibak);
+  const Opciok& o = std::get<Opciok>(olvasott);
+  const Nyelv nyelv = KonzolNyelve(o);
+  if (o.sugo) return Kiir(kSugo, konzol, hibak);
+  if (o.verzio) return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
+  switch (o.mod) {
+    case Mod::kAlap:
+      if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, nyelv, konzol, hibak);
+      return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), konzol, hibak);
+    case Mod::kGeneral: {
+      Kert kert;
+      static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
+      kert.nevek = o.nevek == NevFajta::kSzavak ? NevForras::kSzavak : NevForras::kBetuk;
+      return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
+    }
+    case Mod::kErtekel:
+      return ValaszokErtekel(o, nyelv, konzol, hibak);
+    case Mod::kMoodle:
+      return Moodle(o.utak[0], o.utak[1], nyelv, hibak);
+    case Mod::kPrairielearn:
+    case Mod::kNyomtat:
+      break;
+  }
+  return Hasznalat(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {});
 }
 
 }  // namespace
