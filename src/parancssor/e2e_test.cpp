@@ -1266,7 +1266,7 @@ TEST_F(E2e, MagyarazatMemoriaKorlattalEgeszbenVagySemmi) {
         EXPECT_EQ(e.allapot, 1) << Rovid(e.hiba);
         EXPECT_EQ(e.ki, "");
         EXPECT_TRUE(EgySor(e.hiba));
-        EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs eleg memoria") != std::string::npos)
+        EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs elég memória") != std::string::npos)
             << Rovid(e.hiba);
       }
       EXPECT_GT(elfogyott, 0) << es.nev << ", " << mod << ": the lowest limits are too little";
