@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -46,9 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const std::string bemenet(reinterpret_cast<const char*>(adat), meret);
   const Feladat feladat = Beolvas(bemenet);
   const MagyarazatAdat a = MagyarazatKeszit(feladat, "feladat.txt");
-  std::ostringstream szoveg;
-  MagyarazatSzovegIr(a, szoveg);
-  if (szoveg.str().find("BELSO HIBA") != std::string::npos) Elter("belso hiba a szovegben", bemenet);
+  for (const auto& [nyelv, belsoHiba] : {std::pair{Nyelv::kMagyar, "BELSŐ HIBA"}, std::pair{Nyelv::kAngol, "INTERNAL ERROR"}}) {
+    std::ostringstream szoveg;
+    MagyarazatSzovegIr(a, nyelv, szoveg);
+    if (szoveg.str().find(belsoHiba) != std::string::npos) Elter("belso hiba a szovegben", bemenet);
+  }
 
   const nlohmann::json j = nlohmann::json::parse(MagyarazatJson(a));
   const bool vesztesegmentes = feladat.VesztesegmentesE();

@@ -6,9 +6,10 @@
 //                    file named `nev` (the name the explanation's warnings give)
 //   Dontes()         the verdict: true when the decomposition is lossless
 //   Jelentes()       the report of the two-argument run, as a Uint8Array
-//   Magyarazat()     {json, szoveg, mutatas, osszefoglalo}: the explanation as
+//   Magyarazat(nyelv) {json, szoveg, mutatas, osszefoglalo}: the explanation as
 //                    the tool's --json prints it, its text as the one-argument
-//                    run prints it, how the page shows the names whose shown form
+//                    run prints it in `nyelv` ("hu" or "en"; anything else
+//                    Hungarian), how the page shows the names whose shown form
 //                    differs from their bytes, as JSON
 //                    {"szoveg": {name: shown}, "bajtok": {hex: shown}} (names
 //                    in the JSON's two forms: a string, or {"bajtok": hex}),
@@ -51,10 +52,10 @@ emscripten::val Jelentes() {
       .new_(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data())));
 }
 
-emscripten::val Magyarazat() {
+emscripten::val Magyarazat(const std::string& kod) {
   const MagyarazatAdat adat = MagyarazatKeszit(*feladat, fajlNev);
   std::ostringstream szoveg;
-  MagyarazatSzovegIr(adat, szoveg);
+  MagyarazatSzovegIr(adat, NyelvOlvas(kod).value_or(Nyelv::kMagyar), szoveg);
   emscripten::val eredmeny = emscripten::val::object();
   eredmeny.set("json", MagyarazatJson(adat));
   eredmeny.set("szoveg", szoveg.str());

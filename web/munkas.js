@@ -1,6 +1,7 @@
 // The page's worker: runs the library on one task at a time, off the page's
-// main thread. Each message {sorszam, bajtok, nev} (the task as a Uint8Array,
-// read from the file named nev) is answered by two messages with the same
+// main thread. Each message {sorszam, bajtok, nev, nyelv} (the task as a
+// Uint8Array, read from the file named nev; the text's language, "hu" or
+// "en") is answered by two messages with the same
 // sorszam: first
 //   {sorszam, fajta: "dontes", vesztesegmentes, jelentes, jelentesFajl}
 // with the verdict and the report's bytes, also as a Blob (a Blob made on the
@@ -54,7 +55,7 @@ self.onmessage = async (e) => {
     self.postMessage({fajta: "katalog", nyelv: e.data.nyelv, katalog: m.Katalog(e.data.nyelv)});
     return;
   }
-  const {sorszam, bajtok, nev} = e.data;
+  const {sorszam, bajtok, nev, nyelv} = e.data;
   try {
     const m = await modul;
     m.Betolt(bajtok, nev);
@@ -62,7 +63,7 @@ self.onmessage = async (e) => {
     const jelentes = m.Jelentes();
     const jelentesFajl = new Blob([jelentes], {type: "text/plain"});
     self.postMessage({sorszam, fajta: "dontes", vesztesegmentes, jelentes, jelentesFajl}, [jelentes.buffer]);
-    let {json, szoveg, mutatas, osszefoglalo} = m.Magyarazat();
+    let {json, szoveg, mutatas, osszefoglalo} = m.Magyarazat(nyelv);
     const jsonFajl = new Blob([json, "\n"], {type: "application/json"});
     const mutatott = JSON.parse(mutatas);
     let szovegNevek = Object.entries(mutatott.szoveg);

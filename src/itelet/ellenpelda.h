@@ -18,7 +18,7 @@ class Uldozes;
 
 // The tableau of `u` as it stands: row k is the row of component k, column c
 // the c-th name of teljesSema.
-std::vector<Sor> TablaKep(const Feladat& feladat, Uldozes& u);
+std::vector<Sor> TablaKep(const Feladat& feladat, const Uldozes& u);
 
 // The final tableau of the step-by-step chase on `feladat`, as TablaKep.
 std::vector<Sor> VegsoTabla(const Feladat& feladat);

@@ -14,18 +14,23 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "feladat/feladat.h"
+#include "magyarazat/json.h"
+#include "magyarazat/magyarazat.h"
 #include "magyarazat/szoveg.h"
 #include "teszt/tesztsegito.h"
 #include "motor/uldozes.h"
 
 namespace {
 
-std::string Magyarazat(const std::string& szoveg, std::string_view fajl = "feladat.txt") {
+std::string Magyarazat(const std::string& szoveg, std::string_view fajl = "feladat.txt",
+                       Nyelv nyelv = Nyelv::kMagyar) {
   std::istringstream be(szoveg);
   const Feladat feladat(be);
   std::ostringstream ki;
-  Magyaraz(feladat, fajl, ki);
+  Magyaraz(feladat, fajl, nyelv, ki);
   return ki.str();
 }
 
@@ -50,10 +55,12 @@ bool Tartalmaz(const std::string& szoveg, const std::string& resz) {
   return szoveg.find(resz) != std::string::npos;
 }
 
-// The verdict word of the explanation, from its "Dontes: " line.
+// The verdict of the explanation, from its "Döntés: " line, in the report's
+// words.
 std::string Dontes(const std::string& magyarazat) {
   for (const std::string& sor : Sorok(magyarazat)) {
-    if (sor.rfind("Dontes: ", 0) == 0) return sor.substr(8);
+    if (sor == "Döntés: veszteségmentes") return "vesztesegmentes";
+    if (sor == "Döntés: nem veszteségmentes") return "nem vesztesegmentes";
   }
   return "(nincs dontes)";
 }
@@ -80,9 +87,9 @@ bool Kovetkezik(const std::string& s, std::size_t& poz, std::string_view resz) {
 std::optional<std::size_t> TanuSorMagyarazatbol(const std::string& magyarazat) {
   for (const std::string& sor : Sorok(magyarazat)) {
     std::size_t poz = 0;
-    if (!Kovetkezik(sor, poz, "Indoklas: az R")) continue;
+    if (!Kovetkezik(sor, poz, "Indoklás: az R")) continue;
     const std::optional<std::size_t> r = Szam(sor, poz);
-    if (r && *r > 0 && Kovetkezik(sor, poz, " sor minden oszlopaban a all")) return *r - 1;
+    if (r && *r > 0 && Kovetkezik(sor, poz, " sor minden oszlopában a áll")) return *r - 1;
   }
   return std::nullopt;
 }
@@ -95,124 +102,7 @@ std::string Sz(const char* elotag, std::size_t k) {
   return s;
 }
 
-bool ReszletesE(const std::string& magyarazat) { return Tartalmaz(magyarazat, "\nKezdo tablazat\n"); }
-
-// --- Golden files ----------------------------------------------------------
-
-// Every .vart file was read through by hand before it was stored: the chase
-// steps, the counterexample and its projections, the repair, each step of
-// the preservation test, the keys, the covers and the normal forms.
-TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
-  const char* const kNevek[] = {
-      "alap",                  // A,B / B,C / B->C
-      "tobb_menet",            // five components, four passes
-      "veszteseges",           // changes, yet no row of only a
-      "nincs_fuggoseg",        // components only
-      "ures",                  // empty file
-      "sema_figyelmeztetesek", // repeated name, equal components, white space, empty name
-      "nyil",                  // lines with a missing or malformed arrow
-      "hianyzo_nev",           // dependency names in no component, left and right
-      "furcsa_nevek",          // tab, NUL, UTF-8, C1, invalid bytes, quote, backslash
-      "osszefoglalo",          // 41 components: the summary
-      "fuggoseg_elveszett",    // street, city, zip: lossless, one dependency lost
-      "normalformak",          // one component in each of 1NF, 2NF, 3NF and BCNF
-      "lathatatlan",           // no-break and zero-width spaces, a joiner, a BOM inside, a control byte
-      "kulcs_nem_eleg",        // A / B,C with A->B, B->C: the key is a component already; the repair is A,B
-  };
-  for (const char* nev : kNevek) {
-    SCOPED_TRACE(nev);
-    const std::optional<std::string> feladat = FajlOlvas(AdatKonyvtar() / (std::string(nev) + ".txt"));
-    const std::optional<std::string> vart = FajlOlvas(AdatKonyvtar() / (std::string(nev) + ".vart"));
-    ASSERT_TRUE(feladat.has_value());
-    ASSERT_TRUE(vart.has_value());
-    EXPECT_EQ(Magyarazat(*feladat, std::string(nev) + ".txt"), *vart);
-  }
-}
-
-// --- Agreement with the chase ------------------------------------------------
-
-struct Lepes {
-  std::size_t fuggoseg, i, j;
-  std::string regi, uj;
-  bool operator==(const Lepes&) const = default;
-};
-
-// Parses a step line "  F<n> (<dependency>): R<i> es R<j> egyezik a bal
-// oldalon; <column> oszlop: <old> -> <new>"; nothing for any other line.
-// The dependency and the column must not hold "): R" or " oszlop: ".
-std::optional<Lepes> LepesSor(const std::string& sor) {
-  std::size_t poz = 0;
-  if (!Kovetkezik(sor, poz, "  F")) return std::nullopt;
-  const std::optional<std::size_t> f = Szam(sor, poz);
-  if (!f || !Kovetkezik(sor, poz, " (")) return std::nullopt;
-  poz = sor.find("): R", poz);
-  if (poz == std::string::npos) return std::nullopt;
-  poz += 4;
-  const std::optional<std::size_t> i = Szam(sor, poz);
-  if (!i || !Kovetkezik(sor, poz, " es R")) return std::nullopt;
-  const std::optional<std::size_t> j = Szam(sor, poz);
-  if (!j || !Kovetkezik(sor, poz, " egyezik a bal oldalon; ")) return std::nullopt;
-  poz = sor.find(" oszlop: ", poz);
-  if (poz == std::string::npos) return std::nullopt;
-  poz += 9;
-  const std::size_t nyil = sor.find(" -> ", poz);
-  if (nyil == std::string::npos) return std::nullopt;
-  return Lepes{*f, *i, *j, sor.substr(poz, nyil - poz), sor.substr(nyil + 4)};
-}
-
-std::string Szimbolum(std::int32_t s) { return s == 0 ? "a" : Sz("b", static_cast<std::size_t>(s)); }
-
-TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
-  Veletlen v(20240611);
-  for (int proba = 0; proba < 400; ++proba) {
-    const std::string szoveg = VeletlenFeladat(kAproAlak, v);
-    SCOPED_TRACE(szoveg);
-    std::istringstream be(szoveg);
-    const Feladat feladat(be);
-    std::ostringstream ki;
-    Magyaraz(feladat, "feladat.txt", ki);
-    const std::string magyarazat = ki.str();
-    ASSERT_TRUE(ReszletesE(magyarazat));
-
-    // The verdict and its row agree with the fast engine and the reference chase.
-    const std::optional<std::size_t> referencia = ReferenciaTanuSor(feladat);
-    EXPECT_EQ(ReferenciatolElteres(feladat), "");
-    EXPECT_EQ(Dontes(magyarazat), feladat.VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
-    EXPECT_EQ(TanuSorMagyarazatbol(magyarazat), referencia);
-
-    // The listed steps are those of the chase, in its order, and a tableau
-    // follows every pass that changed something.
-    std::vector<Lepes> vart;
-    std::size_t valtozoMenetek = 0;
-    {
-      Uldozes u(feladat);
-      while (u.Menet([&](const Valtozas& v) {
-        vart.push_back(Lepes{v.fuggoseg + 1, v.i + 1, v.j + 1, Szimbolum(v.regi), Szimbolum(v.uj)});
-      })) {
-        ++valtozoMenetek;
-      }
-    }
-    std::vector<Lepes> kapott;
-    std::size_t tablak = 0;
-    for (const std::string& sor : Sorok(magyarazat)) {
-      if (const std::optional<Lepes> l = LepesSor(sor)) kapott.push_back(*l);
-      std::size_t poz = 0;
-      if (Kovetkezik(sor, poz, "Tablazat (") && Szam(sor, poz) && sor.substr(poz) == ". menet utan):") ++tablak;
-    }
-    EXPECT_EQ(kapott, vart);
-    EXPECT_EQ(tablak, valtozoMenetek);
-
-    // Every check of the judging sections passed.
-    EXPECT_FALSE(Tartalmaz(magyarazat, "BELSO HIBA")) << magyarazat;
-
-    // The tool's own words are plain ASCII.
-    for (const char c : magyarazat) {
-      ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "byte " << static_cast<int>(static_cast<unsigned char>(c));
-    }
-  }
-}
-
-// --- Names with any bytes -------------------------------------------------------
+bool ReszletesE(const std::string& magyarazat) { return Tartalmaz(magyarazat, "\nKezdő táblázat\n"); }
 
 // True when `s` is valid UTF-8 and holds no control character other than
 // '\n', no DEL and no C1 control.
@@ -241,6 +131,138 @@ bool TisztaE(const std::string& s) {
   return true;
 }
 
+// --- Golden files ----------------------------------------------------------
+
+// Every .vart file was read through by hand before it was stored: the chase
+// steps, the counterexample and its projections, the repair, each step of
+// the preservation test, the keys, the covers and the normal forms.
+TEST(MagyarazatArany, EgyezikAKezzelEllenorzottKimenettel) {
+  const char* const kNevek[] = {
+      "alap",                  // A,B / B,C / B->C
+      "tobb_menet",            // five components, four passes
+      "veszteseges",           // changes, yet no row of only a
+      "nincs_fuggoseg",        // components only
+      "ures",                  // empty file
+      "sema_figyelmeztetesek", // repeated name, equal components, white space, empty name
+      "nyil",                  // lines with a missing or malformed arrow
+      "hianyzo_nev",           // dependency names in no component, left and right
+      "furcsa_nevek",          // tab, NUL, UTF-8, C1, invalid bytes, quote, backslash
+      "osszefoglalo",          // 41 components: the summary
+      "fuggoseg_elveszett",    // street, city, zip: lossless, one dependency lost
+      "normalformak",          // one component in each of 1NF, 2NF, 3NF and BCNF
+      "lathatatlan",           // no-break and zero-width spaces, a joiner, a BOM inside, a control byte
+      "kulcs_nem_eleg",        // A / B,C with A->B, B->C: the key is a component already; the repair is A,B
+  };
+  // The English text of a few of them, in NAME.en.vart: every section and
+  // warning kind occurs in at least one.
+  const char* const kAngol[] = {"alap", "veszteseges", "sema_figyelmeztetesek", "nyil", "hianyzo_nev",
+                                "osszefoglalo", "fuggoseg_elveszett", "normalformak", "kulcs_nem_eleg"};
+  std::vector<std::tuple<std::string, Nyelv, std::string>> esetek;
+  for (const char* nev : kNevek) esetek.emplace_back(nev, Nyelv::kMagyar, ".vart");
+  for (const char* nev : kAngol) esetek.emplace_back(nev, Nyelv::kAngol, ".en.vart");
+  for (const auto& [nev, nyelv, kiterjesztes] : esetek) {
+    SCOPED_TRACE(nev + kiterjesztes);
+    const std::optional<std::string> feladat = FajlOlvas(AdatKonyvtar() / (nev + ".txt"));
+    const std::optional<std::string> vart = FajlOlvas(AdatKonyvtar() / (nev + kiterjesztes));
+    ASSERT_TRUE(feladat.has_value());
+    ASSERT_TRUE(vart.has_value());
+    EXPECT_EQ(Magyarazat(*feladat, nev + ".txt", nyelv), *vart);
+  }
+}
+
+// --- Agreement with the chase ------------------------------------------------
+
+struct Lepes {
+  std::size_t fuggoseg, i, j;
+  std::string regi, uj;
+  bool operator==(const Lepes&) const = default;
+};
+
+// Parses a step line "  F<n> (<dependency>): R<i> és R<j> egyezik a bal
+// oldalon; <column> oszlop: <old> -> <new>"; nothing for any other line.
+// The dependency and the column must not hold "): R" or " oszlop: ".
+std::optional<Lepes> LepesSor(const std::string& sor) {
+  std::size_t poz = 0;
+  if (!Kovetkezik(sor, poz, "  F")) return std::nullopt;
+  const std::optional<std::size_t> f = Szam(sor, poz);
+  if (!f || !Kovetkezik(sor, poz, " (")) return std::nullopt;
+  poz = sor.find("): R", poz);
+  if (poz == std::string::npos) return std::nullopt;
+  poz += 4;
+  const std::optional<std::size_t> i = Szam(sor, poz);
+  if (!i || !Kovetkezik(sor, poz, " és R")) return std::nullopt;
+  const std::optional<std::size_t> j = Szam(sor, poz);
+  if (!j || !Kovetkezik(sor, poz, " egyezik a bal oldalon; ")) return std::nullopt;
+  poz = sor.find(" oszlop: ", poz);
+  if (poz == std::string::npos) return std::nullopt;
+  poz += 9;
+  const std::size_t nyil = sor.find(" -> ", poz);
+  if (nyil == std::string::npos) return std::nullopt;
+  return Lepes{*f, *i, *j, sor.substr(poz, nyil - poz), sor.substr(nyil + 4)};
+}
+
+std::string Szimbolum(std::int32_t s) { return s == 0 ? "a" : Sz("b", static_cast<std::size_t>(s)); }
+
+TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
+  Veletlen v(20240611);
+  for (int proba = 0; proba < 400; ++proba) {
+    const std::string szoveg = VeletlenFeladat(kAproAlak, v);
+    SCOPED_TRACE(szoveg);
+    std::istringstream be(szoveg);
+    const Feladat feladat(be);
+    std::ostringstream ki;
+    Magyaraz(feladat, "feladat.txt", Nyelv::kMagyar, ki);
+    const std::string magyarazat = ki.str();
+    ASSERT_TRUE(ReszletesE(magyarazat));
+
+    // The verdict and its row agree with the fast engine and the reference chase.
+    const std::optional<std::size_t> referencia = ReferenciaTanuSor(feladat);
+    EXPECT_EQ(ReferenciatolElteres(feladat), "");
+    EXPECT_EQ(Dontes(magyarazat), feladat.VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
+    EXPECT_EQ(TanuSorMagyarazatbol(magyarazat), referencia);
+
+    // The listed steps are those of the chase, in its order, and a tableau
+    // follows every pass that changed something.
+    std::vector<Lepes> vart;
+    std::size_t valtozoMenetek = 0;
+    {
+      Uldozes u(feladat);
+      while (u.Menet([&](const Valtozas& v) {
+        vart.push_back(Lepes{v.fuggoseg + 1, v.i + 1, v.j + 1, Szimbolum(v.regi), Szimbolum(v.uj)});
+      })) {
+        ++valtozoMenetek;
+      }
+    }
+    std::vector<Lepes> kapott;
+    std::size_t tablak = 0;
+    for (const std::string& sor : Sorok(magyarazat)) {
+      if (const std::optional<Lepes> l = LepesSor(sor)) kapott.push_back(*l);
+      std::size_t poz = 0;
+      if (Kovetkezik(sor, poz, "Táblázat (") && Szam(sor, poz) && sor.substr(poz) == ". menet után):") ++tablak;
+    }
+    EXPECT_EQ(kapott, vart);
+    EXPECT_EQ(tablak, valtozoMenetek);
+
+    // Every check of the judging sections passed.
+    EXPECT_FALSE(Tartalmaz(magyarazat, "BELSŐ HIBA")) << magyarazat;
+
+    // The tool's own words are UTF-8 without control characters; the task's
+    // names here are plain letters.
+    EXPECT_TRUE(TisztaE(magyarazat)) << magyarazat;
+
+    // The English text fills every placeholder (a missing value throws), has
+    // passed the same checks and states the same verdict.
+    std::ostringstream angol;
+    ASSERT_NO_THROW(Magyaraz(feladat, "feladat.txt", Nyelv::kAngol, angol));
+    EXPECT_FALSE(Tartalmaz(angol.str(), "INTERNAL ERROR")) << angol.str();
+    EXPECT_TRUE(TisztaE(angol.str())) << angol.str();
+    EXPECT_TRUE(Tartalmaz(angol.str(), feladat.VesztesegmentesE() ? "\nVerdict: lossless join\n"
+                                                                  : "\nVerdict: not a lossless join\n"));
+  }
+}
+
+// --- Names with any bytes -------------------------------------------------------
+
 TEST(MagyarazatNevek, BarmilyenBajtLathatoanJelenikMeg) {
   // Names of random bytes (anything but ',' and '\n'), mixed with UTF-8
   // letters, so that valid and broken sequences both occur.
@@ -249,7 +271,7 @@ TEST(MagyarazatNevek, BarmilyenBajtLathatoanJelenikMeg) {
     const std::string szoveg = VeletlenFeladat(kBajtAlak, v);
     const Feladat feladat = Beolvas(szoveg);
     std::ostringstream ki;
-    Magyaraz(feladat, "feladat.txt", ki);
+    Magyaraz(feladat, "feladat.txt", Nyelv::kMagyar, ki);
     const std::string magyarazat = ki.str();
     ASSERT_TRUE(TisztaE(magyarazat)) << magyarazat;
     EXPECT_EQ(Dontes(magyarazat), feladat.VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
@@ -266,20 +288,20 @@ TEST(MagyarazatFigyelmeztetes, HibasNyilFelismerese) {
       {"A,B->C", nullptr},
       {"A->B-C", nullptr},  // a '-' inside a right-side name
       {"A-B>C", nullptr},   // reads as A->C, the arrow's parts are both there
-      {"B", "a ket oldal azonos"},
-      {"A,B", "a ket oldal azonos"},
-      {"A->A", "a ket oldal azonos"},
-      {"A>B", "az elso '>' elott nincs '-'"},
-      {"A>-B", "az elso '>' elott nincs '-'"},
-      {"A>B->C", "az elso '>' elott nincs '-'"},
-      {"A-B", "a '-' utan nincs '>'"},
-      {"A,B-", "a '-' utan nincs '>'"},
+      {"B", "a két oldal azonos"},
+      {"A,B", "a két oldal azonos"},
+      {"A->A", "a két oldal azonos"},
+      {"A>B", "az első '>' előtt nincs '-'"},
+      {"A>-B", "az első '>' előtt nincs '-'"},
+      {"A>B->C", "az első '>' előtt nincs '-'"},
+      {"A-B", "a '-' után nincs '>'"},
+      {"A,B-", "a '-' után nincs '>'"},
   };
   for (const auto& [sor, vart] : kEsetek) {
     SCOPED_TRACE(sor);
     const std::string magyarazat = Magyarazat(std::string("A,B\nB,C\n\n") + sor + '\n');
-    const bool jelzett = Tartalmaz(magyarazat, "a ket oldal azonos") ||
-                         Tartalmaz(magyarazat, "a nyil hibas vagy hianyzik");
+    const bool jelzett = Tartalmaz(magyarazat, "a két oldal azonos") ||
+                         Tartalmaz(magyarazat, "a nyíl hibás vagy hiányzik");
     if (vart == nullptr) {
       EXPECT_FALSE(jelzett) << magyarazat;
     } else {
@@ -294,13 +316,13 @@ TEST(MagyarazatFigyelmeztetes, NyilASemakKozott) {
   // dependency then reads as a component; the verdict stays what the rules
   // give, and the line is pointed out.
   const std::string magyarazat = Magyarazat("A,B\nB,C\nB->C\n");
-  EXPECT_TRUE(Tartalmaz(magyarazat, "  - feladat.txt:3: R3 (B->C): nyil (\"->\") all a semaban: \"B->C\".\n"))
+  EXPECT_TRUE(Tartalmaz(magyarazat, "  - feladat.txt:3: R3 (B->C): nyíl (\"->\") áll a sémában: \"B->C\".\n"))
       << magyarazat;
-  EXPECT_FALSE(Tartalmaz(magyarazat, "Figyelmeztetesek: nincsenek.")) << magyarazat;
+  EXPECT_FALSE(Tartalmaz(magyarazat, "Figyelmeztetések: nincsenek.")) << magyarazat;
   // An arrow's parts apart, or a '-' alone, is no arrow.
   for (const char* sema : {"A-,>B", "A-B", "A>B"}) {
     SCOPED_TRACE(sema);
-    EXPECT_FALSE(Tartalmaz(Magyarazat(std::string(sema) + "\nB,C\n\nB->C\n"), "all a semaban")) << sema;
+    EXPECT_FALSE(Tartalmaz(Magyarazat(std::string(sema) + "\nB,C\n\nB->C\n"), "áll a sémában")) << sema;
   }
 }
 
@@ -325,12 +347,12 @@ TEST(MagyarazatFigyelmeztetes, LathatatlanKarakterekSorszammal) {
     const std::string magyarazat = Magyarazat("A,B\n" + sema + ",C\n\n\n\n" + sema + "->A\n");
     std::size_t db = 0;
     for (const std::string& sor : Sorok(magyarazat)) {
-      if (!Tartalmaz(sor, "): lathatatlan karakter all a nevben: ")) continue;
+      if (!Tartalmaz(sor, "): láthatatlan karakter áll a névben: ")) continue;
       ++db;
       EXPECT_TRUE(sor.rfind("  - feladat.txt:2: R2 (", 0) == 0 || sor.rfind("  - feladat.txt:6: F1 (", 0) == 0) << sor;
     }
     EXPECT_EQ(db, vart ? 2u : 0u) << magyarazat;
-    EXPECT_EQ(Tartalmaz(magyarazat, "\" es \"B\"."), tars) << magyarazat;
+    EXPECT_EQ(Tartalmaz(magyarazat, "\" és \"B\"."), tars) << magyarazat;
   }
 }
 
@@ -352,8 +374,8 @@ std::string Csillag(std::size_t n, std::size_t kihagyott = 0) {
 TEST(MagyarazatNagy, OsszefoglaloDonteseEsTanuja) {
   const std::string vesztesegmentes = Magyarazat(Csillag(2000));
   EXPECT_FALSE(ReszletesE(vesztesegmentes));
-  EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\nSemak (sorok): 2000\nAttributumok (oszlopok): 3998\nFuggosegek: 1999\n"));
-  EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\nFigyelmeztetesek: nincsenek.\n"));
+  EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\nSémák (sorok): 2000\nAttribútumok (oszlopok): 3998\nFüggőségek: 1999\n"));
+  EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\nFigyelmeztetések: nincsenek.\n"));
   EXPECT_EQ(Dontes(vesztesegmentes), "vesztesegmentes");
   EXPECT_EQ(TanuSorMagyarazatbol(vesztesegmentes), std::optional<std::size_t>(1999));
   EXPECT_TRUE(Tartalmaz(vesztesegmentes, "\n  R2000: K1,K2,K3,"));
@@ -362,7 +384,7 @@ TEST(MagyarazatNagy, OsszefoglaloDonteseEsTanuja) {
   for (const std::string& sor : Sorok(vesztesegmentes)) {
     if (sor.rfind("  R2000: ", 0) != 0) continue;
     EXPECT_LT(sor.size(), 160u) << sor;
-    EXPECT_TRUE(Tartalmaz(sor, ",... (meg ") && Tartalmaz(sor, " nincs kiirva; osszesen 1999 nev)")) << sor;
+    EXPECT_TRUE(Tartalmaz(sor, ",... (még ") && Tartalmaz(sor, " nincs kiírva; összesen 1999 név)")) << sor;
   }
 
   const std::string veszteseges = Magyarazat(Csillag(2000, 1234));
@@ -376,14 +398,14 @@ TEST(MagyarazatNagy, FuggosegorzesOsszegzese) {
   const std::string magyarazat = Magyarazat(Csillag(2000) + "A1->A2\nK1->A2\nA1,K2->A2\n");
   EXPECT_FALSE(ReszletesE(magyarazat));
   EXPECT_TRUE(Tartalmaz(magyarazat,
-                        "\nFuggosegorzes (a vetitett fuggosegek felsorolasa nelkul):\n"
-                        "  megorzott, mert minden neve egy semaban all (vagy trivialis): 1999\n"
-                        "  megorzott a teljes vizsgalat szerint: 1\n"
+                        "\nFüggőségőrzés (a vetített függőségek felsorolása nélkül):\n"
+                        "  megőrzött, mert minden neve egy sémában áll (vagy triviális): 1999\n"
+                        "  megőrzött a teljes vizsgálat szerint: 1\n"
                         "  elveszett: 2\n"
-                        "  nem eldontott: 0\n"
-                        "  az elso elveszett fuggoseg: F2000 (A1->A2)\n"))
+                        "  nem eldöntött: 0\n"
+                        "  az első elveszett függőség: F2000 (A1->A2)\n"))
       << magyarazat;
-  EXPECT_TRUE(Tartalmaz(magyarazat, "\nKihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak."));
+  EXPECT_TRUE(Tartalmaz(magyarazat, "\nKihagyva: az ellenpélda, a javítás, a kulcsok és a normálformák."));
 }
 
 TEST(MagyarazatNagy, HosszuNevRovidul) {
@@ -402,9 +424,9 @@ TEST(MagyarazatNagy, HosszuNevRovidul) {
   EXPECT_LT(magyarazat.size(), std::size_t{10'000});
   EXPECT_EQ(Dontes(magyarazat), "vesztesegmentes");
   EXPECT_TRUE(Tartalmaz(magyarazat, "\n  R1: NNNN")) << magyarazat.substr(0, 2000);
-  EXPECT_TRUE(Tartalmaz(magyarazat, "N... (1000000 bajtos nev),... (meg 1 nev,")) << magyarazat.substr(0, 2000);
-  EXPECT_TRUE(Tartalmaz(magyarazat, "az elso elveszett fuggoseg: F2 (B1,B2->NNNN")) << magyarazat.substr(0, 2000);
-  EXPECT_TRUE(Tartalmaz(magyarazat, "N... (1000000 bajtos nev))\n")) << magyarazat.substr(0, 2000);
+  EXPECT_TRUE(Tartalmaz(magyarazat, "N... (1000000 bájtos név),... (még 1 név,")) << magyarazat.substr(0, 2000);
+  EXPECT_TRUE(Tartalmaz(magyarazat, "az első elveszett függőség: F2 (B1,B2->NNNN")) << magyarazat.substr(0, 2000);
+  EXPECT_TRUE(Tartalmaz(magyarazat, "N... (1000000 bájtos név))\n")) << magyarazat.substr(0, 2000);
 }
 
 TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
@@ -420,16 +442,16 @@ TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
   s += "Q->A1\nA1->Q,R\nA1\nA1>A2\nA1->,A2\n";
   const std::string magyarazat = Magyarazat(s);
   EXPECT_FALSE(ReszletesE(magyarazat));
-  EXPECT_TRUE(Tartalmaz(magyarazat, "\nSemak (sorok): 2005\n"));
+  EXPECT_TRUE(Tartalmaz(magyarazat, "\nSémák (sorok): 2005\n"));
   EXPECT_TRUE(Tartalmaz(magyarazat,
-                        "Figyelmeztetesek (fajtankent):\n"
-                        "  sor ures nevvel: 2\n"
-                        "  sor szokozzel kezdodo vagy vegzodo nevvel: 1\n"
-                        "  sema, amelyben egy nev tobbszor szerepel: 1\n"
-                        "  sema, amely egy korabbival azonos: 1\n"
-                        "  fuggoseg hianyzo vagy hibas nyillal, vagy azonos oldalakkal: 2\n"
-                        "  fuggoseg olyan nevvel, amely egyik semaban sincs: 3\n"
-                        "  sema, amelyben nyil all (valoszinuleg hianyzik az ures sor): 1\n"))
+                        "Figyelmeztetések (fajtánként):\n"
+                        "  sor üres névvel: 2\n"
+                        "  sor szóközzel kezdődő vagy végződő névvel: 1\n"
+                        "  séma, amelyben egy név többször szerepel: 1\n"
+                        "  séma, amely egy korábbival azonos: 1\n"
+                        "  függőség hiányzó vagy hibás nyíllal, vagy azonos oldalakkal: 2\n"
+                        "  függőség olyan névvel, amely egyik sémában sincs: 3\n"
+                        "  séma, amelyben nyíl áll (valószínűleg hiányzik az üres sor): 1\n"))
       << magyarazat;
   // The added columns X, Y, Z ... stand in no row of the star, so no row can
   // become all a.
@@ -471,6 +493,70 @@ TEST(MagyarazatNagy, MeretHatarok) {
     EXPECT_EQ(ReszletesE(magyarazat), reszletes) << magyarazat.substr(0, 300);
     std::istringstream be(szoveg);
     EXPECT_EQ(Dontes(magyarazat), Feladat(be).VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
+  }
+}
+
+// --- Statements under budgets ----------------------------------------------
+
+// What a budget cut short is said to be open, in the text of both languages
+// and in the JSON, and cheap facts are decided past the projection's limits,
+// so that no two statements contradict each other.
+TEST(MagyarazatKeret, NyitottAllitasNyitottnakMondva) {
+  std::string szeles;  // one component of 25 columns; A1 the single key
+  for (int i = 1; i <= 25; ++i) szeles += Sz(i == 1 ? "A" : ",A", static_cast<std::size_t>(i));
+  std::string szelesFd = "\n\nA1->";
+  for (int i = 2; i <= 25; ++i) szelesFd += Sz(i == 2 ? "A" : ",A", static_cast<std::size_t>(i));
+  struct Eset {
+    const char* nev;
+    std::string feladat;
+    std::size_t orzesMunka;
+    std::size_t bcnfElveszett, bcnfNyitott;  // by the BCNF proposal: lost found, undecided
+    const char* r1Forma;                     // R1's form in the JSON, "" for null
+    std::vector<std::string> van, nincs;     // lines the Hungarian text holds and does not hold
+  } esetek[] = {
+      // With no preservation work left the lost U,V->I is open, not preserved.
+      {"keret nelkul", "U,V,I\n\nU,V->I\nI->V\n", 0, 0, 1, "3NF",
+       {"Az eldöntött függőségek közül egy sem veszett el.",
+        "1 függőség megőrzését a munkakereten belül nem döntöttem el; közöttük"},
+       {"Minden függőség megőrzött."}},
+      {"kerettel", "U,V,I\n\nU,V->I\nI->V\n", JavaslatKorlatok{}.orzesMunka, 1, 0, "3NF",
+       {"Elveszett függőségek (egyik séma vetületéből sem következnek):", "  F1: U,V->I"},
+       {"Minden függőség megőrzött."}},
+      // 25 columns with a single key: the component's form and the whole
+      // schema's BCNF are decided, and said once.
+      {"egy kulcs", szeles + szelesFd + "\n", JavaslatKorlatok{}.orzesMunka, 0, 0, "BCNF",
+       {"A teljes séma már BCNF-ben van: nincs mit szétvágni.", "    Normálforma: BCNF",
+        "Ellenőrizve: veszteségmentes, minden séma BCNF."},
+       {"S1: a korlátokon belül nem döntöttem el, hogy BCNF-e, ezért nem vágtam tovább."}},
+      // Two keys over 25 columns: the component stays open, the whole schema is BCNF.
+      {"ket kulcs", szeles + szelesFd + "\nA2->A1\n", JavaslatKorlatok{}.orzesMunka, 0, 0, "",
+       {"A teljes séma már BCNF-ben van: nincs mit szétvágni.",
+        "Ellenőrizve: veszteségmentes, minden séma BCNF."},
+       {"S1: a korlátokon belül nem döntöttem el, hogy BCNF-e, ezért nem vágtam tovább."}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::istringstream be(e.feladat);
+    const Feladat feladat(be);
+    MagyarazatKorlatok k;
+    k.javaslat.orzesMunka = e.orzesMunka;
+    const MagyarazatAdat a = MagyarazatKeszit(feladat, "feladat.txt", k);
+    const nlohmann::json j = nlohmann::json::parse(MagyarazatJson(a));
+    const auto& bcnf = j["javaslatok"]["bcnf"];
+    EXPECT_EQ(bcnf["elveszett"].size(), e.bcnfElveszett);
+    EXPECT_EQ(bcnf["ellenorzes"]["orzesNemDontott"], e.bcnfNyitott);
+    EXPECT_EQ(bcnf["nemDontott"].size(), 0u);
+    EXPECT_EQ(j["korlatok"]["javaslat"]["orzesMunka"], e.orzesMunka);
+    const auto& forma = j["semaVizsgalatok"][0]["forma"];
+    EXPECT_EQ(forma.is_null() ? "" : forma.get<std::string>(), e.r1Forma);
+    std::ostringstream hu, en;
+    MagyarazatSzovegIr(a, Nyelv::kMagyar, hu);
+    MagyarazatSzovegIr(a, Nyelv::kAngol, en);
+    const std::vector<std::string> sorok = Sorok(hu.str());
+    for (const std::string& s : e.van) EXPECT_NE(std::find(sorok.begin(), sorok.end(), s), sorok.end()) << s;
+    for (const std::string& s : e.nincs) EXPECT_EQ(std::find(sorok.begin(), sorok.end(), s), sorok.end()) << s;
+    // The English text states the same open facts.
+    EXPECT_EQ(Tartalmaz(en.str(), "dependencies was not decided within the work budget"), e.bcnfNyitott > 0);
   }
 }
 

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "feladat/feladat.h"
 #include "feladat/nevmutatas.h"
+#include "nyelv/nyelv.h"
 
 namespace {
 
@@ -66,6 +69,13 @@ std::size_t Szelesseg(std::string_view s) {
   return n;
 }
 
+// A heading underlined with `vonal` as wide as it is.
+void Cim(std::string_view cim, char vonal, std::ostream& ki) {
+  ki << cim << '\n' << std::string(Szelesseg(cim), vonal) << '\n';
+}
+
+std::string Szam(std::size_t n) { return std::to_string(n); }
+
 std::string Szimbolum(std::int32_t s) { return s == 0 ? "a" : Fuz("b", std::to_string(s)); }
 
 std::string SorNev(std::size_t sor) { return Fuz("R", std::to_string(sor + 1)); }
@@ -89,7 +99,7 @@ std::string Helye(const MagyarazatAdat& a, const Figyelmeztetes& w) {
 
 // The warning as a teacher would say it, one or more lines without the
 // leading "- ".
-std::string FigyelmeztetesSzoveg(const MagyarazatAdat& a, const Figyelmeztetes& w) {
+std::string FigyelmeztetesSzoveg(const MagyarazatAdat& a, const Figyelmeztetes& w, Nyelv ny) {
   const Feladat& feladat = *a.feladat;
   std::string hely = Helye(a, w);
   if (w.fuggosegben) {
@@ -101,118 +111,79 @@ std::string FigyelmeztetesSzoveg(const MagyarazatAdat& a, const Figyelmeztetes& 
   // program makes of it.
   switch (w.fajta) {
     case Fajta::kUresNev:
-      return Fuz(hely, "ures nev all benne.\n",
-                 w.fuggosegben
-                     ? "    Ket vesszo all egymas utan, vesszo all egy oldal elejen vagy vegen, vagy\n"
-                       "    ures az egyik oldal. Az ures nev is nev: a program \"\" neven kezeli."
-                     : "    Ket vesszo all egymas utan, vagy vesszo all a sor elejen vagy vegen. Az\n"
-                       "    ures nev is nev: a program \"\" neven kezeli.");
+      return Fuz(hely, Mond(ny, Uz::kFigyUresNev), "\n",
+                 Mond(ny, w.fuggosegben ? Uz::kFigyUresNevFuggosegben : Uz::kFigyUresNevSemaban));
     case Fajta::kSzokoz:
-      return Fuz(hely, "szokoz (vagy mas ures karakter) all a nev szelen: ",
-                 IdezettLista(w.nevek),
-                 ".\n    A nevek pontos bajtsorozatok, ezert peldaul \" A\" es \"A\" ket kulonbozo nev.");
+      return Fuz(hely, Mond(ny, Uz::kFigySzokoz, {IdezettLista(w.nevek)}));
     case Fajta::kLathatatlan: {
-      std::string s = Fuz(hely, "lathatatlan karakter all a nevben: ", IdezettLista(w.nevek),
-                          ".\n    A kepernyon nem latszik, de a nev resze (itt \\uXXXX vagy \\xXX alakban all).");
+      std::string s = Fuz(hely, Mond(ny, Uz::kFigyLathatatlan, {IdezettLista(w.nevek)}));
       for (std::size_t i = 0; i < w.nevek.size() && i < w.tarsak.size(); ++i) {
         if (w.tarsak[i].empty()) continue;
-        s += Fuz("\n    Emiatt kulonbozo nevek: ", Idezett(w.nevek[i]), " es ", IdezettLista(w.tarsak[i]), ".");
+        MondHozza(s, ny, Uz::kFigyLathatatlanTarsak, {Idezett(w.nevek[i]), IdezettLista(w.tarsak[i])});
       }
       return s;
     }
     case Fajta::kIsmetlodo:
-      return Fuz(hely, "tobbszor szereplo nev: ", IdezettLista(w.nevek),
-                 ".\n    Az ismetles nem szamit: minden nevnek egy oszlopa van a tablazatban.");
+      return Fuz(hely, Mond(ny, Uz::kFigyIsmetlodo, {IdezettLista(w.nevek)}));
     case Fajta::kAzonos:
-      return Fuz(hely, "ugyanaz, mint ", SorNev(w.korabbi),
-                 ".\n    A felbontasban felesleges; kulon sora van a tablazatban, de a dontesen nem"
-                 "\n    valtoztat.");
+      return Fuz(hely, Mond(ny, Uz::kFigyAzonos, {SorNev(w.korabbi)}));
     case Fajta::kNyil:
       switch (w.nyil) {
         case NyilHiba::kAzonosOldalak:
-          return Fuz(hely,
-                     "a ket oldal azonos.\n"
-                     "    Vagy hianyzik a nyil (\"->\") a sorbol, es a program az egesz sort bal es\n"
-                     "    jobb oldalnak is veszi, vagy ez egy trivialis fuggoseg. Ilyen fuggoseg a\n"
-                     "    tablazaton soha semmit nem valtoztat.");
+          return Fuz(hely, Mond(ny, Uz::kFigyAzonosOldalak));
         case NyilHiba::kNincsKotojel:
-          return Fuz(hely,
-                     "a nyil hibas vagy hianyzik: az elso '>' elott nincs '-'.\n"
-                     "    A program a bal oldalt az elso '-' jelig olvassa (ha nincs, az egesz\n"
-                     "    sort), a jobb oldalt az elso '>' utantol.");
+          return Fuz(hely, Mond(ny, Uz::kFigyNincsKotojel));
         case NyilHiba::kNincsNagyobb:
-          return Fuz(hely,
-                     "a nyil hibas vagy hianyzik: a '-' utan nincs '>'.\n"
-                     "    A program a jobb oldalt az elso '>' utantol olvassa; ha nincs ilyen, az\n"
-                     "    egesz sort veszi jobb oldalnak.");
+          return Fuz(hely, Mond(ny, Uz::kFigyNincsNagyobb));
         case NyilHiba::kNincs:
           break;
       }
       return hely;
-    case Fajta::kHianyzoNev: {
-      std::string s = Fuz(hely, "nev, amely egyik semaban sincs:");
-      if (!w.nevek.empty()) s += Fuz(" bal oldalon ", IdezettLista(w.nevek));
-      if (!w.nevek.empty() && !w.jobbNevek.empty()) s += ";";
-      if (!w.jobbNevek.empty()) s += Fuz(" jobb oldalon ", IdezettLista(w.jobbNevek));
-      s += ".\n";
-      if (w.jobbNevek.empty()) {
-        s += "    A program minden sorban a-nak olvassa, ezert a bal oldalon sosem akadalyozza\n"
-             "    ket sor egyezeset.";
-      } else if (w.nevek.empty()) {
-        s += "    A program minden sorban a-nak olvassa, ezert a jobb oldalon semmit nem\n"
-             "    valtoztat.";
-      } else {
-        s += "    A program az ilyen nevet minden sorban a-nak olvassa: a bal oldalon sosem\n"
-             "    akadalyozza ket sor egyezeset, a jobb oldalon semmit nem valtoztat.";
-      }
-      return s;
-    }
+    case Fajta::kHianyzoNev:
+      if (w.jobbNevek.empty()) return Fuz(hely, Mond(ny, Uz::kFigyHianyzoBal, {IdezettLista(w.nevek)}));
+      if (w.nevek.empty()) return Fuz(hely, Mond(ny, Uz::kFigyHianyzoJobb, {IdezettLista(w.jobbNevek)}));
+      return Fuz(hely, Mond(ny, Uz::kFigyHianyzoMindket, {IdezettLista(w.nevek), IdezettLista(w.jobbNevek)}));
     case Fajta::kNyilSemaban:
-      return Fuz(hely, "nyil (\"->\") all a semaban: ", IdezettLista(w.nevek),
-                 ".\n    Valoszinuleg fuggoseg, es hianyzik elole az ures sor, amely a semakat a\n"
-                 "    fuggosegektol elvalasztja. A program semanak veszi, a nevet egy oszlopnak.");
+      return Fuz(hely, Mond(ny, Uz::kFigyNyilSemaban, {IdezettLista(w.nevek)}));
     case Fajta::kDb:
       break;
   }
   return hely;
 }
 
-const char* FajtaNev(Fajta f) {
+Uz FajtaNev(Fajta f) {
   switch (f) {
-    case Fajta::kUresNev: return "sor ures nevvel";
-    case Fajta::kSzokoz: return "sor szokozzel kezdodo vagy vegzodo nevvel";
-    case Fajta::kLathatatlan: return "sor lathatatlan karaktert tartalmazo nevvel";
-    case Fajta::kIsmetlodo: return "sema, amelyben egy nev tobbszor szerepel";
-    case Fajta::kAzonos: return "sema, amely egy korabbival azonos";
-    case Fajta::kNyil: return "fuggoseg hianyzo vagy hibas nyillal, vagy azonos oldalakkal";
-    case Fajta::kHianyzoNev: return "fuggoseg olyan nevvel, amely egyik semaban sincs";
-    case Fajta::kNyilSemaban: return "sema, amelyben nyil all (valoszinuleg hianyzik az ures sor)";
+    case Fajta::kUresNev: return Uz::kFajtaUresNev;
+    case Fajta::kSzokoz: return Uz::kFajtaSzokoz;
+    case Fajta::kLathatatlan: return Uz::kFajtaLathatatlan;
+    case Fajta::kIsmetlodo: return Uz::kFajtaIsmetlodo;
+    case Fajta::kAzonos: return Uz::kFajtaAzonos;
+    case Fajta::kNyil: return Uz::kFajtaNyil;
+    case Fajta::kHianyzoNev: return Uz::kFajtaHianyzoNev;
+    case Fajta::kNyilSemaban:
     case Fajta::kDb: break;
   }
-  return "";
+  return Uz::kFajtaNyilSemaban;
 }
 
-std::string TulNagySzoveg(const TulNagy& t) {
+std::string TulNagySzoveg(const TulNagy& t, Nyelv ny) {
   switch (t.ok) {
     case TulNagy::Ok::kSor:
-      return Fuz(std::to_string(t.ertek), " sema (sor) van, a magyarazat legfeljebb ", std::to_string(t.hatar),
-                 " sort mutat");
+      return Mond(ny, Uz::kTulNagySor, {Szam(t.ertek), Szam(t.hatar)});
     case TulNagy::Ok::kOszlop:
-      return Fuz(std::to_string(t.ertek), " attributum (oszlop) van, a magyarazat legfeljebb ",
-                 std::to_string(t.hatar), " oszlopot mutat");
+      return Mond(ny, Uz::kTulNagyOszlop, {Szam(t.ertek), Szam(t.hatar)});
     case TulNagy::Ok::kSzoveg:
-      return Fuz("a feladat szovege hosszabb ", std::to_string(t.hatar), " bajtnal");
+      return Mond(ny, Uz::kTulNagySzoveg, {Szam(t.hatar)});
     case TulNagy::Ok::kSzelesseg:
-      return Fuz("a tablazat egy sora ", std::to_string(t.ertek), " karakter szeles lenne, a magyarazat legfeljebb ",
-                 std::to_string(t.hatar), " karaktert mutat");
+      return Mond(ny, Uz::kTulNagySzelesseg, {Szam(t.ertek), Szam(t.hatar)});
   }
   return "";
 }
 
 // A set of columns by their names, in column order. The empty set shows as
 // "(ures)", a set of the empty name alone as "".
-std::string OszlopLista(const Feladat& feladat, const Oszlophalmaz& h) {
-  if (h.empty()) return "(ures)";
+std::string OszlopLista(const Feladat& feladat, const Oszlophalmaz& h, Nyelv ny) {
+  if (h.empty()) return Mond(ny, Uz::kUresHalmaz);
   if (h.size() == 1) return Nev(feladat.teljesSema->attributumok[h[0]]);
   std::string ki;
   for (std::size_t i = 0; i < h.size(); ++i) {
@@ -222,15 +193,15 @@ std::string OszlopLista(const Feladat& feladat, const Oszlophalmaz& h) {
   return ki;
 }
 
-std::string FdSzoveg(const Feladat& feladat, const Fd& f) {
-  return Fuz(OszlopLista(feladat, f.bal), "->", OszlopLista(feladat, f.jobb));
+std::string FdSzoveg(const Feladat& feladat, const Fd& f, Nyelv ny) {
+  return Fuz(OszlopLista(feladat, f.bal, ny), "->", OszlopLista(feladat, f.jobb, ny));
 }
 
 // The shown form of `nev`, cut after `hatar` screen columns when it is wider;
 // a cut name says how long it is. Only a prefix of the name is read: a code
 // point is at most four bytes, so the first 4 * hatar + 4 bytes show more than
 // `hatar` columns whenever the name does.
-std::string RovidNev(std::string_view nev, std::size_t hatar) {
+std::string RovidNev(std::string_view nev, std::size_t hatar, Nyelv ny) {
   const std::size_t olvasott = 4 * hatar + 4;
   std::string ki = NevMutatva(nev.substr(0, olvasott));
   if (nev.size() <= olvasott && Szelesseg(ki) <= hatar) return ki;
@@ -240,22 +211,21 @@ std::string RovidNev(std::string_view nev, std::size_t hatar) {
     if (pont++ == hatar) break;
   }
   ki.resize(i);
-  return Fuz(ki, "... (", std::to_string(nev.size()), " bajtos nev)");
+  return Mond(ny, Uz::kRovidNev, {ki, Szam(nev.size())});
 }
 
 // `nevek` as Lista writes them, cut after about `hatar` screen columns; what
 // is left out is counted.
-std::string RovidLista(const std::vector<std::string>& nevek, std::size_t hatar) {
+std::string RovidLista(const std::vector<std::string>& nevek, std::size_t hatar, Nyelv ny) {
   std::string ki;
   std::size_t szelesseg = 0;
   for (std::size_t i = 0; i < nevek.size(); ++i) {
-    const std::string nev = RovidNev(nevek[i], hatar);
+    const std::string nev = RovidNev(nevek[i], hatar, ny);
     const std::size_t sz = Szelesseg(nev) + (i > 0);
     if (szelesseg + sz > hatar && i > 0) {
       std::size_t bajt = 0;
       for (std::size_t k = i; k < nevek.size(); ++k) bajt += nevek[k].size() + 1;
-      return Fuz(ki, ",... (meg ", std::to_string(nevek.size() - i), " nev, ", std::to_string(bajt),
-                 " bajt nincs kiirva; osszesen ", std::to_string(nevek.size()), " nev)");
+      return Mond(ny, Uz::kRovidLista, {ki, Szam(nevek.size() - i), Szam(bajt), Szam(nevek.size())});
     }
     if (i > 0) ki.push_back(',');
     ki += nev;
@@ -266,75 +236,70 @@ std::string RovidLista(const std::vector<std::string>& nevek, std::size_t hatar)
 
 // The reason of the verdict: the row that proves a lossless join, or why
 // there is none. `rovid` cuts the row's names to about one line.
-void IndoklasIr(const MagyarazatAdat& a, bool rovid, std::ostream& ki) {
+void IndoklasIr(const MagyarazatAdat& a, bool rovid, Nyelv ny, std::ostream& ki) {
   switch (a.indoklas) {
     case Indoklas::kCsupaASor: {
       const std::vector<std::string>& nevek = a.feladat->semak[*a.tanu]->attributumok;
-      ki << "Indoklas: az " << SorNev(*a.tanu) << " sor minden oszlopaban a all, es ez az elso ilyen sor:\n"
-         << "  " << SorNev(*a.tanu) << ": " << (rovid ? RovidLista(nevek, kMaxOsszefoglaloSor) : Lista(nevek))
+      ki << Mond(ny, Uz::kIndoklasCsupaA, {SorNev(*a.tanu)}) << '\n'
+         << "  " << SorNev(*a.tanu) << ": " << (rovid ? RovidLista(nevek, kMaxOsszefoglaloSor, ny) : Lista(nevek))
          << '\n';
       break;
     }
     case Indoklas::kNincsSor:
-      ki << "Indoklas: a tablazatnak egyetlen sora sincs, igy csupa a sora sem.\n";
+      ki << Mond(ny, Uz::kIndoklasNincsSor) << '\n';
       break;
     case Indoklas::kNincsCsupaA:
-      ki << "Indoklas: a vegso tablazatban egyik sorban sem all minden oszlopban a.\n";
+      ki << Mond(ny, Uz::kIndoklasNincsCsupaA) << '\n';
       break;
   }
 }
 
-void Osszefoglalo(const MagyarazatAdat& a, std::ostream& ki) {
+void DontesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
+  ki << Mond(ny, a.tanu ? Uz::kDontesIgen : Uz::kDontesNem) << '\n';
+}
+
+void Osszefoglalo(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
-  ki << "A feladat tul nagy a lepesenkenti magyarazathoz:\n"
-     << "  " << TulNagySzoveg(*a.tulNagy) << ".\n"
-     << "Ezert csak osszefoglalot irok.\n\n";
-  ki << "Semak (sorok): " << feladat.semak.size() << '\n'
-     << "Attributumok (oszlopok): " << feladat.teljesSema->attributumok.size() << '\n'
-     << "Fuggosegek: " << feladat.fuggosegek.size() << "\n\n";
+  ki << Mond(ny, Uz::kOsszTulNagy, {TulNagySzoveg(*a.tulNagy, ny)}) << "\n\n";
+  ki << Mond(ny, Uz::kOsszSemak, {Szam(feladat.semak.size())}) << '\n'
+     << Mond(ny, Uz::kOsszAttributumok, {Szam(feladat.teljesSema->attributumok.size())}) << '\n'
+     << Mond(ny, Uz::kOsszFuggosegek, {Szam(feladat.fuggosegek.size())}) << "\n\n";
 
   std::string sorok;
   for (std::size_t f = 0; f < static_cast<std::size_t>(Fajta::kDb); ++f) {
     if (a.figyelmeztetesDb[f] == 0) continue;
-    sorok += Fuz("  ", FajtaNev(static_cast<Fajta>(f)), ": ", std::to_string(a.figyelmeztetesDb[f]), "\n");
+    sorok += Fuz("  ", Mond(ny, FajtaNev(static_cast<Fajta>(f))), ": ", Szam(a.figyelmeztetesDb[f]), "\n");
   }
   if (sorok.empty()) {
-    ki << "Figyelmeztetesek: nincsenek.\n\n";
+    ki << Mond(ny, Uz::kFigyelmeztetesekNincsenek) << "\n\n";
   } else {
-    ki << "Figyelmeztetesek (fajtankent):\n" << sorok << '\n';
+    ki << Mond(ny, Uz::kOsszFigyelmeztetesek) << '\n' << sorok << '\n';
   }
 
-  ki << "Dontes: " << (a.tanu ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
-  IndoklasIr(a, true, ki);
+  DontesIr(a, ny, ki);
+  IndoklasIr(a, true, ny, ki);
 
   if (!a.orzesOsszegzes) return;
   const OrzesOsszegzes& o = *a.orzesOsszegzes;
-  ki << "\nFuggosegorzes (a vetitett fuggosegek felsorolasa nelkul):\n"
-     << "  megorzott, mert minden neve egy semaban all (vagy trivialis): " << o.egySemaban << '\n'
-     << "  megorzott a teljes vizsgalat szerint: " << o.megorzott << '\n'
-     << "  elveszett: " << o.elveszett << '\n'
-     << "  nem eldontott: " << o.nemDontott;
-  ki << '\n';
+  ki << '\n' << Mond(ny, Uz::kOsszOrzesCim) << '\n'
+     << Mond(ny, Uz::kOsszOrzesEgySemaban, {Szam(o.egySemaban)}) << '\n'
+     << Mond(ny, Uz::kOsszOrzesMegorzott, {Szam(o.megorzott)}) << '\n'
+     << Mond(ny, Uz::kOsszOrzesElveszett, {Szam(o.elveszett)}) << '\n'
+     << Mond(ny, Uz::kOsszOrzesNemDontott, {Szam(o.nemDontott)}) << '\n';
   if (o.nemDontott > 0) {
-    ki << "    A munkakeret elfogyott: " << a.orzesKeret << " lepes (a bemenet " << a.korlatok.orzesKeretSzorzo
-       << "-szorosa es " << a.korlatok.orzesKeretAlap << ").\n"
-       << "    Egy fuggoseg teljes vizsgalata a semak szama szor a fuggosegek merete lepes\n"
-       << "    is lehet, ezert a program nem vizsgal tovabb.\n";
+    ki << Mond(ny, Uz::kOsszOrzesKeret,
+               {Szam(a.orzesKeret), Szam(a.korlatok.orzesKeretSzorzo), Szam(a.korlatok.orzesKeretAlap)})
+       << '\n';
   }
   if (o.elsoElveszett) {
-    ki << "  az elso elveszett fuggoseg" << (o.nemDontott > 0 ? " az eldontottek kozul" : "") << ": F"
-       << *o.elsoElveszett + 1 << " ("
-       << RovidLista(feladat.fuggosegek[*o.elsoElveszett]->bal, kMaxOsszefoglaloSor / 2) << "->"
-       << RovidLista(feladat.fuggosegek[*o.elsoElveszett]->jobb, kMaxOsszefoglaloSor / 2)
-       << ")\n";
+    const Fuggoseg& f = *feladat.fuggosegek[*o.elsoElveszett];
+    ki << Mond(ny, o.nemDontott > 0 ? Uz::kOsszElsoElveszettDontottek : Uz::kOsszElsoElveszett,
+               {Szam(*o.elsoElveszett + 1), Fuz(RovidLista(f.bal, kMaxOsszefoglaloSor / 2, ny), "->",
+                                                RovidLista(f.jobb, kMaxOsszefoglaloSor / 2, ny))})
+       << '\n';
   }
-  if (a.kihagyottNev) {
-    ki << "  A semakban nem szereplo neveket a fuggosegekbol elhagytam: a tablazat is a-nak\n"
-       << "  olvassa oket.\n";
-  }
-  ki << "\nKihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak. A kulcsok es a\n"
-     << "vetitett fuggosegek kiszamitasa a legrosszabb esetben exponencialis, az ellenpelda\n"
-     << "pedig a teljes vegso tablazat volna.\n";
+  if (a.kihagyottNev) ki << Mond(ny, Uz::kOsszKihagyottNev) << '\n';
+  ki << '\n' << Mond(ny, Uz::kOsszKihagyva) << '\n';
 }
 
 // The widths of the tableau's columns: the row labels first, then one per
@@ -350,7 +315,7 @@ std::vector<std::size_t> OszlopSzelessegek(const Feladat& feladat, const std::ve
 
 class Tablazat {
  public:
-  explicit Tablazat(const Feladat& feladat) : feladat_(feladat) {
+  Tablazat(const Feladat& feladat, Nyelv ny) : feladat_(feladat), ny_(ny) {
     for (const std::string& n : feladat.teljesSema->attributumok) fejlecek_.push_back(Nev(n));
     szelessegek_ = OszlopSzelessegek(feladat, fejlecek_);
   }
@@ -359,7 +324,7 @@ class Tablazat {
   // that `jelolt` (when given) sets get the all-a mark.
   void Ir(const std::vector<Sor>& tabla, const std::vector<bool>* jelolt, std::ostream& ki) const {
     if (feladat_.semak.empty()) {
-      ki << "  (ures tablazat: nincs egyetlen sema sem)\n";
+      ki << Mond(ny_, Uz::kUresTablazat) << '\n';
       return;
     }
     std::vector<std::size_t> sorok(tabla.size());
@@ -377,7 +342,7 @@ class Tablazat {
     for (const std::size_t r : sorok) {
       cellak.assign(1, SorNev(r));
       for (const std::int32_t s : tabla[r]) cellak.push_back(Szimbolum(s));
-      SorIr(cellak, szelessegek_, jelolt != nullptr && (*jelolt)[r] ? "<- csupa a" : "", ki);
+      SorIr(cellak, szelessegek_, jelolt != nullptr && (*jelolt)[r] ? Mond(ny_, Uz::kCsupaAJel) : "", ki);
     }
   }
 
@@ -415,236 +380,195 @@ class Tablazat {
   }
 
   const Feladat& feladat_;
+  Nyelv ny_;
   std::vector<std::string> fejlecek_;
   std::vector<std::size_t> szelessegek_;
 };
 
 // What names in no component and the empty name mean for a section, in one
 // line each; nothing when the task has neither.
-void NevMegjegyzes(const MagyarazatAdat& a, std::string_view kihagyott, std::ostream& ki) {
-  if (a.kihagyottNev) ki << kihagyott << '\n';
-  if (a.uresNev) ki << "Az ures nev (\"\") itt is kozonseges attributum; a listakban semmi sem all a\n"
-                     "helyen (ket vesszo kozott vagy a lista szelen).\n";
+void NevMegjegyzes(const MagyarazatAdat& a, Uz kihagyott, Nyelv ny, std::ostream& ki) {
+  if (a.kihagyottNev) ki << Mond(ny, kihagyott) << '\n';
+  if (a.uresNev) ki << Mond(ny, Uz::kUresNevMegjegyzes) << '\n';
 }
 
-void EllenpeldaIr(const MagyarazatAdat& a, const Tablazat& tablazat, std::ostream& ki) {
+void EllenpeldaIr(const MagyarazatAdat& a, const Tablazat& tablazat, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
-  ki << "\nEllenpelda\n"
-     << "==========\n";
+  ki << '\n';
+  Cim(Mond(ny, Uz::kEllenpeldaCim), '=', ki);
   if (a.ellenpeldaHibas || !a.ellenpelda) {
-    ki << "BELSO HIBA: a vegso tablazatbol keszult ellenpelda nem allta ki a program sajat\n"
-       << "ellenorzeset, ezert nem irom ki. Kerem, jelentse a program hibajat.\n";
+    ki << Mond(ny, Uz::kBelsoHibaEllenpelda) << '\n';
     return;
   }
   const Ellenpelda& e = *a.ellenpelda;
-  ki << "Olvassuk a vegso tablazat nehany sorat egy r relacionak: a szimbolumok az\n"
-     << "ertekek (minden oszlopnak sajat ertekei vannak, az A oszlop b1-e mas, mint a B\n"
-     << "oszlope). ";
-  if (e.legkevesebb) {
-    ki << "A legkevesebb sor, amely meg mutatja a veszteseget (kevesebb sorral\n"
-       << "a program nem talalt ilyet, pedig mindet kiprobalta):\n";
-  } else {
-    ki << "A legkevesebb sor, amelyet a program talalt, mielott a keresese\n"
-       << "munkakerete elfogyott (lehet, hogy kevesebb is eleg):\n";
-  }
-  NevMegjegyzes(a,
-                "A semakban nem szereplo nevek nem oszlopai r-nek; a fuggosegekbol elhagyjuk oket,\n"
-                "ahogy a tablazat is a-nak olvassa oket.",
-                ki);
+  const std::vector<std::string>& oszlopok = feladat.teljesSema->attributumok;
+  ki << Mond(ny, e.legkevesebb ? Uz::kEllenpeldaLegkevesebb : Uz::kEllenpeldaKeret,
+             {Nev(oszlopok[0]), Nev(oszlopok[std::min<std::size_t>(1, oszlopok.size() - 1)])})
+     << '\n';
+  NevMegjegyzes(a, Uz::kEllenpeldaKihagyott, ny, ki);
   ki << "r:\n";
   tablazat.Resz(a.vegsoTabla, e.forras, nullptr, ki);
-  if (feladat.fuggosegek.empty()) {
-    ki << "Nincs fuggoseg, igy r-tol semmit nem kell megkovetelni.\n";
-  } else {
-    ki << "r minden fuggoseget teljesit (a program ellenorizte): a vegso tablazat minden\n"
-       << "fuggoseget teljesit, hiszen az uldozes ezert ert veget, es igy barmely sorai is.\n";
-  }
-  ki << "r vetuletei a semakra:\n";
+  ki << Mond(ny, feladat.fuggosegek.empty() ? Uz::kEllenpeldaNincsFuggoseg : Uz::kEllenpeldaTeljesit) << '\n';
+  ki << Mond(ny, Uz::kEllenpeldaVetuletek) << '\n';
   for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
     ki << "  " << SorNev(k) << " (" << Lista(feladat.semak[k]->attributumok) << "):\n";
     tablazat.Vetulet(a.oszlopok.semak[k], e.vetuletek[k], ki);
   }
-  ki << "Minden vetuletben ott van ennek a sornak a semara eso resze, ezert a vetuletek\n"
-     << "termeszetes illesztese tartalmazza a sort:\n";
+  ki << Mond(ny, Uz::kEllenpeldaIllesztes) << '\n';
   tablazat.Vetulet(MindenOszlopa(a.oszlopok.oszlopDb), {e.sor}, ki);
-  ki << "r-ben viszont nincs ilyen sor. Az illesztes tehat tobb, mint r: a felbontas nem\n"
-     << "vesztesegmentes.\n";
+  ki << Mond(ny, Uz::kEllenpeldaZaras) << '\n';
 }
 
-std::string KulcsListaSzoveg(const Feladat& feladat, const std::vector<Oszlophalmaz>& kulcsok) {
+std::string KulcsListaSzoveg(const Feladat& feladat, const std::vector<Oszlophalmaz>& kulcsok, Nyelv ny) {
   std::string ki;
   for (std::size_t i = 0; i < kulcsok.size(); ++i) {
     if (i > 0) ki.append("; ");
-    ki += OszlopLista(feladat, kulcsok[i]);
+    ki += OszlopLista(feladat, kulcsok[i], ny);
   }
   return ki;
 }
 
-void JavitasIr(const MagyarazatAdat& a, std::ostream& ki) {
+void JavitasIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
-  ki << "\nJavitas\n"
-     << "=======\n";
+  ki << '\n';
+  Cim(Mond(ny, Uz::kJavitasCim), '=', ki);
   if (a.javitasHibas || !a.javitas) {
-    ki << "BELSO HIBA: a javitott felbontas a program szerint sem vesztesegmentes, ezert\n"
-       << "nem ajanlom. Kerem, jelentse a program hibajat.\n";
+    ki << Mond(ny, Uz::kBelsoHibaJavitas) << '\n';
     return;
   }
   const LegkisebbJavitas& j = *a.javitas;
   const std::size_t uj = feladat.semak.size();
-  const std::string sema = OszlopLista(feladat, j.sema);
-  ki << "Egyetlen uj semat veszunk a felbontashoz, ";
-  if (j.legkisebb) {
-    ki << "a leheto legkevesebb nevvel (a program\nminden kisebbet kiprobalt):\n";
-  } else {
-    ki << "a legkevesebb nevvel, amelyet a program\ntalalt, mielott a keresese munkakerete elfogyott (lehet kisebb is):\n";
-  }
+  const std::string sema = OszlopLista(feladat, j.sema, ny);
+  ki << Mond(ny, j.legkisebb ? Uz::kJavitasLegkisebb : Uz::kJavitasKeret) << '\n';
   ki << "  " << SorNev(uj) << ": " << sema << '\n';
   if (j.kulcsE) {
-    ki << "Ez a teljes sema egy kulcsa (lasd a Kulcsok reszt).\n";
+    ki << Mond(ny, Uz::kJavitasKulcs) << '\n';
   } else {
-    ki << "Ez nem kulcsa a teljes semanak.";
-    if (j.kulcsProbak.empty()) {
-      ki << '\n';
-    } else {
-      ki << " A kulcsok egymagukban nem elegek:\n";
-      for (const KulcsProba& p : j.kulcsProbak) {
-        ki << "  " << OszlopLista(feladat, p.kulcs) << ": ";
-        if (p.tartalmazo) {
-          ki << "mar benne van az " << SorNev(*p.tartalmazo) << " semaban, hozzaveve semmit nem valtoztat.\n";
-        } else {
-          ki << "a bovitett feladat ezzel sem vesztesegmentes.\n";
-        }
+    ki << Mond(ny, Uz::kJavitasNemKulcs);
+    if (!j.kulcsProbak.empty()) ki << Mond(ny, Uz::kJavitasKulcsokNemElegek);
+    ki << '\n';
+    for (const KulcsProba& p : j.kulcsProbak) {
+      const std::string kulcs = OszlopLista(feladat, p.kulcs, ny);
+      if (p.tartalmazo) {
+        ki << Mond(ny, Uz::kJavitasKulcsBenne, {kulcs, SorNev(*p.tartalmazo)}) << '\n';
+      } else {
+        ki << Mond(ny, Uz::kJavitasKulcsNemEleg, {kulcs}) << '\n';
       }
     }
   }
-  if (j.szuperkulcsKell) {
-    ki << "Egyik sema lezartja sem a teljes sema, ezert az uj semanak szuperkulcsnak kell\n"
-       << "lennie: csak az o sora lehet csupa a.\n";
-  }
-  ki << "A program a bovitett feladatot is eldontotte; vegso tablazataban az elso csupa\n"
-     << "a sor:\n"
+  if (j.szuperkulcsKell) ki << Mond(ny, Uz::kJavitasSzuperkulcs) << '\n';
+  ki << Mond(ny, Uz::kJavitasTanu) << '\n'
      << "  " << SorNev(*j.tanu) << ": " << (*j.tanu < uj ? Lista(feladat.semak[*j.tanu]->attributumok) : sema) << '\n';
 }
 
-void OrzesIr(const MagyarazatAdat& a, std::ostream& ki) {
+void OrzesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
-  ki << "\nFuggosegorzes\n"
-     << "=============\n";
+  ki << '\n';
+  Cim(Mond(ny, Uz::kOrzesCim), '=', ki);
   if (feladat.fuggosegek.empty()) {
-    ki << "Nincs fuggoseg, igy nincs mit megorizni.\n";
+    ki << Mond(ny, Uz::kOrzesNincsFuggoseg) << '\n';
     return;
   }
-  ki << "Egy X->Y fuggoseg megorzott, ha kovetkezik a semakra vetitett fuggosegekbol. A\n"
-     << "vizsgalat a vetitett fuggosegek felsorolasa nelkul: Z kezdetben X; ezutan sorra\n"
-     << "minden Ri semara Z-hez vesszuk a ((Z metszet Ri)+ metszet Ri) halmazt, amig Z no.\n"
-     << "A fuggoseg megorzott, ha Z vegul tartalmazza Y-t. (A + a lezarast jelenti az\n"
-     << "osszes fuggoseg szerint.)\n";
-  NevMegjegyzes(a,
-                "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk: a bal oldalon nem\n"
-                "szamitanak, a jobb oldalon nem kell elerni oket.",
-                ki);
+  ki << Mond(ny, Uz::kOrzesBevezetes) << '\n';
+  NevMegjegyzes(a, Uz::kOrzesKihagyott, ny, ki);
   for (std::size_t g = 0; g < a.orzes.size(); ++g) {
     const OrzesEredmeny& e = a.orzes[g];
     const bool megorzott = e.orzes == Orzes::kMegorzott;
-    ki << "  F" << g + 1 << " (" << FuggosegSzoveg(*feladat.fuggosegek[g])
-       << "): " << (megorzott ? "megorzott" : "elveszett") << '\n'
-       << "    Z = " << OszlopLista(feladat, a.oszlopok.fuggosegek[g].bal) << '\n';
+    ki << Mond(ny, megorzott ? Uz::kOrzesMegorzott : Uz::kOrzesElveszett,
+               {Szam(g + 1), FuggosegSzoveg(*feladat.fuggosegek[g])})
+       << '\n'
+       << "    Z = " << OszlopLista(feladat, a.oszlopok.fuggosegek[g].bal, ny) << '\n';
     for (std::size_t l = 0; l < e.lepesek.size(); ++l) {
-      ki << "    " << SorNev(e.lepesek[l].sema) << " (" << Lista(feladat.semak[e.lepesek[l].sema]->attributumok)
-         << ") utan: Z = " << OszlopLista(feladat, a.orzesZ[g][l]) << '\n';
+      const std::size_t k = e.lepesek[l].sema;
+      ki << Mond(ny, Uz::kOrzesLepes,
+                 {SorNev(k), Lista(feladat.semak[k]->attributumok), OszlopLista(feladat, a.orzesZ[g][l], ny)})
+         << '\n';
     }
     if (megorzott) {
-      ki << "    Z tartalmazza a jobb oldalt.\n";
+      ki << Mond(ny, Uz::kOrzesTartalmazza) << '\n';
     } else {
-      ki << "    Z tovabb nem no; a jobb oldalbol nem erte el: " << OszlopLista(feladat, e.hianyzo) << '\n';
+      ki << Mond(ny, Uz::kOrzesNemErte, {OszlopLista(feladat, e.hianyzo, ny)}) << '\n';
     }
   }
   if (a.orzesElveszett == 0) {
-    ki << "Minden fuggoseg megorzott: a felbontas fuggosegorzo.\n";
+    ki << Mond(ny, Uz::kOrzesMind) << '\n';
   } else {
-    ki << a.orzesElveszett << " fuggoseg elveszett: a felbontas nem fuggosegorzo.\n";
+    ki << Mond(ny, Uz::kOrzesElveszettDb, {Szam(a.orzesElveszett)}) << '\n';
   }
 }
 
-void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
+void KulcsNormalformaIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
   const NormalformaKorlatok& korlatok = a.korlatok.sema;
-  ki << "\nKulcsok es normalformak\n"
-     << "=======================\n";
-  NevMegjegyzes(a,
-                "A semakban nem szereplo nevek nem attributumai a teljes semanak; a fuggosegekbol\n"
-                "elhagyjuk oket.",
-                ki);
-  ki << "A teljes sema (" << OszlopLista(feladat, MindenOszlopa(a.oszlopok.oszlopDb)) << ") kulcsai: "
-     << KulcsListaSzoveg(feladat, a.kulcsok.kulcsok) << '\n';
-  if (!a.kulcsok.teljes) {
-    ki << "  (Tobb mint " << a.korlatok.kulcs << " kulcsa van; a tobbit nem kerestem.)\n";
-  }
-  ki << "A semak fuggosegei (a vetitett fuggosegek minimalis fedese), kulcsai es\n"
-     << "normalformaja (1NF < 2NF < 3NF < BCNF):\n";
+  ki << '\n';
+  Cim(Mond(ny, Uz::kKulcsCim), '=', ki);
+  NevMegjegyzes(a, Uz::kKulcsKihagyott, ny, ki);
+  ki << Mond(ny, Uz::kKulcsTeljes,
+             {OszlopLista(feladat, MindenOszlopa(a.oszlopok.oszlopDb), ny), KulcsListaSzoveg(feladat, a.kulcsok.kulcsok, ny)})
+     << '\n';
+  if (!a.kulcsok.teljes) ki << Mond(ny, Uz::kKulcsTobb, {Szam(a.korlatok.kulcs)}) << '\n';
+  ki << Mond(ny, Uz::kKulcsSemakBevezetes) << '\n';
   for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
     const SemaVizsgalat& v = a.semaVizsgalatok[k];
     const std::string nev = SorNev(k);
     ki << "  " << nev << " (" << Lista(feladat.semak[k]->attributumok) << ")\n";
+    const bool vetitesNelkul = v.hiany == SemaHiany::kTulSokOszlop || v.hiany == SemaHiany::kTulSokMunka;
     if (v.hiany == SemaHiany::kTulSokOszlop) {
-      ki << "    Nem szamoltam ki: " << a.oszlopok.semak[k].size() << " attributuma van, a vetites legfeljebb "
-         << korlatok.oszlop << "\n    attributumig keszul (a reszhalmazok szama 2^n).\n";
-      continue;
+      ki << Mond(ny, Uz::kKulcsTulSokOszlop, {Szam(a.oszlopok.semak[k].size()), Szam(korlatok.oszlop)}) << '\n';
     }
     if (v.hiany == SemaHiany::kTulSokMunka) {
-      ki << "    Nem szamoltam ki: a vetites tobb munka volna, mint amennyi keret maradt (egy\n"
-         << "    semara legfeljebb " << korlatok.munka << ", az osszes semara egyutt legfeljebb "
-         << a.korlatok.vetitesMunka << " lepes).\n";
-      continue;
+      ki << Mond(ny, Uz::kKulcsTulSokMunka, {Szam(korlatok.munka), Szam(a.korlatok.vetitesMunka)}) << '\n';
     }
-    if (v.fedes.empty()) {
-      ki << "    Fuggosegek: nincs nemtrivialis fuggosege.\n";
+    if (vetitesNelkul) {
+      // Judged all the same when it has a single key.
+      if (!v.forma) continue;
+      ki << Mond(ny, Uz::kKulcsEgyKulcs, {KulcsListaSzoveg(feladat, v.kulcsok.kulcsok, ny)}) << '\n';
+    } else if (v.fedes.empty()) {
+      ki << Mond(ny, Uz::kKulcsNincsFd) << '\n';
     } else {
       std::string fd;
       for (std::size_t i = 0; i < v.fedes.size(); ++i) {
         if (i > 0) fd.append("; ");
-        fd += FdSzoveg(feladat, v.fedes[i]);
+        fd += FdSzoveg(feladat, v.fedes[i], ny);
       }
-      ki << "    Fuggosegek: " << fd << '\n';
+      ki << Mond(ny, Uz::kKulcsFdk, {fd}) << '\n';
     }
-    ki << "    Kulcsok: " << KulcsListaSzoveg(feladat, v.kulcsok.kulcsok)
-       << (v.kulcsok.teljes ? "" : "; ... (tobb kulcsot nem kerestem)") << '\n';
+    if (!vetitesNelkul) {
+      ki << Mond(ny, v.kulcsok.teljes ? Uz::kKulcsKulcsok : Uz::kKulcsKulcsokNemMind,
+                 {KulcsListaSzoveg(feladat, v.kulcsok.kulcsok, ny)})
+         << '\n';
+    }
     if (v.forma) {
-      ki << "    Normalforma: " << NormalformaNev(*v.forma);
-      if (*v.forma == Normalforma::kBCNF && v.fedes.empty()) ki << " (nincs nemtrivialis fuggosege)";
-      ki << '\n';
+      const bool nincsFd = *v.forma == Normalforma::kBCNF && v.fedes.empty() && !vetitesNelkul;
+      ki << Mond(ny, nincsFd ? Uz::kKulcsNormalformaNincsFd : Uz::kKulcsNormalforma, {NormalformaNev(*v.forma)})
+         << '\n';
     } else if (!v.nyitott.empty()) {
       std::string nyitott;
       for (std::size_t i = 0; i < v.nyitott.size(); ++i) nyitott += Fuz(i > 0 ? ", " : "", NormalformaNev(v.nyitott[i]));
-      ki << "    Normalforma: nem dontottem el (" << nyitott << "). Ehhez tudni kellene, mely\n"
-         << "    attributumok elsodlegesek (valamely kulcs reszei); a kulcsok tobben vannak, mint\n"
-         << "    " << korlatok.kulcs << ", es a kereses tobb munka volna, mint a kerete (" << korlatok.kereses
-         << " lepes).\n";
+      ki << Mond(ny, Uz::kKulcsNemDontott, {nyitott, Szam(korlatok.kulcs), Szam(korlatok.kereses)}) << '\n';
     } else {
       continue;
     }
     for (const Megsertes& m : v.megsertesek) {
-      ki << "    Nem " << NormalformaNev(m.forma) << ": " << FdSzoveg(feladat, m.fuggoseg) << '\n';
+      ki << Mond(ny, Uz::kKulcsMegsertes, {NormalformaNev(m.forma), FdSzoveg(feladat, m.fuggoseg, ny)}) << '\n';
       if (!m.fedesbeli && !m.forras.empty()) {
         std::string forras;
         for (std::size_t i = 0; i < m.forras.size(); ++i) {
-          forras += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, v.fedes[m.forras[i]]));
+          forras += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, v.fedes[m.forras[i]], ny));
         }
-        ki << "      Nincs a fenti fuggosegek kozott, de kovetkezik ezekbol: " << forras << ".\n";
+        ki << Mond(ny, Uz::kKulcsForras, {forras}) << '\n';
       }
       switch (m.forma) {
         case Normalforma::k2NF:
-          ki << "      A bal oldal valodi resze egy kulcsnak (" << OszlopLista(feladat, m.kulcs)
-             << "), es a jobb oldal\n      nem elsodleges attributum (egyik kulcsnak sem resze).\n";
+          ki << Mond(ny, Uz::kKulcsMegsertes2NF, {OszlopLista(feladat, m.kulcs, ny)}) << '\n';
           break;
         case Normalforma::k3NF:
-          ki << "      A bal oldal nem szuperkulcs az " << nev << " semaban, es a jobb oldal nem\n"
-             << "      elsodleges attributum (egyik kulcsnak sem resze).\n";
+          ki << Mond(ny, Uz::kKulcsMegsertes3NF, {nev}) << '\n';
           break;
         case Normalforma::kBCNF:
-          ki << "      A bal oldal nem szuperkulcs az " << nev << " semaban.";
-          if (m.jobbPrim) ki << " (A jobb oldal elsodleges\n      attributum, ezert a 3NF-et nem serti.)";
-          if (!m.jobbPrimDontott) ki << " (Nem dontottem el, hogy\n      a jobb oldal elsodleges attributum-e.)";
+          ki << Mond(ny, Uz::kKulcsMegsertesBCNF, {nev});
+          if (m.jobbPrim) ki << Mond(ny, Uz::kKulcsJobbPrim);
+          if (!m.jobbPrimDontott) ki << Mond(ny, Uz::kKulcsJobbPrimNemDontott);
           ki << '\n';
           break;
         case Normalforma::k1NF:
@@ -654,135 +578,138 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, std::ostream& ki) {
   }
 }
 
-std::string FdLista(const Feladat& feladat, const std::vector<Fd>& fdk) {
-  if (fdk.empty()) return "nincs";
+std::string FdLista(const Feladat& feladat, const std::vector<Fd>& fdk, Nyelv ny) {
+  if (fdk.empty()) return Mond(ny, Uz::kNincs);
   std::string ki;
-  for (std::size_t i = 0; i < fdk.size(); ++i) ki += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, fdk[i]));
+  for (std::size_t i = 0; i < fdk.size(); ++i) ki += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, fdk[i], ny));
   return ki;
 }
 
+// The components a proposal dropped as needless, each with `uz`, and whether
+// the budget left the question open.
+void FeleslegesIr(const Feladat& feladat, const FeleslegesKereses& f, Uz uz, Nyelv ny, std::ostream& ki) {
+  for (const Oszlophalmaz& h : f.elhagyott) ki << Mond(ny, uz, {OszlopLista(feladat, h, ny)}) << '\n';
+  if (f.nyitott) ki << Mond(ny, Uz::kFeleslegesNyitott) << '\n';
+}
+
 // What a proposal's checks found, in one or two lines.
-void EllenorzesIr(const JavaslatEllenorzes& e, std::string_view forma, bool orzes, std::ostream& ki) {
-  ki << "Ellenorizve: " << (e.vesztesegmentes ? "vesztesegmentes" : "NEM vesztesegmentes");
+void EllenorzesIr(const JavaslatEllenorzes& e, std::string_view forma, bool orzes, Nyelv ny, std::ostream& ki) {
+  ki << Mond(ny, e.vesztesegmentes ? Uz::kEllenorizveIgen : Uz::kEllenorizveNem);
   if (e.nemVizsgalt.empty()) {
-    ki << ", minden sema " << forma;
+    ki << Mond(ny, Uz::kEllenorzesMindenSema, {forma});
   } else {
-    ki << "; " << e.nemVizsgalt.size() << " sema normalformajat a korlatokon belul nem dontottem el";
+    ki << Mond(ny, Uz::kEllenorzesNemVizsgalt, {Szam(e.nemVizsgalt.size())});
   }
   if (orzes) {
     if (e.nemMegorzott.empty() && e.orzesNemDontott == 0) {
-      ki << ", minden fuggoseg megorzott";
+      ki << Mond(ny, Uz::kEllenorzesMindenOrzott);
     } else if (e.orzesNemDontott > 0) {
-      ki << "; " << e.orzesNemDontott << " fuggoseg megorzeset a munkakereten belul nem dontottem el";
+      ki << Mond(ny, Uz::kEllenorzesOrzesNemDontott, {Szam(e.orzesNemDontott)});
     }
   }
   ki << ".\n";
 }
 
-void JavaslatokIr(const MagyarazatAdat& a, std::ostream& ki) {
+void JavaslatokIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
-  ki << "\nJavasolt felbontasok\n"
-     << "====================\n"
-     << "A teljes semat bontjuk fel ujra, a megadott semaktol fuggetlenul:\n"
-     << "  " << OszlopLista(feladat, MindenOszlopa(a.oszlopok.oszlopDb)) << '\n';
-  NevMegjegyzes(a, "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk.", ki);
+  ki << '\n';
+  Cim(Mond(ny, Uz::kJavaslatCim), '=', ki);
+  ki << Mond(ny, Uz::kJavaslatBevezetes) << '\n'
+     << "  " << OszlopLista(feladat, MindenOszlopa(a.oszlopok.oszlopDb), ny) << '\n';
+  NevMegjegyzes(a, Uz::kJavaslatKihagyott, ny, ki);
 
-  ki << "\n3NF szintezis\n"
-     << "-------------\n";
+  ki << '\n';
+  Cim(Mond(ny, Uz::kSzintezisCim), '-', ki);
   if (a.szintezisHibas || !a.szintezis) {
-    ki << "BELSO HIBA: a javaslat nem allta ki a program sajat ellenorzeset, ezert nem irom\n"
-       << "ki. Kerem, jelentse a program hibajat.\n";
+    ki << Mond(ny, Uz::kBelsoHibaJavaslat) << '\n';
   } else {
     const Szintezis& sz = *a.szintezis;
     const FedesLepesek& f = sz.fedes;
-    ki << "A minimalis fedes:\n"
-       << "  a jobb oldalak felbontva: " << FdLista(feladat, f.felbontott) << '\n';
+    ki << Mond(ny, Uz::kFedesCim) << '\n'
+       << Mond(ny, Uz::kFedesFelbontott, {FdLista(feladat, f.felbontott, ny)}) << '\n';
     for (const BalSzukites& b : f.balSzukitesek) {
-      ki << "  " << FdSzoveg(feladat, b.elotte) << ": a bal oldalrol "
-         << OszlopLista(feladat, Oszlophalmaz{b.oszlop}) << " elhagyhato (a tobbi is meghatarozza a jobb oldalt)\n";
+      ki << Mond(ny, Uz::kFedesBalSzukites,
+                 {FdSzoveg(feladat, b.elotte, ny), OszlopLista(feladat, Oszlophalmaz{b.oszlop}, ny)})
+         << '\n';
     }
-    for (const Fd& d : f.felesleges) {
-      ki << "  " << FdSzoveg(feladat, d) << ": felesleges, a tobbibol kovetkezik\n";
-    }
-    ki << "  minimalis fedes: " << FdLista(feladat, f.fedes) << '\n'
-       << "Minden bal oldalhoz egy sema, a bal oldal es minden jobb oldala:\n";
+    for (const Fd& d : f.felesleges) ki << Mond(ny, Uz::kFedesFelesleges, {FdSzoveg(feladat, d, ny)}) << '\n';
+    ki << Mond(ny, Uz::kFedesMinimalis, {FdLista(feladat, f.fedes, ny)}) << '\n'
+       << Mond(ny, Uz::kSzintezisSemak) << '\n';
     for (std::size_t i = 0; i < sz.semak.size(); ++i) {
       const SzintezisSema& s = sz.semak[i];
-      ki << "  S" << i + 1 << ": " << OszlopLista(feladat, s.sema);
+      ki << "  S" << i + 1 << ": " << OszlopLista(feladat, s.sema, ny);
       if (s.fedesbol.empty()) {
-        ki << " (kulcs)";
+        ki << Mond(ny, Uz::kSzintezisKulcsJel);
       } else {
         std::vector<Fd> fdk;
         for (const std::size_t d : s.fedesbol) fdk.push_back(f.fedes[d]);
-        ki << " (" << FdLista(feladat, fdk) << ")";
+        ki << " (" << FdLista(feladat, fdk, ny) << ")";
       }
       ki << '\n';
     }
-    if (sz.kulcsSema) {
-      ki << "Egyik sema sem tartalmazza a teljes sema egy kulcsat, ezert egy kulcs (" << OszlopLista(feladat, *sz.kulcsSema)
-         << ")\nis sema lett.\n";
-    }
-    for (const Oszlophalmaz& h : sz.elhagyott) {
-      ki << "Elhagyva, mert egy masik sema tartalmazza: " << OszlopLista(feladat, h) << '\n';
-    }
-    EllenorzesIr(sz.ellenorzes, "3NF", true, ki);
+    if (sz.kulcsSema) ki << Mond(ny, Uz::kSzintezisKulcsSema, {OszlopLista(feladat, *sz.kulcsSema, ny)}) << '\n';
+    for (const Oszlophalmaz& h : sz.elhagyott) ki << Mond(ny, Uz::kElhagyva, {OszlopLista(feladat, h, ny)}) << '\n';
+    FeleslegesIr(feladat, sz.felesleges, Uz::kFeleslegesElhagyva3NF, ny, ki);
+    EllenorzesIr(sz.ellenorzes, "3NF", true, ny, ki);
   }
 
-  ki << "\nBCNF felbontas\n"
-     << "--------------\n";
+  ki << '\n';
+  Cim(Mond(ny, Uz::kBcnfCim), '-', ki);
   if (a.bcnfHibas || !a.bcnf) {
-    ki << "BELSO HIBA: a javaslat nem allta ki a program sajat ellenorzeset, ezert nem irom\n"
-       << "ki. Kerem, jelentse a program hibajat.\n";
+    ki << Mond(ny, Uz::kBelsoHibaJavaslat) << '\n';
     return;
   }
   const BcnfFelbontas& b = *a.bcnf;
-  if (b.lepesek.empty()) {
-    ki << "A teljes sema mar BCNF-ben van: nincs mit szetvagni.\n";
-  } else {
-    ki << "Egy semat, amelyben X->Y serti a BCNF-et (X nem szuperkulcs benne), ketto valt\n"
-       << "fel: X es Y nevei, valamint a sema Y nelkul.\n";
-  }
+  ki << Mond(ny, b.szintezisbol ? Uz::kBcnfSzintezisbol : b.lepesek.empty() ? Uz::kBcnfMarBcnf : Uz::kBcnfBevezetes)
+     << '\n';
   for (std::size_t i = 0; i < b.lepesek.size(); ++i) {
     const BcnfLepes& l = b.lepesek[i];
-    ki << "  " << i + 1 << ". " << OszlopLista(feladat, l.sema) << ": " << FdSzoveg(feladat, l.fuggoseg)
-       << " (a bal oldal lezartjabol kimarad: " << OszlopLista(feladat, l.kimarad) << ")\n"
-       << "     -> " << OszlopLista(feladat, l.elso) << " es " << OszlopLista(feladat, l.masodik) << '\n';
+    ki << Mond(ny, Uz::kBcnfLepes,
+               {Szam(i + 1), OszlopLista(feladat, l.sema, ny), FdSzoveg(feladat, l.fuggoseg, ny),
+                OszlopLista(feladat, l.kimarad, ny), OszlopLista(feladat, l.elso, ny),
+                OszlopLista(feladat, l.masodik, ny)})
+       << '\n';
   }
-  ki << "Semak:\n";
-  for (std::size_t i = 0; i < b.semak.size(); ++i) ki << "  S" << i + 1 << ": " << OszlopLista(feladat, b.semak[i]) << '\n';
-  for (const Oszlophalmaz& h : b.elhagyott) ki << "Elhagyva, mert egy masik sema tartalmazza: " << OszlopLista(feladat, h) << '\n';
-  for (const std::size_t k : b.nemDontott) {
-    ki << "S" << k + 1 << ": a korlatokon belul nem dontottem el, hogy BCNF-e, ezert nem vagtam tovabb.\n";
-  }
-  if (b.lepesKorlat) ki << "A vagasok szama elerte a korlatot; tovabb nem vagtam.\n";
-  if (b.elveszett.empty()) {
-    ki << "Minden fuggoseg megorzott.\n";
+  ki << Mond(ny, Uz::kBcnfSemak) << '\n';
+  for (std::size_t i = 0; i < b.semak.size(); ++i) ki << "  S" << i + 1 << ": " << OszlopLista(feladat, b.semak[i], ny) << '\n';
+  for (const Oszlophalmaz& h : b.elhagyott) ki << Mond(ny, Uz::kElhagyva, {OszlopLista(feladat, h, ny)}) << '\n';
+  for (const std::size_t k : b.nemDontott) ki << Mond(ny, Uz::kBcnfNemDontott, {Szam(k + 1)}) << '\n';
+  FeleslegesIr(feladat, b.felesleges, Uz::kFeleslegesElhagyvaBCNF, ny, ki);
+  if (b.lepesKorlat) ki << Mond(ny, Uz::kBcnfLepesKorlat) << '\n';
+  const std::size_t nyitott = b.ellenorzes.orzesNemDontott;
+  if (!b.elveszett.empty()) {
+    ki << Mond(ny, Uz::kBcnfElveszett) << '\n';
+    for (const std::size_t g : b.elveszett) {
+      ki << Mond(ny, Uz::kBcnfElveszettSor, {Szam(g + 1), FuggosegSzoveg(*feladat.fuggosegek[g])}) << '\n';
+    }
   } else {
-    ki << "Elveszett fuggosegek (egyik sema vetuletebol sem kovetkeznek):";
-    for (const std::size_t g : b.elveszett) ki << " F" << g + 1;
-    ki << '\n';
+    ki << Mond(ny, nyitott == 0 ? Uz::kBcnfMindOrzott : Uz::kBcnfNincsElveszettNyitott) << '\n';
   }
-  EllenorzesIr(b.ellenorzes, "BCNF", false, ki);
+  if (nyitott > 0) ki << Mond(ny, Uz::kBcnfOrzesNyitott, {Szam(nyitott)}) << '\n';
+  if (b.keresesKifogyott) {
+    ki << Mond(ny, Uz::kBcnfKeresesKifogyott, {Szam(b.osszevetett)}) << '\n';
+  } else if (b.osszevetett > 1) {
+    ki << Mond(ny, Uz::kBcnfOsszevetve, {Szam(b.osszevetett)}) << '\n';
+  }
+  EllenorzesIr(b.ellenorzes, "BCNF", false, ny, ki);
 }
 
-void Reszletes(const MagyarazatAdat& a, std::ostream& ki) {
+void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
-  ki << "A feladat\n"
-     << "=========\n";
+  Cim(Mond(ny, Uz::kFeladatCim), '=', ki);
   if (feladat.semak.empty()) {
-    ki << "Semak: nincsenek (a fajl elso sora ures, vagy a fajl ures).\n";
+    ki << Mond(ny, Uz::kSemakNincsenek) << '\n';
   } else {
-    ki << "Semak (a felbontas tagjai, a fajl sorrendjeben):\n";
+    ki << Mond(ny, Uz::kSemakCim) << '\n';
     for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
       ki << "  " << SorNev(k) << ": " << Lista(feladat.semak[k]->attributumok) << '\n';
     }
-    ki << "Attributumok (a tablazat oszlopai, elso elofordulasuk sorrendjeben):\n  "
-       << Lista(feladat.teljesSema->attributumok) << '\n';
+    ki << Mond(ny, Uz::kAttributumokCim) << "\n  " << Lista(feladat.teljesSema->attributumok) << '\n';
   }
   if (feladat.fuggosegek.empty()) {
-    ki << "Fuggosegek: nincsenek.\n";
+    ki << Mond(ny, Uz::kFuggosegekNincsenek) << '\n';
   } else {
-    ki << "Fuggosegek (a fajl sorrendjeben):\n";
+    ki << Mond(ny, Uz::kFuggosegekCim) << '\n';
     for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {
       ki << "  F" << k + 1 << ": " << FuggosegSzoveg(*feladat.fuggosegek[k]) << '\n';
     }
@@ -790,79 +717,78 @@ void Reszletes(const MagyarazatAdat& a, std::ostream& ki) {
   ki << '\n';
 
   if (a.figyelmeztetesek.empty()) {
-    ki << "Figyelmeztetesek: nincsenek.\n\n";
+    ki << Mond(ny, Uz::kFigyelmeztetesekNincsenek) << "\n\n";
   } else {
-    ki << "Figyelmeztetesek\n"
-       << "================\n";
-    for (const Figyelmeztetes& w : a.figyelmeztetesek) ki << "  - " << FigyelmeztetesSzoveg(a, w) << '\n';
+    Cim(Mond(ny, Uz::kFigyelmeztetesekCim), '=', ki);
+    for (const Figyelmeztetes& w : a.figyelmeztetesek) ki << "  - " << FigyelmeztetesSzoveg(a, w, ny) << '\n';
     ki << '\n';
   }
 
-  const Tablazat tablazat(feladat);
-  ki << "Kezdo tablazat\n"
-     << "==============\n"
-     << "Minden semanak egy sor felel meg, minden attributumnak egy oszlop. Az Rk sorban\n"
-     << "a sema sajat oszlopaiban a all (a megkulonboztetett szimbolum), a tobbiben bk.\n\n";
+  const Tablazat tablazat(feladat, ny);
+  Cim(Mond(ny, Uz::kKezdoCim), '=', ki);
+  ki << Mond(ny, Uz::kKezdoBevezetes) << "\n\n";
   tablazat.Ir(a.kezdoTabla, nullptr, ki);
   ki << '\n';
 
-  ki << "Az uldozes lepesei\n"
-     << "==================\n"
-     << "Egy menetben sorra vesszuk a fuggosegeket, mindegyiknel az osszes sorparat\n"
-     << "(Ri es Rj, i < j). Ha a ket sor a bal oldal minden oszlopaban egyezik, akkor a\n"
-     << "jobb oldal minden oszlopaban, ahol kulonboznek, a nagyobb szimbolumot az egesz\n"
-     << "oszlopban a kisebbre csereljuk (a < b1 < b2 < ...): \"x -> y\" azt jelenti, hogy\n"
-     << "az oszlopban minden x helyere y kerul. A menetek addig ismetlodnek, amig egy\n"
-     << "menet mar semmit nem valtoztat.\n\n";
+  Cim(Mond(ny, Uz::kUldozesCim), '=', ki);
+  ki << Mond(ny, Uz::kUldozesBevezetes) << "\n\n";
   for (std::size_t m = 0; m < a.menetek.size(); ++m) {
-    ki << m + 1 << ". menet:\n";
+    ki << Mond(ny, Uz::kMenet, {Szam(m + 1)}) << '\n';
     for (const Valtozas& v : a.menetek[m].lepesek) {
-      ki << "  F" << v.fuggoseg + 1 << " (" << FuggosegSzoveg(*feladat.fuggosegek[v.fuggoseg]) << "): "
-         << SorNev(v.i) << " es " << SorNev(v.j) << " egyezik a bal oldalon; " << Nev(v.oszlop)
-         << " oszlop: " << Szimbolum(v.regi) << " -> " << Szimbolum(v.uj) << "\n";
+      ki << Mond(ny, Uz::kLepes,
+                 {Szam(v.fuggoseg + 1), FuggosegSzoveg(*feladat.fuggosegek[v.fuggoseg]), SorNev(v.i), SorNev(v.j),
+                  Nev(v.oszlop), Szimbolum(v.regi), Szimbolum(v.uj)})
+         << '\n';
     }
-    ki << "Tablazat (" << m + 1 << ". menet utan):\n";
+    ki << Mond(ny, Uz::kMenetUtan, {Szam(m + 1)}) << '\n';
     tablazat.Ir(a.menetek[m].tabla, nullptr, ki);
     ki << '\n';
   }
-  ki << a.menetek.size() + 1 << ". menet: nincs valtozas, az uldozes veget ert.\n\n";
+  ki << Mond(ny, Uz::kMenetVege, {Szam(a.menetek.size() + 1)}) << "\n\n";
 
-  ki << "Vegso tablazat\n"
-     << "==============\n";
+  Cim(Mond(ny, Uz::kVegsoCim), '=', ki);
   tablazat.Ir(a.vegsoTabla, &a.csupaASorok, ki);
   ki << '\n';
 
-  ki << "Dontes: " << (a.tanu ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
-  IndoklasIr(a, false, ki);
+  DontesIr(a, ny, ki);
+  IndoklasIr(a, false, ny, ki);
   if (a.uldozesElter) {
     // The fast engine and the step-by-step chase disagree: a fault of the
     // program, not of the task. Say so rather than leave a contradiction.
-    ki << "BELSO HIBA: a fenti tablazat szerint "
-       << (a.lepesenkentiTanu ? Fuz("az ", SorNev(*a.lepesenkentiTanu), " sor az elso csupa a sor")
-                              : "nincs csupa a sor")
-       << ". Kerem, jelentse a program hibajat.\n";
+    ki << Mond(ny, Uz::kBelsoHibaUldozes,
+               {a.lepesenkentiTanu ? Mond(ny, Uz::kBelsoHibaTanu, {SorNev(*a.lepesenkentiTanu)})
+                                   : Mond(ny, Uz::kBelsoHibaNincsTanu)})
+       << '\n';
   }
 
   if (feladat.semak.empty()) return;
   if (!a.tanu) {
-    EllenpeldaIr(a, tablazat, ki);
-    JavitasIr(a, ki);
+    EllenpeldaIr(a, tablazat, ny, ki);
+    JavitasIr(a, ny, ki);
   }
-  OrzesIr(a, ki);
-  KulcsNormalformaIr(a, ki);
-  JavaslatokIr(a, ki);
+  OrzesIr(a, ny, ki);
+  KulcsNormalformaIr(a, ny, ki);
+  JavaslatokIr(a, ny, ki);
 }
 
 }  // namespace
 
-void MagyarazatSzovegIr(const MagyarazatAdat& adat, std::ostream& ki) {
+void MagyarazatSzovegIr(const MagyarazatAdat& adat, Nyelv nyelv, std::ostream& ki) {
+  // Built whole before it is written: running out of memory writes nothing.
+  // Readable too (in and out), so that its buffer is written without a copy.
+  std::stringstream szoveg;
   if (adat.tulNagy) {
-    Osszefoglalo(adat, ki);
+    Osszefoglalo(adat, nyelv, szoveg);
   } else {
-    Reszletes(adat, ki);
+    Reszletes(adat, nyelv, szoveg);
   }
+  // A string stream that cannot grow sets its bad bit instead of throwing.
+  if (!szoveg) throw std::bad_alloc();
+  // Its buffer rather than view(), which the WebAssembly build's library
+  // lacks; an empty buffer would set the fail bit of `ki`.
+  if (szoveg.tellp() > 0) ki << szoveg.rdbuf();
 }
 
-void Magyaraz(const Feladat& feladat, std::string_view fajl, std::ostream& ki) {
-  MagyarazatSzovegIr(MagyarazatKeszit(feladat, fajl), ki);
+void Magyaraz(const Feladat& feladat, std::string_view fajl, Nyelv nyelv, std::ostream& ki) {
+  MagyarazatSzovegIr(MagyarazatKeszit(feladat, fajl), nyelv, ki);
 }

@@ -59,20 +59,44 @@ std::string_view Minta(Nyelv nyelv, Uz uz) {
 
 std::string_view UzNev(Uz uz) { return kNevek[static_cast<std::size_t>(uz)]; }
 
+namespace {
+
+// A placeholder at m[i]: "{n}" (the value) or "{n|one|other}" (the first form
+// when the n-th value is "1", else the second). Gives n, the forms (empty for
+// "{n}") and the length of the placeholder; nothing when none stands there.
+struct Hely {
+  std::size_t n;
+  bool valasztas;
+  std::string_view egy, tobb;
+  std::size_t hossz;
+};
+std::optional<Hely> HelyOlvas(std::string_view m, std::size_t i) {
+  if (m[i] != '{' || i + 2 >= m.size() || m[i + 1] < '0' || m[i + 1] > '9') return std::nullopt;
+  const auto n = static_cast<std::size_t>(m[i + 1] - '0');
+  if (m[i + 2] == '}') return Hely{n, false, {}, {}, 3};
+  if (m[i + 2] != '|') return std::nullopt;
+  const std::size_t vonal = m.find('|', i + 3);
+  const std::size_t vege = m.find('}', i + 3);
+  if (vonal == std::string_view::npos || vege == std::string_view::npos || vonal > vege) return std::nullopt;
+  return Hely{n, true, m.substr(i + 3, vonal - i - 3), m.substr(vonal + 1, vege - vonal - 1), vege + 1 - i};
+}
+
+}  // namespace
+
 void MondHozza(std::string& ki, Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek) {
   const std::string_view m = Minta(nyelv, uz);
   for (std::size_t i = 0; i < m.size(); ++i) {
     if (m[i] == '{' && i + 1 < m.size() && m[i + 1] == '{') {
       ki.push_back('{');
       ++i;
-    } else if (m[i] == '{' && i + 2 < m.size() && m[i + 1] >= '0' && m[i + 1] <= '9' && m[i + 2] == '}') {
-      const auto n = static_cast<std::size_t>(m[i + 1] - '0');
-      if (n >= ertekek.size()) {
-        throw std::logic_error("a(z) " + std::string(UzNev(uz)) + " mondat " + std::to_string(n) +
+    } else if (const std::optional<Hely> h = HelyOlvas(m, i)) {
+      if (h->n >= ertekek.size()) {
+        throw std::logic_error("a(z) " + std::string(UzNev(uz)) + " mondat " + std::to_string(h->n) +
                                ". helye nincs kitöltve");
       }
-      ki.append(*(ertekek.begin() + n));
-      i += 2;
+      const std::string_view ertek = *(ertekek.begin() + h->n);
+      ki.append(!h->valasztas ? ertek : ertek == "1" ? h->egy : h->tobb);
+      i += h->hossz - 1;
     } else {
       ki.push_back(m[i]);
     }
@@ -90,9 +114,9 @@ std::uint32_t Helyorzok(std::string_view m) {
   for (std::size_t i = 0; i < m.size(); ++i) {
     if (m[i] == '{' && i + 1 < m.size() && m[i + 1] == '{') {
       ++i;
-    } else if (m[i] == '{' && i + 2 < m.size() && m[i + 1] >= '0' && m[i + 1] <= '9' && m[i + 2] == '}') {
-      bitek |= 1u << (m[i + 1] - '0');
-      i += 2;
+    } else if (const std::optional<Hely> h = HelyOlvas(m, i)) {
+      bitek |= 1u << h->n;
+      i += h->hossz - 1;
     }
   }
   return bitek;

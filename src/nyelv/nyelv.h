@@ -5,7 +5,9 @@
 // Facts never change with the language; only their wording does.
 //
 // A catalog entry is UZ(kAzonosito, "text"), where the text may hold the
-// placeholders {0} ... {9}, filled in by Mond. "{{" stands for "{".
+// placeholders {0} ... {9}, filled in by Mond, and plural choices
+// {0|form|forms}: the first form when value 0 is "1", else the second (for
+// English nouns after a number; Hungarian needs none). "{{" stands for "{".
 #pragma once
 
 #include <cstddef>
@@ -55,6 +57,7 @@ std::string Mond(Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ert
 // The same, appended to `ki`.
 void MondHozza(std::string& ki, Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek = {});
 
-// The placeholder numbers that `minta` uses, one bit each ({0} is bit 0).
+// The placeholder numbers that `minta` uses, one bit each ({0} and
+// {0|a|b} are bit 0).
 // Both languages of an entry must use the same ones.
 std::uint32_t Helyorzok(std::string_view minta);

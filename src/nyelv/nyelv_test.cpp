@@ -27,6 +27,31 @@ TEST(Katalog, Kitoltes) {
   EXPECT_EQ(Mond(Nyelv::kAngol, Uz::kNemIrhato, {"{0}"}), "cannot be written: {0}");
   EXPECT_THROW(Mond(Nyelv::kMagyar, Uz::kNemIrhato), std::logic_error);
   EXPECT_EQ(Helyorzok("a {1} b {{0}} {0}"), 3u);
+  EXPECT_EQ(Helyorzok("{2|name|names} {x|y}"), 4u);
+}
+
+// English nouns after a number: the first form for exactly 1, the second for
+// anything else (0, 11, 21 as well); Hungarian keeps one form.
+TEST(Katalog, Tobbesszam) {
+  struct Eset {
+    const char* szam;
+    const char* vart;
+  };
+  const Eset esetek[] = {
+      {"1", "1 dependency lost: the decomposition is not dependency preserving."},
+      {"2", "2 dependencies lost: the decomposition is not dependency preserving."},
+      {"0", "0 dependencies lost: the decomposition is not dependency preserving."},
+      {"11", "11 dependencies lost: the decomposition is not dependency preserving."},
+  };
+  for (const Eset& e : esetek) {
+    EXPECT_EQ(Mond(Nyelv::kAngol, Uz::kOrzesElveszettDb, {e.szam}), e.vart) << e.szam;
+  }
+  EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kOrzesElveszettDb, {"2"}), "2 függőség elveszett: a felbontás nem függőségőrző.");
+  // Two choices on different values in one sentence.
+  EXPECT_EQ(Mond(Nyelv::kAngol, Uz::kRovidLista, {"A", "1", "7", "3"}),
+            "A,... (1 more name, 7 bytes not shown; 3 names in all)");
+  EXPECT_EQ(Mond(Nyelv::kAngol, Uz::kRovidLista, {"A", "2", "1", "3"}),
+            "A,... (2 more names, 1 byte not shown; 3 names in all)");
 }
 
 TEST(Katalog, NyelvAKornyezetbol) {

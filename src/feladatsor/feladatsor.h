@@ -1,0 +1,147 @@
+// Exercise sets: variants of a task with chosen properties, each checked by
+// the tool's own judgement, which is also its answer key.
+//
+// A variant is drawn from a seed alone (ValtozatKeszit); variant i of a set
+// from the seed ValtozatMag(mag, i), with the further condition that it is
+// not an earlier variant of the set under another naming. Everything depends
+// only on the properties and the seeds: the same bytes on every machine.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "feladat/feladat.h"
+#include "feladatsor/tulajdonsagok.h"
+#include "itelet/normalforma.h"
+#include "magyarazat/magyarazat.h"
+
+// The properties a variant may be asked to have; in the order of the options.
+enum class Tulajdonsag : std::uint8_t {
+  kAttributumok,     // names of the whole schema
+  kSemak,            // components
+  kFuggosegek,       // dependencies
+  kBal,              // names on each left side
+  kVesztesegmentes,  // the verdict of the chase
+  kMenetek,          // passes of the step-by-step chase that changed something
+  kKulcsok,          // candidate keys of the whole schema
+  kNormalforma,      // the highest normal form of the whole schema
+  kFuggosegorzo,     // every dependency preserved
+  kDb
+};
+inline constexpr std::size_t kTulajdonsagDb = static_cast<std::size_t>(Tulajdonsag::kDb);
+
+// The property's option name without "--" ("attributumok", ...), also its
+// field name in the JSON files.
+const char* TulajdonsagNev(Tulajdonsag t);
+
+// Where the attribute names come from: letters (A, B, ...) or meaningful
+// Hungarian words of the list szavak.inc.
+enum class NevForras : std::uint8_t { kBetuk, kSzavak };
+
+// What is asked; an empty property asks nothing. The structure (attributumok,
+// semak, fuggosegek, bal) is drawn from its range, with defaults when unset.
+struct Kert : Tulajdonsagok {
+  NevForras nevek = NevForras::kBetuk;
+};
+
+// The properties a variant has, as its judgement found them. A field the
+// judgement did not decide (a budget ran out) is empty, and meets no request.
+struct Elert {
+  std::size_t attributumok = 0, semak = 0, fuggosegek = 0;
+  std::size_t balLegkisebb = 0, balLegnagyobb = 0;  // names on a left side (0 without dependencies)
+  bool vesztesegmentes = false;
+  std::optional<std::size_t> menetek;
+  std::optional<std::size_t> kulcsok;
+  std::optional<Normalforma> normalforma;
+  std::optional<bool> fuggosegorzo;
+};
+
+// The properties of the task whose judgement is `adat` (a step-by-step
+// explanation or a summary); the whole schema's normal form is judged here.
+Elert ElertMer(const MagyarazatAdat& adat);
+
+// The properties of `kert` that `elert` misses, in option order; empty when
+// it meets all.
+std::vector<Tulajdonsag> Hianyok(const Kert& kert, const Elert& elert);
+
+// One generated variant: the task file's bytes, the task read back from them,
+// and its judgement (the answer key).
+struct Valtozat {
+  std::uint64_t mag = 0;
+  std::size_t sorszam = 0;  // 1-based; 0 for a variant made alone
+  std::string szoveg;
+  std::unique_ptr<Feladat> feladat;
+  MagyarazatAdat adat;  // points into *feladat
+  Elert elert;
+};
+
+// Why no variant was made: the property missed most often over `probak`
+// tries (the first in option order among equals) and how often; nothing when
+// the tries most often met every property but gave a task equal up to
+// renaming to an earlier variant of the set.
+struct Kudarc {
+  std::optional<Tulajdonsag> tulajdonsag;
+  std::size_t hianyDb = 0;
+  std::size_t probak = 0;
+};
+
+// Tries per variant before giving up.
+inline constexpr std::size_t kValtozatProbak = 4000;
+
+// The seed of variant `sorszam` of the set seeded `mag`: below 2^53, so that
+// it survives a JSON number in JavaScript.
+std::uint64_t ValtozatMag(std::uint64_t mag, std::size_t sorszam);
+
+// Draws tasks from the seed `mag` until one has all the properties of `kert`
+// (at most `probak` tries), and judges it as the file `fajl`. Deterministic in
+// its arguments. The page's "new task" and a set's variants both come from here.
+struct ValtozatEredmeny {
+  std::optional<Valtozat> valtozat;
+  Kudarc kudarc;  // when valtozat is empty
+};
+ValtozatEredmeny ValtozatKeszit(const Kert& kert, std::uint64_t mag, std::string_view fajl = "",
+                                std::size_t probak = kValtozatProbak);
+
+// True when a bijection of columns maps the components of `a` (as sets, as a
+// multiset of them) onto those of `b` and its dependencies (sides as sets,
+// the set of them) onto those of `b`. The search is bounded: past `keret`
+// candidate mappings it answers true, so a caller that rejects equals never
+// keeps a pair it could not tell apart.
+bool AtnevezesselEgyenloE(const Oszlopfeladat& a, const Oszlopfeladat& b, std::size_t keret = 200000);
+
+// A set of `darab` variants seeded `mag`: variant i (1-based) comes from the
+// seed ValtozatMag(mag, i), its tries continuing past any that equals an
+// earlier variant up to renaming. With `csak`, variants 1 .. *csak are made
+// (the earlier ones are needed to make it the same) and only that one is kept.
+// Files are named by the variant's number, zero-padded to at least 3 digits
+// and to the width of `darab`.
+struct Feladatsor {
+  std::uint64_t mag = 0;
+  Kert kert;
+  std::vector<Valtozat> valtozatok;
+  std::optional<Kudarc> kudarc;  // set: no set was made, for this reason
+  std::size_t szelesseg = 3;     // digits of the file numbers
+};
+Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab,
+                            std::optional<std::size_t> csak = std::nullopt);
+
+// The base name of variant `v`'s task file in `sor` ("007.txt"), and of its
+// key ("007.kulcs.json").
+std::string FeladatFajlNev(const Feladatsor& sor, const Valtozat& v);
+std::string KulcsFajlNev(const Feladatsor& sor, const Valtozat& v);
+
+// The files of a set, in the order to write them: each task, its key
+// ({"valtozat": {mag, sorszam, kert, elert, verzio}, "itelet": the task's
+// JSON explanation}), then index.json ({"formatum": 1, "valtozatok":
+// [{fajl, mag, tulajdonsagok, sha256}]}). JSON files end with a line feed.
+struct SorFajl {
+  std::string nev;
+  std::string tartalom;
+};
+std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor);

@@ -1,0 +1,64 @@
+#include "feladatsor/html.h"
+
+#include "feladat/feladat.h"
+#include "feladat/nevmutatas.h"
+
+std::string HtmlSzoveg(std::string_view s) {
+  std::string ki;
+  ki.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&': ki += "&amp;"; break;
+      case '<': ki += "&lt;"; break;
+      case '>': ki += "&gt;"; break;
+      case '"': ki += "&quot;"; break;
+      case '\'': ki += "&#39;"; break;
+      case '{': ki += "&#123;"; break;
+      case '}': ki += "&#125;"; break;
+      default: ki += c;
+    }
+  }
+  return ki;
+}
+
+std::string Nevsor(const MagyarazatAdat& adat, const Oszlophalmaz& h) {
+  std::string ki;
+  const std::vector<std::string>& nevek = adat.feladat->teljesSema->attributumok;
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    if (i) ki += ',';
+    NevMutat(nevek[h[i]], ki);
+  }
+  return ki;
+}
+
+std::string Nevsorok(const MagyarazatAdat& adat, const std::vector<Oszlophalmaz>& hk, std::string_view elvalaszto) {
+  std::string ki;
+  for (std::size_t i = 0; i < hk.size(); ++i) {
+    if (i) ki += elvalaszto;
+    ki += Nevsor(adat, hk[i]);
+  }
+  return ki;
+}
+
+namespace {
+
+std::string Lista(const std::vector<std::string>& nevek) {
+  std::string ki;
+  for (std::size_t i = 0; i < nevek.size(); ++i) {
+    if (i) ki += ',';
+    NevMutat(nevek[i], ki);
+  }
+  return ki;
+}
+
+}  // namespace
+
+std::string FeladatHtml(const MagyarazatAdat& adat, Nyelv nyelv) {
+  const Feladat& f = *adat.feladat;
+  std::string ki = "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorSemak)) + "</p>\n<pre>";
+  for (const auto& s : f.semak) ki += HtmlSzoveg(Lista(s->attributumok)) + "\n";
+  ki += "</pre>\n<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorFuggosegek)) + "</p>\n<pre>";
+  for (const auto& d : f.fuggosegek) ki += HtmlSzoveg(Lista(d->bal) + "->" + Lista(d->jobb)) + "\n";
+  ki += "</pre>\n";
+  return ki;
+}

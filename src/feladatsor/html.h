@@ -1,0 +1,26 @@
+// Text of exercise sets for HTML pages: escaping, and the task and its
+// answers' sets of names as a person reads them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "itelet/lezaras.h"
+#include "magyarazat/magyarazat.h"
+#include "nyelv/nyelv.h"
+
+// `s` with &, <, >, " and ' as named or numeric character references; braces
+// too, so that no text of a task reads as a Moodle cloze blank.
+std::string HtmlSzoveg(std::string_view s);
+
+// The shown form (NevMutat) of the names of columns `h` of `adat`'s task,
+// joined by ','; not escaped.
+std::string Nevsor(const MagyarazatAdat& adat, const Oszlophalmaz& h);
+
+// Sets of columns as Nevsor gives them, joined by `elvalaszto`.
+std::string Nevsorok(const MagyarazatAdat& adat, const std::vector<Oszlophalmaz>& hk, std::string_view elvalaszto);
+
+// The task of `adat` as HTML: a heading line and a <pre> for its components,
+// the same for its dependencies, in the task's own notation.
+std::string FeladatHtml(const MagyarazatAdat& adat, Nyelv nyelv);

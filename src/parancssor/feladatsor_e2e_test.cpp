@@ -1,0 +1,178 @@
+// The exercise-set modes run as a separate process.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "teszt/folyamat.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class FeladatsorE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string sablon = (fs::temp_directory_path() / "veszt_sor_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(sablon.data()), nullptr);
+    munka_ = sablon;
+    fs::create_directory(munka_ + "/.naplo");
+  }
+  void TearDown() override {
+    std::error_code h;
+    fs::remove_all(munka_, h);
+  }
+
+  e2e::Eredmeny Futtat(const std::vector<std::string>& args, const std::string& konyvtar = {}) {
+    e2e::Folyamat f = e2e::Indit(VESZT_BINARY, args, {}, konyvtar.empty() ? munka_ : konyvtar, munka_ + "/.naplo",
+                                 std::to_string(++futasok_));
+    return e2e::Var(f);
+  }
+
+  // The working directory's entries, the run logs left out.
+  std::map<std::string, std::string> Munka() const {
+    auto t = e2e::Tartalom(munka_);
+    std::erase_if(t, [](const auto& e) { return e.first.starts_with(".naplo"); });
+    return t;
+  }
+
+  std::string munka_;
+  int futasok_ = 0;
+};
+
+// A set is written whole: the tasks, their keys, the index; the key holds
+// what --json says of the task; the same options give the same bytes, and
+// --csak the one variant as the set has it.
+TEST_F(FeladatsorE2e, GeneralKulcsEsIsmetelheto) {
+  const std::vector<std::string> opciok = {"--darab", "4", "--mag", "99", "--attributumok", "5-6",
+                                           "--vesztesegmentes=igen", "--nevek", "szavak"};
+  auto args = opciok;
+  args.insert(args.begin(), {"--general", "sor"});
+  const e2e::Eredmeny e = Futtat(args);
+  ASSERT_EQ(e.allapot, 0) << e.hiba;
+  EXPECT_EQ(e.ki, "");
+  EXPECT_EQ(e.hiba, "");
+  const auto t = Munka();
+  std::vector<std::string> nevek;
+  for (const auto& [nev, _] : t) nevek.push_back(nev);
+  EXPECT_EQ(nevek, (std::vector<std::string>{"sor", "sor/001.kulcs.json", "sor/001.txt", "sor/002.kulcs.json",
+                                             "sor/002.txt", "sor/003.kulcs.json", "sor/003.txt",
+                                             "sor/004.kulcs.json", "sor/004.txt", "sor/index.json"}))
+      << "nothing else, no temporary directory left";
+
+  const json index = json::parse(t.at("sor/index.json"));
+  EXPECT_EQ(index.at("formatum"), 1);
+  ASSERT_EQ(index.at("valtozatok").size(), 4u);
+  for (int i = 1; i <= 4; ++i) {
+    const std::string szam = "00" + std::to_string(i);
+    SCOPED_TRACE("variant " + szam);
+    const json kulcs = json::parse(t.at("sor/" + szam + ".kulcs.json"));
+    EXPECT_EQ(kulcs.at("valtozat").at("sorszam"), i);
+    EXPECT_EQ(kulcs.at("valtozat").at("elert").at("vesztesegmentes"), true);
+    const e2e::Eredmeny j = Futtat({"--json", szam + ".txt"}, munka_ + "/sor");
+    ASSERT_EQ(j.allapot, 0) << j.hiba;
+    EXPECT_EQ(kulcs.at("itelet"), json::parse(j.ki)) << "the key is the task's own JSON judgement";
+    EXPECT_EQ(j.ki.find("\"dontes\":\"vesztesegmentes\"") != std::string::npos, true);
+    const json& v = index.at("valtozatok").at(i - 1);
+    EXPECT_EQ(v.at("fajl"), szam + ".txt");
+    EXPECT_EQ(v.at("mag"), kulcs.at("valtozat").at("mag"));
+    EXPECT_EQ(v.at("tulajdonsagok"), kulcs.at("valtozat").at("elert"));
+  }
+
+  args = opciok;
+  args.insert(args.begin(), {"--general", "masik"});
+  ASSERT_EQ(Futtat(args).allapot, 0);
+  args = opciok;
+  args.insert(args.begin(), {"--general", "egy", "--csak", "3"});
+  ASSERT_EQ(Futtat(args).allapot, 0);
+  const auto t2 = Munka();
+  for (const auto& [nev, tartalom] : t) {
+    if (nev == "sor") continue;
+    EXPECT_EQ(t2.at("masik" + nev.substr(3)), tartalom) << nev;
+  }
+  EXPECT_EQ(t2.at("egy/003.txt"), t.at("sor/003.txt"));
+  EXPECT_EQ(t2.at("egy/003.kulcs.json"), t.at("sor/003.kulcs.json"));
+  EXPECT_EQ(t2.count("egy/001.txt"), 0u);
+  EXPECT_EQ(json::parse(t2.at("egy/index.json")).at("valtozatok").at(0),
+            index.at("valtozatok").at(2));
+}
+
+// What is not written: the working directory is as it was, the status and
+// the message say why.
+TEST_F(FeladatsorE2e, GeneralHibak) {
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+    int allapot;
+    const char* uzenet;
+  };
+  const Eset esetek[] = {
+      {"a directory that is not empty", {"--general", "tele"}, 1,
+       "vesztesegmentes: tele: a könyvtár létezik, és nem üres\n"},
+      {"a file", {"--general", "fajl"}, 1, "vesztesegmentes: fajl: létezik, de nem könyvtár\n"},
+      {"no parent", {"--general", "nincs/sor"}, 1,
+       "vesztesegmentes: nincs/sor: nem írható: nincs ilyen fájl vagy könyvtár\n"},
+      {"one component cannot be lossy", {"--general", "uj", "--semak", "1", "--vesztesegmentes", "nem"}, 4,
+       "vesztesegmentes: uj: 4000 próbálkozásból sem lett olyan változat, amely minden kért tulajdonságnak "
+       "megfelel; leggyakrabban ez nem teljesült: --vesztesegmentes (4000 próbálkozásban)\n"},
+      {"English", {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--bal", "2"}, 4,
+       "vesztesegmentes: uj: no variant met every property asked for in 4000 tries; the one missed most "
+       "often: --bal (in 4000 tries)\n"},
+  };
+  for (const Eset& e : esetek) {
+    fs::create_directory(munka_ + "/tele");
+    e2e::Kiir(munka_ + "/tele/regi.txt", "regi");
+    e2e::Kiir(munka_ + "/fajl", "adat");
+    const auto elotte = Munka();
+    const e2e::Eredmeny r = Futtat(e.args);
+    EXPECT_EQ(r.allapot, e.allapot) << e.nev;
+    EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
+    EXPECT_EQ(Munka(), elotte) << e.nev << ": nothing written";
+  }
+  // An empty directory is filled.
+  fs::create_directory(munka_ + "/ures");
+  const e2e::Eredmeny r = Futtat({"--general", "ures/", "--darab", "1"});
+  EXPECT_EQ(r.allapot, 0) << r.hiba;
+  EXPECT_EQ(Munka().count("ures/001.txt"), 1u);
+}
+
+// The exports read a set only as --general wrote it: a changed task or a
+// missing index is an error, and the output file is not created.
+TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
+  ASSERT_EQ(Futtat({"--general", "sor", "--darab", "2"}).allapot, 0);
+  const e2e::Eredmeny jo = Futtat({"--moodle", "jo.xml", "sor"});
+  ASSERT_EQ(jo.allapot, 0) << jo.hiba;
+  EXPECT_EQ(jo.hiba, "");
+  EXPECT_TRUE(Munka().at("jo.xml").starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
+
+  struct Eset {
+    const char* nev;
+    std::function<void()> elront;
+    const char* uzenet;
+  };
+  const Eset esetek[] = {
+      {"a task changed after generating", [&] { e2e::Kiir(munka_ + "/sor/002.txt", "A,B\n\nA->B\n"); },
+       "vesztesegmentes: sor/002.txt: a feladat bájtjai eltérnek az index.json-ban rögzítettektől; a feladatsort "
+       "újra kell generálni\n"},
+      {"no index", [&] { fs::remove(munka_ + "/sor/index.json"); },
+       "vesztesegmentes: sor/index.json: nincs ilyen fájl vagy könyvtár\n"},
+      {"not an index", [&] { e2e::Kiir(munka_ + "/sor/index.json", "{\"formatum\": 2}"); },
+       "vesztesegmentes: sor/index.json: az index.json nem egy generált feladatsor indexe: formatum\n"},
+  };
+  for (const Eset& e : esetek) {
+    e.elront();
+    const e2e::Eredmeny r = Futtat({"--moodle", "ki.xml", "sor"});
+    EXPECT_EQ(r.allapot, 1) << e.nev;
+    EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
+    EXPECT_EQ(Munka().count("ki.xml"), 0u) << e.nev;
+  }
+}
+
+}  // namespace

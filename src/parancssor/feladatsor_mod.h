@@ -1,0 +1,37 @@
+// The exercise-set modes of the command line: --general writes a set into a
+// directory; the exports read one back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "feladatsor/feladatsor.h"
+#include "nyelv/nyelv.h"
+
+// Writes `fajlok` into the directory `ut`, which must not exist or be empty:
+// into a new directory beside it (.vesztesegmentes-XXXXXX), each file synced,
+// then renamed into place. The signals that end the process are held back
+// meanwhile, so they find the set complete or not begun. Returns 0, or the
+// errno of the failure (ENOTEMPTY, ENOTDIR for what stands at `ut`), in which
+// case nothing is left behind and `ut` is as it was.
+int KonyvtarbaIr(const std::string& ut, const std::vector<SorFajl>& fajlok);
+
+// vesztesegmentes --general KONYVTAR: makes the set and writes it. Returns the
+// exit status: 0, 1 (the directory), 4 (the properties were not met, with the
+// one missed most often named on `hibak`; nothing is written).
+int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, std::size_t darab,
+            std::optional<std::size_t> csak, Nyelv nyelv, std::ostream& hibak);
+
+// The variants of the set in the directory `konyvtar` as index.json lists
+// them, each task read from its file, checked against its SHA-256 in the
+// index and judged afresh. Nothing, with the message on `hibak`, when the
+// index or a task cannot be read or a task was changed.
+std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
+
+// vesztesegmentes --moodle FAJL KONYVTAR: the set as a Moodle XML file, written
+// as the report is (whole or not at all). Returns the exit status (0 or 1).
+int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);

@@ -1,0 +1,273 @@
+#include "parancssor/opciok.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+// Which modes an option belongs to, one bit per Mod.
+using Modok = unsigned;
+constexpr Modok Bit(Mod m) { return 1u << static_cast<unsigned>(m); }
+constexpr Modok kMindenMod = ~0u;
+
+enum class Fajta {
+  kJelzo,  // takes no value
+  kErtek,  // takes one value
+};
+
+// Every option but the modes, --help, --version and "--".
+struct Kapcsolo {
+  std::string_view nev;  // without the leading "--"
+  Fajta fajta;
+  Modok modok;  // the modes it may stand with
+};
+
+constexpr std::array kKapcsolok = {
+    Kapcsolo{"json", Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
+    Kapcsolo{"csv", Fajta::kJelzo, Bit(Mod::kErtekel)},
+    Kapcsolo{"nyelv", Fajta::kErtek, kMindenMod},
+    Kapcsolo{"pontozas", Fajta::kErtek, Bit(Mod::kErtekel)},
+    Kapcsolo{"visszajelzes", Fajta::kErtek, Bit(Mod::kErtekel)},
+    Kapcsolo{"mag", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"darab", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"csak", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"attributumok", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"semak", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"fuggosegek", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"bal", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"vesztesegmentes", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"menetek", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"kulcsok", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"normalforma", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"fuggosegorzo", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"nevek", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"csak-feladatok", Fajta::kJelzo, Bit(Mod::kNyomtat)},
+};
+
+constexpr std::array kModok = {Mod::kErtekel, Mod::kGeneral, Mod::kMoodle, Mod::kPrairielearn, Mod::kNyomtat};
+
+// The modes an option may stand with, as the message lists them.
+std::string ModLista(Modok modok) {
+  std::string ki;
+  if (modok & Bit(Mod::kAlap)) ki = "FELADAT";
+  for (const Mod m : kModok) {
+    if (!(modok & Bit(m))) continue;
+    if (!ki.empty()) ki += ", ";
+    ki += ModKapcsolo(m);
+  }
+  return ki;
+}
+
+// A decimal number without sign or spaces, at most `max`.
+std::optional<std::uint64_t> Szam(std::string_view s, std::uint64_t max) {
+  std::uint64_t n = 0;
+  if (s.empty()) return std::nullopt;
+  const auto [p, hiba] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (hiba != std::errc() || p != s.data() + s.size() || s[0] == '+' || n > max) return std::nullopt;
+  return n;
+}
+
+// "a" or "a-b" with a <= b.
+std::optional<Tartomany> TartomanyOlvas(std::string_view s) {
+  constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
+  const std::size_t kotojel = s.find('-');
+  const auto tol = Szam(s.substr(0, kotojel), kMax);
+  const auto ig = kotojel == std::string_view::npos ? tol : Szam(s.substr(kotojel + 1), kMax);
+  if (!tol || !ig || *tol > *ig) return std::nullopt;
+  return Tartomany{static_cast<std::uint32_t>(*tol), static_cast<std::uint32_t>(*ig)};
+}
+
+std::optional<bool> IgenNem(std::string_view s) {
+  if (s == "igen") return true;
+  if (s == "nem") return false;
+  return std::nullopt;
+}
+
+std::optional<Normalforma> FormaOlvas(std::string_view s) {
+  for (const Normalforma f : {Normalforma::k1NF, Normalforma::k2NF, Normalforma::k3NF, Normalforma::kBCNF}) {
+    const std::string_view nev = NormalformaNev(f);
+    if (s.size() != nev.size()) continue;
+    bool egyezik = true;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      const char c = s[i] >= 'a' && s[i] <= 'z' ? static_cast<char>(s[i] - 'a' + 'A') : s[i];
+      egyezik = egyezik && c == nev[i];
+    }
+    if (egyezik) return f;
+  }
+  return std::nullopt;
+}
+
+// Stores the value of option `nev`; false when the value is not one it takes.
+bool ErtekBeallit(Opciok& o, std::string_view nev, std::string_view v) {
+  Tulajdonsagok& t = o.tulajdonsagok;
+  auto tartomany = [&](std::optional<Tartomany>& hova) { return (hova = TartomanyOlvas(v)).has_value(); };
+  auto igenNem = [&](std::optional<bool>& hova) { return (hova = IgenNem(v)).has_value(); };
+  if (nev == "nyelv") return (o.nyelv = NyelvOlvas(v)).has_value();
+  if (nev == "pontozas") {
+    o.pontozas = std::string(v);
+    return !v.empty();
+  }
+  if (nev == "visszajelzes") {
+    if (v == "jelzes") o.visszajelzes = Visszajelzes::kJelzes;
+    else if (v == "tipp") o.visszajelzes = Visszajelzes::kTipp;
+    else if (v == "megoldas") o.visszajelzes = Visszajelzes::kMegoldas;
+    else return false;
+    return true;
+  }
+  if (nev == "mag") {
+    const auto n = Szam(v, std::numeric_limits<std::uint64_t>::max());
+    if (n) o.mag = *n;
+    return n.has_value();
+  }
+  if (nev == "darab" || nev == "csak") {
+    const auto n = Szam(v, 100000);
+    if (!n || *n == 0) return false;
+    if (nev == "darab") o.darab = static_cast<std::uint32_t>(*n);
+    else o.csak = static_cast<std::uint32_t>(*n);
+    return true;
+  }
+  if (nev == "attributumok") return tartomany(t.attributumok);
+  if (nev == "semak") return tartomany(t.semak);
+  if (nev == "fuggosegek") return tartomany(t.fuggosegek);
+  if (nev == "bal") return tartomany(t.bal);
+  if (nev == "menetek") return tartomany(t.menetek);
+  if (nev == "kulcsok") return tartomany(t.kulcsok);
+  if (nev == "vesztesegmentes") return igenNem(t.vesztesegmentes);
+  if (nev == "fuggosegorzo") return igenNem(t.fuggosegorzo);
+  if (nev == "normalforma") return (t.normalforma = FormaOlvas(v)).has_value();
+  if (nev == "nevek") {
+    if (v == "betuk") o.nevek = NevFajta::kBetuk;
+    else if (v == "szavak") o.nevek = NevFajta::kSzavak;
+    else return false;
+    return true;
+  }
+  return false;
+}
+
+// How many paths a mode takes: at least, at most.
+std::pair<std::size_t, std::size_t> UtakSzama(Mod mod) {
+  switch (mod) {
+    case Mod::kAlap: return {1, 2};
+    case Mod::kErtekel: return {2, std::numeric_limits<std::size_t>::max()};
+    case Mod::kGeneral: return {1, 1};
+    case Mod::kMoodle:
+    case Mod::kPrairielearn:
+    case Mod::kNyomtat: return {2, 2};
+  }
+  return {1, 2};
+}
+
+}  // namespace
+
+std::string_view ModKapcsolo(Mod mod) {
+  switch (mod) {
+    case Mod::kAlap: return "";
+    case Mod::kErtekel: return "--ertekel";
+    case Mod::kGeneral: return "--general";
+    case Mod::kMoodle: return "--moodle";
+    case Mod::kPrairielearn: return "--prairielearn";
+    case Mod::kNyomtat: return "--nyomtat";
+  }
+  return "";
+}
+
+std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
+  Opciok o;
+  // Options given, in order, for the check against the mode once it is known.
+  std::vector<std::pair<const Kapcsolo*, std::string>> adottak;
+  bool opcioVege = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (opcioVege || arg == "-" || arg.empty() || arg[0] != '-') {
+      o.utak.emplace_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      opcioVege = true;
+      continue;
+    }
+    if (arg == "-h" || arg == "--help") {
+      o.sugo = true;
+      continue;
+    }
+    if (arg == "--version") {
+      o.verzio = true;
+      continue;
+    }
+    bool mod = false;
+    for (const Mod m : kModok) {
+      if (arg != ModKapcsolo(m)) continue;
+      mod = true;
+      if (o.mod != Mod::kAlap && o.mod != m) return OpcioHiba{Uz::kKetMod, std::string(ModKapcsolo(o.mod)), std::string(arg)};
+      o.mod = m;
+    }
+    if (mod) continue;
+    // "--nev" or "--nev=ertek".
+    const std::size_t egyenlo = arg.find('=');
+    const std::string_view nev = arg.substr(0, egyenlo).substr(arg.starts_with("--") ? 2 : 1);
+    const Kapcsolo* k = nullptr;
+    for (const Kapcsolo& c : kKapcsolok) {
+      if (arg.starts_with("--") && c.nev == nev) k = &c;
+    }
+    if (k == nullptr) return OpcioHiba{Uz::kIsmeretlenKapcsolo, {}, std::string(arg)};
+    const std::string kapcsolo = "--" + std::string(k->nev);
+    if (k->fajta == Fajta::kJelzo) {
+      if (egyenlo != std::string_view::npos) return OpcioHiba{Uz::kNemKapErteket, kapcsolo, std::string(arg)};
+      adottak.emplace_back(k, std::string());
+      if (k->nev == "json") o.json = true;
+      if (k->nev == "csv") o.csv = true;
+      if (k->nev == "csak-feladatok") o.csakFeladatok = true;
+      continue;
+    }
+    std::string_view ertek;
+    if (egyenlo != std::string_view::npos) {
+      ertek = arg.substr(egyenlo + 1);
+    } else if (i + 1 < argc) {
+      ertek = argv[++i];
+    } else {
+      return OpcioHiba{Uz::kHianyzoErtek, kapcsolo, std::string(arg)};
+    }
+    if (!ErtekBeallit(o, k->nev, ertek)) return OpcioHiba{Uz::kRosszErtek, kapcsolo, std::string(ertek)};
+    adottak.emplace_back(k, std::string(ertek));
+  }
+  // --help and --version act alone, whatever else the line holds.
+  if (o.sugo || o.verzio) return o;
+  for (const auto& [k, ertek] : adottak) {
+    if (!(k->modok & Bit(o.mod))) {
+      return OpcioHiba{Uz::kCsakModdal, "--" + std::string(k->nev), ModLista(k->modok)};
+    }
+  }
+  if (o.json && o.csv) return OpcioHiba{Uz::kJsonVagyCsv, {}, "--csv"};
+  const auto [legalabb, legfeljebb] = UtakSzama(o.mod);
+  if (o.utak.empty()) {
+    if (o.mod == Mod::kAlap) return OpcioHiba{std::nullopt, {}, {}};
+    return OpcioHiba{Uz::kKevesUt, std::string(ModKapcsolo(o.mod)), {}};
+  }
+  if (o.utak.size() > legfeljebb) return OpcioHiba{Uz::kTulSokArgumentum, {}, o.utak[legfeljebb]};
+  if (o.utak.size() < legalabb) return OpcioHiba{Uz::kKevesUt, std::string(ModKapcsolo(o.mod)), {}};
+  if (o.mod == Mod::kAlap && o.json && o.utak.size() == 2) return OpcioHiba{Uz::kJsonJelentessel, {}, o.utak[1]};
+  if (o.mod == Mod::kGeneral && o.csak && *o.csak > o.darab) {
+    return OpcioHiba{Uz::kCsakTulNagy, std::to_string(o.darab), std::to_string(*o.csak)};
+  }
+  return o;
+}
+
+std::optional<Nyelv> KertNyelv(int argc, const char* const* argv) {
+  std::optional<Nyelv> nyelv;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg.starts_with("--nyelv=")) {
+      nyelv = NyelvOlvas(arg.substr(8));
+    } else if (arg == "--nyelv" && i + 1 < argc) {
+      nyelv = NyelvOlvas(argv[++i]);
+    } else if (arg.starts_with("--") && arg.find('=') == std::string_view::npos) {
+      // Another value option's value is not looked at as an option.
+      for (const Kapcsolo& k : kKapcsolok) {
+        if (k.fajta == Fajta::kErtek && arg.substr(2) == k.nev) ++i;
+      }
+    }
+  }
+  return nyelv;
+}

@@ -1,0 +1,67 @@
+// The command line taken apart: which mode runs, its paths in the order given,
+// and the options, checked for their values and for the mode they belong to.
+// Reading it touches no file: an error here stops the run before anything is
+// opened.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "ertekeles/visszajelzes.h"
+#include "feladatsor/tulajdonsagok.h"
+#include "nyelv/nyelv.h"
+
+// What the run does. Without a mode: one path explains the task, two write
+// the report.
+enum class Mod { kAlap, kErtekel, kGeneral, kMoodle, kPrairielearn, kNyomtat };
+
+// The option that selects `mod` ("--ertekel"); "" for kAlap.
+std::string_view ModKapcsolo(Mod mod);
+
+
+enum class NevFajta { kBetuk, kSzavak };
+
+struct Opciok {
+  Mod mod = Mod::kAlap;
+  std::vector<std::string> utak;  // in the order given; "-" is a standard stream
+  bool sugo = false;              // --help, -h
+  bool verzio = false;            // --version
+  bool json = false;
+  bool csv = false;
+  std::optional<Nyelv> nyelv;
+  // --ertekel
+  std::optional<std::string> pontozas;  // the weights' file
+  Visszajelzes visszajelzes = Visszajelzes::kTipp;
+  // --general
+  std::uint64_t mag = 1;
+  std::uint32_t darab = 10;
+  std::optional<std::uint32_t> csak;  // 1-based number of the one variant to make
+  Tulajdonsagok tulajdonsagok;
+  NevFajta nevek = NevFajta::kBetuk;
+  // --nyomtat
+  bool csakFeladatok = false;
+};
+
+// A command line that cannot be run: status 2. `uz` says what is wrong, with
+// `ertek` for its placeholder {0}; `arg` is the argument it is about (it may be
+// empty). Without `uz` (no path at all) there is nothing to say but the usage.
+struct OpcioHiba {
+  std::optional<Uz> uz;
+  std::string ertek;
+  std::string arg;
+};
+
+// Reads argv[1..argc). Every argument that starts with '-' is an option
+// wherever it stands, except '-' itself and everything after "--". A value
+// option takes its value as --x=v or from the next argument, which is then
+// never a path. --help and --version are kept for the caller to act on alone.
+std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv);
+
+// The language --nyelv asks for, found even on a line that OpciokOlvas
+// refuses, so that the refusal is worded in it; nothing when it is not given
+// or is not a language.
+std::optional<Nyelv> KertNyelv(int argc, const char* const* argv);

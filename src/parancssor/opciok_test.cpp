@@ -1,0 +1,127 @@
+#include "parancssor/opciok.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::variant<Opciok, OpcioHiba> Olvas(std::vector<const char*> args) {
+  args.insert(args.begin(), "vesztesegmentes");
+  return OpciokOlvas(static_cast<int>(args.size()), args.data());
+}
+
+Opciok Jo(const std::variant<Opciok, OpcioHiba>& v, const char* eset) {
+  if (const auto* h = std::get_if<OpcioHiba>(&v)) {
+    ADD_FAILURE() << eset << ": refused: " << (h->uz ? UzNev(*h->uz) : "usage") << " " << h->arg;
+    return {};
+  }
+  return std::get<Opciok>(v);
+}
+
+TEST(Opciok, ModokEsUtak) {
+  struct Eset {
+    const char* nev;
+    std::vector<const char*> args;
+    Mod mod;
+    std::vector<std::string> utak;
+  };
+  const Eset esetek[] = {
+      {"explanation", {"t.txt"}, Mod::kAlap, {"t.txt"}},
+      {"report", {"t.txt", "r.txt"}, Mod::kAlap, {"t.txt", "r.txt"}},
+      {"grader, answers in order", {"--ertekel", "t.txt", "a.json", "-", "b.txt"}, Mod::kErtekel,
+       {"t.txt", "a.json", "-", "b.txt"}},
+      {"mode after its paths", {"t.txt", "a.txt", "--ertekel"}, Mod::kErtekel, {"t.txt", "a.txt"}},
+      {"mode given twice", {"--general", "d", "--general"}, Mod::kGeneral, {"d"}},
+      {"moodle", {"--moodle", "k.xml", "d"}, Mod::kMoodle, {"k.xml", "d"}},
+      {"prairielearn", {"--prairielearn", "cel", "d"}, Mod::kPrairielearn, {"cel", "d"}},
+      {"print", {"--nyomtat", "l.html", "d", "--csak-feladatok"}, Mod::kNyomtat, {"l.html", "d"}},
+      {"paths after -- start with -", {"--", "-t.txt", "--json"}, Mod::kAlap, {"-t.txt", "--json"}},
+  };
+  for (const Eset& e : esetek) {
+    const Opciok o = Jo(Olvas(e.args), e.nev);
+    EXPECT_EQ(o.mod, e.mod) << e.nev;
+    EXPECT_EQ(o.utak, e.utak) << e.nev;
+  }
+}
+
+TEST(Opciok, ErtekekEsTulajdonsagok) {
+  const Opciok o = Jo(Olvas({"--general", "d", "--mag=42", "--darab", "30", "--csak", "7", "--attributumok", "6-8",
+                              "--semak=3", "--vesztesegmentes", "nem", "--normalforma", "bcnf", "--fuggosegorzo=igen",
+                              "--nevek", "szavak", "--nyelv=en"}),
+                       "generator");
+  EXPECT_EQ(o.mag, 42u);
+  EXPECT_EQ(o.darab, 30u);
+  EXPECT_EQ(o.csak, 7u);
+  EXPECT_EQ(o.tulajdonsagok.attributumok, (Tartomany{6, 8}));
+  EXPECT_EQ(o.tulajdonsagok.semak, (Tartomany{3, 3}));
+  EXPECT_EQ(o.tulajdonsagok.vesztesegmentes, false);
+  EXPECT_EQ(o.tulajdonsagok.fuggosegorzo, true);
+  EXPECT_EQ(o.tulajdonsagok.normalforma, Normalforma::kBCNF);
+  EXPECT_FALSE(o.tulajdonsagok.kulcsok.has_value());
+  EXPECT_EQ(o.nevek, NevFajta::kSzavak);
+  EXPECT_EQ(o.nyelv, Nyelv::kAngol);
+
+  // A value option's next argument is its value, never a path.
+  const Opciok g = Jo(Olvas({"--ertekel", "--pontozas", "t.txt", "f.txt", "a.txt", "--visszajelzes=megoldas"}),
+                       "grader");
+  EXPECT_EQ(g.pontozas, "t.txt");
+  EXPECT_EQ(g.utak, (std::vector<std::string>{"f.txt", "a.txt"}));
+  EXPECT_EQ(g.visszajelzes, Visszajelzes::kMegoldas);
+}
+
+TEST(Opciok, HibasParancssor) {
+  struct Eset {
+    const char* nev;
+    std::vector<const char*> args;
+    std::optional<Uz> uz;  // nullopt: the usage alone
+    std::string arg;
+  };
+  const Eset esetek[] = {
+      // What the line holds is not an option or not a value it takes.
+      {"unknown option", {"t.txt", "-o"}, Uz::kIsmeretlenKapcsolo, "-o"},
+      {"unknown option beside --help", {"--help", "-x"}, Uz::kIsmeretlenKapcsolo, "-x"},
+      {"single dash for a long option", {"-json", "t.txt"}, Uz::kIsmeretlenKapcsolo, "-json"},
+      {"two modes", {"--ertekel", "--general", "d"}, Uz::kKetMod, "--general"},
+      {"flag with a value", {"--json=igen", "t.txt"}, Uz::kNemKapErteket, "--json=igen"},
+      {"value option last", {"t.txt", "--nyelv"}, Uz::kHianyzoErtek, "--nyelv"},
+      {"unknown language", {"--nyelv", "de", "t.txt"}, Uz::kRosszErtek, "de"},
+      {"range upside down", {"--general", "d", "--attributumok", "8-6"}, Uz::kRosszErtek, "8-6"},
+      {"range with a sign", {"--general", "d", "--semak", "+3"}, Uz::kRosszErtek, "+3"},
+      {"count zero", {"--general", "d", "--darab", "0"}, Uz::kRosszErtek, "0"},
+      {"yes or no", {"--general", "d", "--vesztesegmentes", "talan"}, Uz::kRosszErtek, "talan"},
+      {"normal form", {"--general", "d", "--normalforma", "4NF"}, Uz::kRosszErtek, "4NF"},
+      {"feedback level", {"--ertekel", "t", "a", "--visszajelzes", "mind"}, Uz::kRosszErtek, "mind"},
+      {"seed past 64 bits", {"--general", "d", "--mag", "18446744073709551616"}, Uz::kRosszErtek,
+       "18446744073709551616"},
+      // Options of another mode, paths that do not fit the mode.
+      {"--mag without --general", {"t.txt", "--mag", "3"}, Uz::kCsakModdal, "--general"},
+      {"--csv with the explanation", {"t.txt", "--csv"}, Uz::kCsakModdal, "--ertekel"},
+      {"--json with --general", {"--general", "d", "--json"}, Uz::kCsakModdal, "FELADAT, --ertekel"},
+      {"--json and --csv", {"--ertekel", "t", "a", "--json", "--csv"}, Uz::kJsonVagyCsv, "--csv"},
+      {"--json with a report", {"--json", "t.txt", "r.txt"}, Uz::kJsonJelentessel, "r.txt"},
+      {"three paths", {"t.txt", "r.txt", "harom.txt"}, Uz::kTulSokArgumentum, "harom.txt"},
+      {"grader without an answer", {"--ertekel", "t.txt"}, Uz::kKevesUt, ""},
+      {"moodle with one path", {"--moodle", "d"}, Uz::kKevesUt, ""},
+      {"generator with two", {"--general", "d", "e"}, Uz::kTulSokArgumentum, "e"},
+      {"--csak past --darab", {"--general", "d", "--csak", "11"}, Uz::kCsakTulNagy, "11"},
+      {"nothing", {}, std::nullopt, ""},
+      {"-- alone", {"--"}, std::nullopt, ""},
+  };
+  for (const Eset& e : esetek) {
+    const auto v = Olvas(e.args);
+    const auto* h = std::get_if<OpcioHiba>(&v);
+    ASSERT_NE(h, nullptr) << e.nev << ": accepted";
+    EXPECT_EQ(h->uz, e.uz) << e.nev << ": " << (h->uz ? UzNev(*h->uz) : "usage");
+    EXPECT_EQ(h->arg, e.arg) << e.nev;
+  }
+}
+
+TEST(Opciok, SugoEgyedulAll) {
+  // --help and --version act alone, even beside options of another mode.
+  EXPECT_TRUE(Jo(Olvas({"t.txt", "--mag", "3", "--help"}), "help").sugo);
+  EXPECT_TRUE(Jo(Olvas({"a", "b", "c", "--version"}), "version").verzio);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The Moodle export against the RELAX NG schema of the subset it writes, with
+# xmllint: a generated set (Hungarian, meaningful names), a set made by hand
+# whose names carry XML, HTML and cloze syntax (English), and a file broken on
+# purpose, which the schema must refuse.
+#   teszt/moodle_teszt.sh VESZTESEGMENTES SEMA.rng
+set -euo pipefail
+program=$1 sema=$2
+munka=$(mktemp -d)
+trap 'rm -rf "$munka"' EXIT
+
+"$program" --general "$munka/sor" --darab 12 --mag 5 --nevek szavak
+"$program" --moodle "$munka/sor.xml" "$munka/sor"
+xmllint --noout --relaxng "$sema" "$munka/sor.xml"
+
+mkdir "$munka/kezi"
+printf 'x}y,p#q,<&>\np#q,a~b,s/t,]]>\n\nx}y->p#q\np#q-><&>,a~b\ns/t->]]>\n' > "$munka/kezi/001.txt"
+hash=$(sha256sum "$munka/kezi/001.txt" | cut -d' ' -f1)
+printf '{"formatum":1,"valtozatok":[{"fajl":"001.txt","mag":1,"sha256":"%s"}]}\n' "$hash" > "$munka/kezi/index.json"
+"$program" --moodle "$munka/kezi.xml" "$munka/kezi" --nyelv en
+xmllint --noout --relaxng "$sema" "$munka/kezi.xml"
+grep -q 'x\\}y' "$munka/kezi.xml"
+
+sed 's|<hidden>0</hidden>|<hidden>2</hidden>|' "$munka/sor.xml" > "$munka/rossz.xml"
+if xmllint --noout --relaxng "$sema" "$munka/rossz.xml" 2>/dev/null; then
+  echo "moodle_teszt: the schema took a file it must refuse" >&2
+  exit 1
+fi
+echo "moodle_teszt: ok"
