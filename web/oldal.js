@@ -86,12 +86,39 @@ function SzazalekDekodol(s) {
   return ki.slice(0, n);
 }
 
+// The same in pieces of `kDarab` characters, each in a task of its own, so
+// that a link of a million characters keeps the page responsive.
+const kDarab = 100000;
+async function SzazalekDekodolDarabonkent(s) {
+  const darabok = [];
+  for (let i = 0; i < s.length;) {
+    let j = Math.min(s.length, i + kDarab);
+    // Never inside %HH or a surrogate pair.
+    if (j < s.length) {
+      if (s[j - 1] === "%") j -= 1;
+      else if (s[j - 2] === "%") j -= 2;
+      else if (/[\uD800-\uDBFF]/.test(s[j - 1])) j -= 1;
+    }
+    darabok.push(SzazalekDekodol(s.slice(i, j)));
+    i = j;
+    if (i < s.length) await Szunet();
+  }
+  const ki = new Uint8Array(darabok.reduce((n, d) => n + d.length, 0));
+  let n = 0;
+  for (const d of darabok) {
+    ki.set(d, n);
+    n += d.length;
+  }
+  return ki;
+}
+
 // ---------------------------------------------------------------------------
 // Sentences. Every sentence of the page stands in the library's catalog of
 // the page's language, which the worker hands over ({identifier: text}).
 
 let katalog = {};
 let nyelv = "hu";  // the page's language: "hu" or "en"
+const katalogok = {};  // the catalogs that came, by language
 
 // The pieces of the sentence `uz` with its placeholders {0}...{9} filled by
 // `ertekek` (strings or nodes); "{{" stands for "{". A placeholder without a
@@ -267,7 +294,7 @@ function MunkasIndit() {
   munkas.onmessage = (e) => Valasz(e.data);
   munkas.onerror = (e) => {
     e.preventDefault();
-    Valasz({sorszam, fajta: "hiba", uzenet: e.message || "a szamitas megszakadt"});
+    Valasz({sorszam, fajta: "hiba", uzenet: e.message || Mond("kOldalSzamitasMegszakadt")});
   };
 }
 
@@ -277,13 +304,28 @@ function MunkasLeallit() {
   foglalt = false;
 }
 
-// Points the link `id` at `adat` (a Blob), or hides it.
+// Points the link `id` at `adat` (a Blob), or hides it. The Blob's address
+// is made when the link is first used (hovered, focused or pressed): made at
+// once, it can hold the page until the worker that made the Blob is idle,
+// seconds on a large task.
+const blobok = {jelentes: null, json: null};
+const LetoltoLink = (id) => elem(id === "json" ? "json-letoltes" : "letoltes");
 function Letoltes(id, adat) {
   if (letoltesek[id]) URL.revokeObjectURL(letoltesek[id]);
-  letoltesek[id] = adat ? URL.createObjectURL(adat) : null;
-  const a = elem(id === "json" ? "json-letoltes" : "letoltes");
-  if (letoltesek[id]) a.href = letoltesek[id];
+  letoltesek[id] = null;
+  blobok[id] = adat;
+  const a = LetoltoLink(id);
+  if (adat) a.setAttribute("href", "#" + a.id);
   else a.removeAttribute("href");
+}
+function LetoltesCim(id) {
+  if (!letoltesek[id] && blobok[id]) {
+    letoltesek[id] = URL.createObjectURL(blobok[id]);
+    LetoltoLink(id).href = letoltesek[id];
+  }
+}
+for (const id of ["jelentes", "json"]) {
+  for (const esemeny of ["pointerenter", "focus", "click"]) LetoltoLink(id).addEventListener(esemeny, () => LetoltesCim(id));
 }
 
 // The link's parameters: the fragment "#k=v&k=v...", each value
@@ -363,7 +405,7 @@ function Szamol() {
   }
   if (!munkas) MunkasIndit();
   foglalt = true;
-  AllapotBeallit("dolgozik", "szamolok...");
+  AllapotBeallit("dolgozik", Mond("kOldalSzamolok"));
   // A copy of the task, handed over rather than copied once more.
   const bajtok = feladat.slice();
   munkas.postMessage({sorszam, bajtok, nev: fajlNev, nyelv}, [bajtok.buffer]);
@@ -371,8 +413,12 @@ function Szamol() {
 
 function Valasz(v) {
   if (v.fajta === "katalog") {
+    const elso = Object.keys(katalogok).length === 0;
+    katalogok[v.nyelv] = v.katalog;
+    if (v.nyelv !== nyelv) return;
     katalog = v.katalog;
-    Indit();
+    if (elso) Indit();
+    else NyelvAlkalmaz();
     return;
   }
   if (v.sorszam !== sorszam) return;
@@ -384,9 +430,9 @@ function Valasz(v) {
     // A long report is shown in part: drawing megabytes would stall the page.
     const resz = v.jelentes.subarray(0, kMaxMutatott);
     elem("jelentes").textContent = dekodolo.decode(resz) + (resz.length < v.jelentes.length ?
-      "\n... (a jelentes " + v.jelentes.length + " bajt; a teljes jelentes a letoltessel erheto el)" : "");
+      Mond("kOldalJelentesReszlet", v.jelentes.length) : "");
     Letoltes("jelentes", v.jelentesFajl);
-    AllapotBeallit("magyaraz", "a magyarazat keszul...");
+    AllapotBeallit("magyaraz", Mond("kOldalMagyarazatKeszul"));
   } else if (v.fajta === "magyarazat") {
     foglalt = false;
     mutatas = {szoveg: new Map(v.mutatas), bajtok: new Map(v.mutatasBajt)};
@@ -403,10 +449,9 @@ function Valasz(v) {
     // the explanation is missing then.
     const dontesMegvan = dontesSorszam === v.sorszam;
     if (!dontesMegvan) EredmenyTorol();
-    elem("magyarazat").replaceChildren(Uj("p", {className: "hiba"}, (dontesMegvan ?
-      "A dontes megvan, de a magyarazat nem keszult el (peldaul elfogyott a memoria, mert a feladat tul nagy): " :
-      "A szamitas megszakadt (peldaul elfogyott a memoria, vagy a feladat tul nagy): ") + v.uzenet));
-    AllapotBeallit("hiba", "hiba");
+    elem("magyarazat").replaceChildren(Uj("p", {className: "hiba"},
+      Mond(dontesMegvan ? "kOldalMagyarazatHiba" : "kOldalSzamitasHiba", v.uzenet)));
+    AllapotBeallit("hiba", Mond("kOldalHiba"));
   }
 }
 
@@ -479,21 +524,22 @@ function ReszNyit(nev, cim) {
 }
 
 function BelsoHiba(szoveg) {
-  return Uj("p", {className: "hiba"}, "BELSO HIBA: " + szoveg + " Kerem, jelentse a program hibajat.");
+  return Uj("p", {className: "hiba"}, Mond("kOldalBelsoHiba", szoveg));
 }
 
 // ---------------------------------------------------------------------------
 // The warnings, beside the verdict.
 
+// The sentence naming each kind of warning in the summary.
 const kFajtaNevek = {
-  uresNev: "sor ures nevvel",
-  szokoz: "sor szokozzel kezdodo vagy vegzodo nevvel",
-  lathatatlan: "sor lathatatlan karaktert tartalmazo nevvel",
-  ismetlodo: "sema, amelyben egy nev tobbszor szerepel",
-  azonos: "sema, amely egy korabbival azonos",
-  nyil: "fuggoseg hianyzo vagy hibas nyillal, vagy azonos oldalakkal",
-  hianyzoNev: "fuggoseg olyan nevvel, amely egyik semaban sincs",
-  nyilSemaban: "sema, amelyben nyil all (valoszinuleg hianyzik az ures sor)",
+  uresNev: "kOldalFajtaUresNev",
+  szokoz: "kOldalFajtaSzokoz",
+  lathatatlan: "kOldalFajtaLathatatlan",
+  ismetlodo: "kOldalFajtaIsmetlodo",
+  azonos: "kOldalFajtaAzonos",
+  nyil: "kOldalFajtaNyil",
+  hianyzoNev: "kOldalFajtaHianyzoNev",
+  nyilSemaban: "kOldalFajtaNyilSemaban",
 };
 
 const IdezettLista = (nevek) => nevek.map(Idezett).join(", ");
@@ -502,42 +548,33 @@ const IdezettLista = (nevek) => nevek.map(Idezett).join(", ");
 function FigyelmeztetesUzenet(w) {
   switch (w.fajta) {
     case "uresNev":
-      return 'ures nev all benne (ket vesszo egymas utan, vagy vesszo a szelen). A program "" neven kezeli.';
+      return Mond("kOldalFigyUresNev");
     case "szokoz":
-      return "szokoz (vagy mas ures karakter) all a nev szelen: " + IdezettLista(w.nevek) +
-             '. A nevek pontos bajtsorozatok: " A" es "A" ket kulonbozo nev.';
+      return Mond("kOldalFigySzokoz", IdezettLista(w.nevek));
     case "lathatatlan": {
-      let s = "lathatatlan karakter all a nevben: " + IdezettLista(w.nevek) + ". A kepernyon nem latszik, de a nev resze.";
+      let s = Mond("kOldalFigyLathatatlan", IdezettLista(w.nevek));
       (w.tarsak ?? []).forEach((t, i) => {
-        if (t.length > 0) s += " Emiatt kulonbozo nevek: " + Idezett(w.nevek[i]) + " es " + IdezettLista(t) + ".";
+        if (t.length > 0) s += " " + Mond("kOldalFigyLathatatlanTarsak", Idezett(w.nevek[i]), IdezettLista(t));
       });
       return s;
     }
     case "ismetlodo":
-      return "tobbszor szereplo nev: " + IdezettLista(w.nevek) + ". Az ismetles nem szamit: minden nevnek egy oszlopa van.";
+      return Mond("kOldalFigyIsmetlodo", IdezettLista(w.nevek));
     case "azonos":
-      return "ugyanaz, mint " + SorNev(w.korabbi) + ". A felbontasban felesleges, a dontesen nem valtoztat.";
+      return Mond("kOldalFigyAzonos", SorNev(w.korabbi));
     case "nyil":
-      if (w.nyil === "azonosOldalak") {
-        return 'a ket oldal azonos: vagy hianyzik a nyil ("->"), es a program az egesz sort mindket oldalnak ' +
-               "veszi, vagy trivialis a fuggoseg. A tablazaton semmit nem valtoztat.";
-      }
-      if (w.nyil === "nincsKotojel") {
-        return "hibas nyil: az elso '>' elott nincs '-'. A program a bal oldalt az elso '-' jelig olvassa " +
-               "(ha nincs, az egesz sort), a jobb oldalt az elso '>' utantol.";
-      }
-      return "hibas nyil: a '-' utan nincs '>'. A program a jobb oldalt az elso '>' utantol olvassa; ha nincs " +
-             "ilyen, az egesz sort.";
+      if (w.nyil === "azonosOldalak") return Mond("kOldalFigyAzonosOldalak");
+      if (w.nyil === "nincsKotojel") return Mond("kOldalFigyNincsKotojel");
+      return Mond("kOldalFigyNincsNagyobb");
     case "hianyzoNev": {
       const jobb = w.jobbNevek ?? [];
       const reszek = [];
-      if (w.nevek.length > 0) reszek.push("bal oldalon " + IdezettLista(w.nevek));
-      if (jobb.length > 0) reszek.push("jobb oldalon " + IdezettLista(jobb));
-      return "nev, amely egyik semaban sincs: " + reszek.join("; ") + ". A program minden sorban a-nak olvassa.";
+      if (w.nevek.length > 0) reszek.push(Mond("kOldalFigyBalOldalon", IdezettLista(w.nevek)));
+      if (jobb.length > 0) reszek.push(Mond("kOldalFigyJobbOldalon", IdezettLista(jobb)));
+      return Mond("kOldalFigyHianyzoNev", reszek.join("; "));
     }
     case "nyilSemaban":
-      return 'nyil ("->") all a semaban: ' + IdezettLista(w.nevek) + ". Valoszinuleg fuggoseg, es hianyzik elole " +
-             "az ures sor, amely a semakat a fuggosegektol elvalasztja. A program semanak veszi.";
+      return Mond("kOldalFigyNyilSemaban", IdezettLista(w.nevek));
   }
   return w.fajta;
 }
@@ -566,7 +603,7 @@ function FigyelmeztetesekRajzol(adat) {
     for (const [fajta, n] of Object.entries(adat.figyelmeztetesDb)) {
       if (n === 0) continue;
       db += n;
-      const li = Uj("li", {}, (kFajtaNevek[fajta] ?? fajta) + ": " + n);
+      const li = Uj("li", {}, (kFajtaNevek[fajta] ? Mond(kFajtaNevek[fajta]) : fajta) + ": " + n);
       li.dataset.fajta = fajta;
       li.dataset.db = n;
       lista.append(li);
@@ -575,7 +612,7 @@ function FigyelmeztetesekRajzol(adat) {
   }
   doboz.dataset.db = db;
   doboz.className = db > 0 ? "van" : "nincs";
-  doboz.replaceChildren(Uj("p", {className: "fej"}, db > 0 ? "Figyelmeztetesek: " + db : "Figyelmeztetes nincs."),
+  doboz.replaceChildren(Uj("p", {className: "fej"}, db > 0 ? Mond("kOldalFigyelmeztetesekDb", db) : Mond("kOldalNincsFigyelmeztetes")),
                         ...(db > 0 ? reszek : []));
   doboz.hidden = false;
 }
@@ -603,7 +640,7 @@ function SzimbolumCella(s) {
 // table for the tests.
 function TablaRajzol(adat, tabla, nev, jelolt = new Map(), tanu = null) {
   if (tabla.length === 0) {
-    const p = Uj("p", {className: "ures"}, "(ures tablazat: nincs egyetlen sema sem)");
+    const p = Uj("p", {className: "ures"}, Mond("kOldalUresTablazat"));
     p.dataset.tabla = nev;
     return p;
   }
@@ -619,11 +656,11 @@ function TablaRajzol(adat, tabla, nev, jelolt = new Map(), tanu = null) {
       if (lepesek) {
         td.classList.add("valtozott");
         td.dataset.lepes = lepesek.join(",");
-        td.title = lepesek.map((l) => l + ". lepes").join(", ");
+        td.title = lepesek.map((l) => Mond("kOldalLepesSzam", l)).join(", ");
       }
       tr.append(td);
     });
-    if (r === tanu) tr.append(Uj("td", {className: "jel"}, "\u2190 csupa a, ez az elso ilyen sor"));
+    if (r === tanu) tr.append(Uj("td", {className: "jel"}, Mond("kOldalCsupaASor")));
     torzs.append(tr);
   });
   const t = Uj("table", {className: "tabla"}, Uj("thead", {}, fej), torzs);
@@ -651,32 +688,31 @@ function MenetTartalom(adat, menet) {
   const jelolt = new Map();
   const lista = Uj("ol", {className: "lepesek"});
   menet.lepesek.forEach((l, k) => {
-    lista.append(Uj("li", {},
-      FNev(l.fuggoseg) + " (", FuggosegElem(adat.fuggosegek[l.fuggoseg]), "): " + SorNev(l.i) + " es " +
-      SorNev(l.j) + " egyezik a bal oldalon; " + NevMutat(adat.oszlopok[l.oszlop]) + " oszlop: ",
-      Szimbolum(l.regi), " \u2192 ", Szimbolum(l.uj)));
+    lista.append(Uj("li", {}, ...MondElem("kOldalLepes", FNev(l.fuggoseg), FuggosegElem(adat.fuggosegek[l.fuggoseg]),
+                                          SorNev(l.i), SorNev(l.j), NevMutat(adat.oszlopok[l.oszlop]),
+                                          Szimbolum(l.regi), Szimbolum(l.uj))));
     for (const r of l.sorok) {
       const kulcs = r + "," + l.oszlop;
       if (!jelolt.has(kulcs)) jelolt.set(kulcs, []);
       jelolt.get(kulcs).push(k + 1);
     }
   });
-  return [lista, Uj("p", {className: "alcim"}, "A tablazat a menet utan:"), TablaRajzol(adat, menet.tabla, "menet", jelolt)];
+  return [lista, Uj("p", {className: "alcim"}, Mond("kOldalMenetUtan")), TablaRajzol(adat, menet.tabla, "menet", jelolt)];
 }
 
 function MenetRajzol(adat, menet, m, nyitva) {
-  const d = Lusta((m + 1) + ". menet (" + menet.lepesek.length + " lepes)", nyitva, () => MenetTartalom(adat, menet));
+  const d = Lusta(Mond("kOldalMenetCim", m + 1, menet.lepesek.length), nyitva, () => MenetTartalom(adat, menet));
   d.classList.add("menet");
   d.dataset.menet = m;
   return d;
 }
 
 function FeladatRajzol(adat) {
-  const r = ReszNyit("feladat", "A feladat");
-  r.append(adat.semak.length === 0 ? Uj("p", {}, "Semak: nincsenek.") :
+  const r = ReszNyit("feladat", Mond("kOldalFeladatResz"));
+  r.append(adat.semak.length === 0 ? Uj("p", {}, Mond("kOldalNincsSema")) :
     Uj("ul", {className: "semak"}, ...adat.semak.map((s, k) =>
       Uj("li", {}, Uj("b", {}, SorNev(k)), ": ", ListaElem(s)))));
-  if (adat.fuggosegek.length === 0) r.append(Uj("p", {}, "Fuggosegek: nincsenek."));
+  if (adat.fuggosegek.length === 0) r.append(Uj("p", {}, Mond("kOldalNincsFuggoseg")));
   else r.append(...HosszuLista(Uj("ul", {className: "fuggosegek"}), adat.fuggosegek.length, (k) =>
     Uj("li", {}, Uj("b", {}, FNev(k)), ": ", FuggosegElem(adat.fuggosegek[k]))));
   return r;
@@ -684,81 +720,73 @@ function FeladatRajzol(adat) {
 
 function UldozesRajzol(adat) {
   const u = adat.uldozes;
-  const r = ReszNyit("uldozes", "Az uldozes");
-  r.append(Uj("h3", {}, "Kezdo tablazat"),
-           Uj("p", {}, "Minden semanak egy sor felel meg, minden attributumnak egy oszlop. Az Rk sorban a sema " +
-                       "sajat oszlopaiban a all, a tobbiben bk."),
+  const r = ReszNyit("uldozes", Mond("kOldalUldozes"));
+  r.append(Uj("h3", {}, Mond("kOldalKezdoTablazat")),
+           Uj("p", {}, Mond("kOldalKezdoMagyarazat")),
            TablaRajzol(adat, u.kezdo, "kezdo"),
-           Uj("h3", {}, "A menetek"),
-           Uj("p", {}, "A lepes egy oszlopban a nagyobb szimbolumot mindenhol a kisebbre csereli. A menet utani " +
-                       "tablazatban a megvaltozott cellak jelolve vannak, mellettuk a lepes sorszama."));
+           Uj("h3", {}, Mond("kOldalMenetek")),
+           Uj("p", {}, Mond("kOldalMenetekMagyarazat")));
   const cella = u.kezdo.length * adat.oszlopok.length;
   u.menetek.forEach((menet, m) => r.append(MenetRajzol(adat, menet, m, (m + 1) * cella <= kNyitottCella)));
-  r.append(Uj("p", {}, (u.menetek.length + 1) + ". menet: nincs valtozas, az uldozes veget ert."),
-           Uj("h3", {}, "Vegso tablazat"),
+  r.append(Uj("p", {}, Mond("kOldalUldozesVege", u.menetek.length + 1)),
+           Uj("h3", {}, Mond("kOldalVegsoTablazat")),
            TablaRajzol(adat, u.vegso, "vegso", new Map(), u.tanu));
-  if (u.elter) r.append(BelsoHiba("a lepesenkenti uldozes es a gyors motor nem ugyanazt a sort talalta."));
+  if (u.elter) r.append(BelsoHiba(Mond("kOldalHibaUldozes")));
   return r;
 }
 
 // The verdict's reason: the proving row, or why there is none. `nevek` are
 // the proving row's names shown, `nevDb` how many it has.
 function IndoklasRajzol(adat, nevek, nevDb) {
-  const r = ReszNyit("dontes", "Dontes: " + adat.dontes);
+  const r = ReszNyit("dontes", Mond("kOldalDontesCim", adat.dontes));
   const p = Uj("p", {className: "indoklas"});
   p.dataset.indoklas = adat.indoklas;
   if (adat.indoklas === "csupaASor") {
-    p.append("Az " + SorNev(adat.tanu) + " sor minden oszlopaban a all, es ez az elso ilyen sor: ",
-             Uj("b", {}, SorNev(adat.tanu)), " (", ListaElem(nevek),
-             nevek.length < nevDb ? ",... (osszesen " + nevDb + " nev)" : "", ").");
+    p.append(...MondElem("kOldalIndoklasTanu", SorNev(adat.tanu), Uj("b", {}, SorNev(adat.tanu)), ListaElem(nevek),
+                         nevek.length < nevDb ? Mond("kOldalOsszesenNev", nevDb) : ""));
   } else if (adat.indoklas === "nincsSor") {
-    p.append("A tablazatnak egyetlen sora sincs, igy csupa a sora sem.");
+    p.append(Mond("kOldalIndoklasNincsSor"));
   } else {
-    p.append("A vegso tablazatban egyik sorban sem all minden oszlopban a.");
+    p.append(Mond("kOldalIndoklasNincsTanu"));
   }
   r.append(p);
   return r;
 }
 
 function TulNagySzoveg(t) {
-  if (t.ok === "sor") return t.ertek + " sema (sor) van, a magyarazat legfeljebb " + t.hatar + " sort mutat";
-  if (t.ok === "oszlop") return t.ertek + " attributum (oszlop) van, a magyarazat legfeljebb " + t.hatar + " oszlopot mutat";
-  if (t.ok === "szoveg") return "a feladat szovege hosszabb " + t.hatar + " bajtnal";
-  return "a tablazat egy sora " + t.ertek + " karakter szeles lenne, a magyarazat legfeljebb " + t.hatar + " karaktert mutat";
+  if (t.ok === "sor") return Mond("kOldalTulNagySor", t.ertek, t.hatar);
+  if (t.ok === "oszlop") return Mond("kOldalTulNagyOszlop", t.ertek, t.hatar);
+  if (t.ok === "szoveg") return Mond("kOldalTulNagySzoveg", t.hatar);
+  return Mond("kOldalTulNagySzeles", t.ertek, t.hatar);
 }
 
 // Past the explanation's limits: what the summary holds (adat is the
 // worker's extract of it, its name lists replaced by their lengths).
 function OsszefoglaloRajzol(adat) {
-  const r = ReszNyit("osszefoglalo", "Osszefoglalo");
-  r.append(Uj("p", {}, "A feladat tul nagy a lepesenkenti magyarazathoz: " + TulNagySzoveg(adat.tulNagy) +
-                       ". Ezert csak osszefoglalot mutatok."),
+  const r = ReszNyit("osszefoglalo", Mond("kOldalOsszefoglalo"));
+  r.append(Uj("p", {}, Mond("kOldalTulNagy", TulNagySzoveg(adat.tulNagy))),
            Uj("ul", {className: "szamok"},
-              Uj("li", {}, "Semak (sorok): " + adat.semaDb),
-              Uj("li", {}, "Attributumok (oszlopok): " + adat.oszlopDb),
-              Uj("li", {}, "Fuggosegek: " + adat.fuggosegDb)));
+              Uj("li", {}, Mond("kOldalSemaDb", adat.semaDb)),
+              Uj("li", {}, Mond("kOldalOszlopDb", adat.oszlopDb)),
+              Uj("li", {}, Mond("kOldalFuggosegDb", adat.fuggosegDb))));
   const o = adat.orzesOsszegzes;
   if (o) {
     const lista = Uj("ul", {className: "orzes-osszegzes"},
-      Uj("li", {}, "megorzott, mert minden neve egy semaban all (vagy trivialis): " + o.egySemaban),
-      Uj("li", {}, "megorzott a teljes vizsgalat szerint: " + o.megorzott),
-      Uj("li", {}, "elveszett: " + o.elveszett),
-      Uj("li", {}, "nem eldontott: " + o.nemDontott));
-    r.append(Uj("h3", {}, "Fuggosegorzes (a vetitett fuggosegek felsorolasa nelkul)"), lista);
+      Uj("li", {}, Mond("kOldalOrzesEgySemaban", o.egySemaban)),
+      Uj("li", {}, Mond("kOldalOrzesTeljes", o.megorzott)),
+      Uj("li", {}, Mond("kOldalOrzesElveszettDb", o.elveszett)),
+      Uj("li", {}, Mond("kOldalOrzesNemDontottDb", o.nemDontott)));
+    r.append(Uj("h3", {}, Mond("kOldalOrzesOsszegzesCim")), lista);
     if (o.nemDontott > 0) {
-      r.append(Uj("p", {}, "A munkakeret elfogyott: " + o.keret + " lepes (a bemenet " + adat.korlatok.orzesKeretSzorzo +
-                           "-szorosa es " + adat.korlatok.orzesKeretAlap + "); a program nem vizsgal tovabb."));
+      r.append(Uj("p", {}, Mond("kOldalOrzesKeret", o.keret, adat.korlatok.orzesKeretSzorzo, adat.korlatok.orzesKeretAlap)));
     }
     if (o.elsoElveszett !== null) {
-      r.append(Uj("p", {}, "Az elso elveszett fuggoseg" + (o.nemDontott > 0 ? " az eldontottek kozul" : "") + ": " +
-                           FNev(o.elsoElveszett) + "."));
+      r.append(Uj("p", {}, Mond(o.nemDontott > 0 ? "kOldalElsoElveszettEldontott" : "kOldalElsoElveszett",
+                                FNev(o.elsoElveszett))));
     }
   }
-  if (adat.kihagyottNev) {
-    r.append(Uj("p", {className: "megjegyzes-nev"}, "A semakban nem szereplo neveket a fuggosegekbol elhagytam: " +
-                                                    "a tablazat is a-nak olvassa oket."));
-  }
-  r.append(Uj("p", {}, "Kihagyva: az ellenpelda, a javitas, a kulcsok es a normalformak."));
+  if (adat.kihagyottNev) r.append(Uj("p", {className: "megjegyzes-nev"}, Mond("kOldalKihagyottNevOsszefoglalo")));
+  r.append(Uj("p", {}, Mond("kOldalKihagyva")));
   return r;
 }
 
@@ -793,14 +821,14 @@ async function MagyarazatRajzol(adat, sajat) {
 // The judgement of the decomposition: each section draws what the library
 // computed.
 
-// A set of columns: the empty set as "(ures)", one name standing alone.
+// A set of columns: the empty set as "(empty)", one name standing alone.
 function OszlopLista(adat, oszlopok) {
-  if (oszlopok.length === 0) return Uj("span", {className: "lista"}, "(ures)");
+  if (oszlopok.length === 0) return Uj("span", {className: "lista"}, Mond("kOldalUres"));
   if (oszlopok.length === 1) return Uj("span", {className: "lista"}, NevMutat(adat.oszlopok[oszlopok[0]]));
   return ListaElem(oszlopok.map((c) => adat.oszlopok[c]));
 }
 const OszlopSzoveg = (adat, oszlopok) =>
-  oszlopok.length === 0 ? "(ures)" : oszlopok.length === 1 ? NevMutat(adat.oszlopok[oszlopok[0]]) :
+  oszlopok.length === 0 ? Mond("kOldalUres") : oszlopok.length === 1 ? NevMutat(adat.oszlopok[oszlopok[0]]) :
   oszlopok.map((c) => NevIr(adat.oszlopok[c])).join(",");
 const FdMutat = (adat, f) => FdElem([OszlopSzoveg(adat, f.bal)], [OszlopSzoveg(adat, f.jobb)]);
 const SemaMutat = (adat, k) => [SorNev(k) + " (", ListaElem(adat.semak[k]), ")"];
@@ -810,8 +838,7 @@ function NevMegjegyzes(adat, kihagyott) {
   const ki = [];
   if (adat.kihagyottNev) ki.push(Uj("p", {className: "megjegyzes-nev"}, kihagyott));
   if (adat.uresNev) {
-    ki.push(Uj("p", {className: "megjegyzes-nev"}, 'Az ures nev ("") itt is kozonseges attributum; a ' +
-                                                   "listakban semmi sem all a helyen."));
+    ki.push(Uj("p", {className: "megjegyzes-nev"}, Mond("kOldalUresNev")));
   }
   return ki;
 }
@@ -833,33 +860,27 @@ function RelacioRajzol(adat, oszlopok, sorok, cimkek, osztaly) {
 }
 
 function EllenpeldaRajzol(adat) {
-  const r = ReszNyit("ellenpelda", "Ellenpelda");
+  const r = ReszNyit("ellenpelda", Mond("kOldalEllenpelda"));
   const e = adat.ellenpelda;
   if (e.hibas) {
-    r.append(BelsoHiba("a vegso tablazatbol keszult ellenpelda nem allta ki a program sajat ellenorzeset, " +
-                       "ezert nem mutatom."));
+    r.append(BelsoHiba(Mond("kOldalHibaEllenpelda")));
     return r;
   }
   const minden = adat.oszlopok.map((_, c) => c);
-  r.append(Uj("p", {}, "Vegyuk a vegso tablazat nehany sorat egy r relacionak: a szimbolumok az ertekek " +
-                       "(minden oszlopnak sajat ertekei vannak). A sorok elott: melyik sorabol valo."),
-           ...NevMegjegyzes(adat, "A semakban nem szereplo nevek nem oszlopai r-nek; a fuggosegekbol " +
-                                  "elhagyjuk oket, ahogy a tablazat is a-nak olvassa oket."),
+  r.append(Uj("p", {}, Mond("kOldalEllenpeldaBevezeto")),
+           ...NevMegjegyzes(adat, Mond("kOldalEllenpeldaKihagyott")),
            Uj("p", {className: "alcim"}, "r:"),
            RelacioRajzol(adat, minden, e.r, e.forras.map(SorNev), "r"));
   const hany = Uj("p", {className: "legkevesebb"}, e.legkevesebb ?
-    "Ez a legkevesebb sor, amely a vesztest mutatja: a vegso tablazat kevesebb soraval nem megy." :
+    Mond("kOldalLegkevesebbSor") :
     e.keretKifogyott ?
-      "A kevesebb sor keresesenek munkakerete elfogyott: lehet, hogy kevesebb sor is eleg volna." :
-      "Nem dolt el, hogy kevesebb sor is eleg volna-e.");
+      Mond("kOldalKevesebbSorKeret") : Mond("kOldalKevesebbSorNyitott"));
   hany.dataset.legkevesebb = e.legkevesebb;
   hany.dataset.keretKifogyott = e.keretKifogyott;
   r.append(hany);
   r.append(Uj("p", {}, adat.fuggosegek.length === 0 ?
-    "Nincs fuggoseg, igy r-tol semmit nem kell megkovetelni." :
-    "r minden fuggoseget teljesit (a program ellenorizte; a vegso tablazat minden sora teljesiti oket): ha " +
-    "ket sora a bal oldal minden oszlopaban egyezik, a jobb oldaleban is."));
-  r.append(Uj("p", {className: "alcim"}, "r vetuletei a semakra:"));
+    Mond("kOldalEllenpeldaNincsFuggoseg") : Mond("kOldalEllenpeldaTeljesit")));
+  r.append(Uj("p", {className: "alcim"}, Mond("kOldalVetuletek")));
   const vetuletek = Uj("div", {className: "vetuletek"});
   e.vetuletek.forEach((v, k) => {
     vetuletek.append(Uj("figure", {},
@@ -867,11 +888,9 @@ function EllenpeldaRajzol(adat) {
                         RelacioRajzol(adat, adat.semaOszlopok[k], v, null, "vetulet")));
   });
   r.append(vetuletek);
-  r.append(Uj("p", {}, "A vetuletek termeszetes illesztese tartalmazza ezt a sort (minden vetuletben megvan " +
-                       "a sema oszlopain):"),
+  r.append(Uj("p", {}, Mond("kOldalIllesztes")),
            RelacioRajzol(adat, minden, [e.sor], null, "illesztes"),
-           Uj("p", {className: "hianyzik"}, "r-ben viszont nincs ilyen sor. Az illesztes tehat tobb, mint r: a " +
-                                            "felbontas nem vesztesegmentes."));
+           Uj("p", {className: "hianyzik"}, Mond("kOldalNincsIlyenSor")));
   return r;
 }
 
@@ -879,40 +898,36 @@ function EllenpeldaRajzol(adat) {
 const Adat = (e, kulcs, oszlopok) => { e.dataset[kulcs] = oszlopok.join(","); return e; };
 
 function JavitasRajzol(adat) {
-  const r = ReszNyit("javitas", "Javitas");
+  const r = ReszNyit("javitas", Mond("kOldalJavitas"));
   const j = adat.javitas;
   if (j.hibas) {
-    r.append(BelsoHiba("a javitott felbontas a program szerint sem vesztesegmentes, ezert nem ajanlom."));
+    r.append(BelsoHiba(Mond("kOldalHibaJavitas")));
     return r;
   }
   const uj = adat.semak.length;
   const n = j.sema.length;
   r.append(Uj("p", {className: "javitas-sema"},
-              "Egyetlen uj sema eleg: ha ", Uj("b", {}, SorNev(uj)), " (", OszlopLista(adat, j.sema),
-              ") a felbontas resze, az vesztesegmentes lesz. ",
-              j.legkisebb ? "Ennel kevesebb nevbol allo sema nem eleg." :
-              j.keretKifogyott ? "A kereses munkakerete elfogyott: lehet, hogy kevesebb nevbol allo sema is eleg." :
-              "Nem dolt el, hogy kevesebb nevbol allo sema is eleg volna-e."));
+              ...MondElem("kOldalJavitasSema", Uj("b", {}, SorNev(uj)), OszlopLista(adat, j.sema)), " ",
+              Mond(j.legkisebb ? "kOldalJavitasLegkisebb" : j.keretKifogyott ? "kOldalJavitasKeret" : "kOldalJavitasNyitott")));
   if (j.kulcsE) {
-    r.append(Uj("p", {className: "kulcs"}, "A hozzavett sema a teljes sema kulcsa."));
+    r.append(Uj("p", {className: "kulcs"}, Mond("kOldalJavitasKulcs")));
   } else {
     if (j.szuperkulcsKell) {
-      r.append(Uj("p", {}, "Egyik sema lezartja sem a teljes sema, ezert a hozzavett semanak szuperkulcsnak " +
-                           "kell lennie."));
+      r.append(Uj("p", {}, Mond("kOldalSzuperkulcsKell")));
     }
     if (j.kulcsProbak.length === 0) {
-      r.append(Uj("p", {}, "A teljes sema felsorolt kulcsai kozul egyik sem all legfeljebb " + n + " nevbol."));
+      r.append(Uj("p", {}, Mond("kOldalNincsKisKulcs", n)));
     } else {
       const probak = Uj("ul", {className: "kulcsprobak"});
       for (const p of j.kulcsProbak) {
         const miert = p.tartalmazo === null ?
-          ["hozzaveve a felbontas meg mindig nem vesztesegmentes (a program eldontotte)."] :
-          ["mar resze az ", ...SemaMutat(adat, p.tartalmazo), " semanak, igy hozzaveve semmit nem valtoztat."];
+          [Mond("kOldalKulcsProbaNem")] :
+          MondElem("kOldalKulcsProbaResze", Uj("span", {}, ...SemaMutat(adat, p.tartalmazo)));
         const li = Adat(Uj("li", {}, OszlopLista(adat, p.kulcs), ": ", ...miert), "kulcs", p.kulcs);
         li.dataset.tartalmazo = p.tartalmazo ?? "";
         probak.append(li);
       }
-      r.append(Uj("p", {}, "A teljes sema kulcsa egymagaban nem eleg; a kiprobalt kulcsok:"), probak);
+      r.append(Uj("p", {}, Mond("kOldalKiprobaltKulcsok")), probak);
     }
   }
   // The extended decomposition, its proving row marked.
@@ -922,41 +937,38 @@ function JavitasRajzol(adat) {
     if (k >= uj) Adat(li, "oszlopok", j.sema).classList.add("uj");
     if (k === j.tanu) {
       li.classList.add("tanu");
-      li.append(Uj("span", {className: "jel"}, " \u2190 csupa a sor a bovitett feladat vegso tablazataban"));
+      li.append(Uj("span", {className: "jel"}, " " + Mond("kOldalBovitettTanu")));
     }
     lista.append(li);
   };
   adat.semak.forEach((s, k) => Tag(k, ListaElem(s)));
-  Tag(uj, OszlopLista(adat, j.sema), " (uj)");
-  r.append(Uj("p", {}, "A program a bovitett feladatot is eldontotte; a felbontas a hozzavett semaval:"), lista);
+  Tag(uj, OszlopLista(adat, j.sema), " " + Mond("kOldalUj"));
+  r.append(Uj("p", {}, Mond("kOldalBovitett")), lista);
   return r;
 }
 
 function OrzesRajzol(adat) {
-  const r = ReszNyit("fuggosegorzes", "Fuggosegorzes");
+  const r = ReszNyit("fuggosegorzes", Mond("kOldalFuggosegorzes"));
   const o = adat.orzes;
   if (o.fuggosegek.length === 0) {
-    r.append(Uj("p", {}, "Nincs fuggoseg, igy nincs mit megorizni."));
+    r.append(Uj("p", {}, Mond("kOldalNincsMitMegorizni")));
     return r;
   }
-  r.append(Uj("p", {}, "Egy X->Y fuggoseg megorzott, ha kovetkezik a semakra vetitett fuggosegekbol. A " +
-                       "vizsgalat a vetitett fuggosegek felsorolasa nelkul: Z kezdetben X; ezutan sorra " +
-                       "minden Ri semara Z-hez vesszuk a ((Z metszet Ri)+ metszet Ri) halmazt, amig Z no."),
-           ...NevMegjegyzes(adat, "A semakban nem szereplo neveket a fuggosegekbol elhagyjuk: a bal oldalon " +
-                                  "nem szamitanak, a jobb oldalon nem kell elerni oket."));
-  const kAllapot = {megorzott: "megorzott", elveszett: "elveszett", nemDontott: "nem eldontott"};
+  r.append(Uj("p", {}, Mond("kOldalOrzesBevezeto")),
+           ...NevMegjegyzes(adat, Mond("kOldalOrzesKihagyott")));
+  const kAllapot = {megorzott: "kOldalMegorzott", elveszett: "kOldalElveszett", nemDontott: "kOldalNemEldontott"};
   // The steps of a lost dependency are shown; those of a kept one drawn when
   // opened.
   const Lepesek = (e, g) => {
     const lepesek = Uj("ol", {className: "lepesek"});
     lepesek.append(Uj("li", {}, "Z = ", OszlopLista(adat, adat.fuggosegOszlopok[g].bal)));
     for (const l of e.lepesek) {
-      lepesek.append(Uj("li", {}, ...SemaMutat(adat, l.sema), " utan: Z = ", OszlopLista(adat, l.z)));
+      lepesek.append(Uj("li", {}, ...MondElem("kOldalOrzesLepes", Uj("span", {}, ...SemaMutat(adat, l.sema)), OszlopLista(adat, l.z))));
     }
     const vege = Uj("li");
-    if (e.orzes === "megorzott") vege.append("Z tartalmazza a jobb oldalt.");
-    else if (e.orzes === "elveszett") vege.append("Z tovabb nem no; a jobb oldalbol nem erte el: ", OszlopLista(adat, e.hianyzo));
-    else vege.append("A munkakeret elfogyott, mielott eldolt volna.");
+    if (e.orzes === "megorzott") vege.append(Mond("kOldalZTartalmazza"));
+    else if (e.orzes === "elveszett") vege.append(...MondElem("kOldalZNemNo", OszlopLista(adat, e.hianyzo)));
+    else vege.append(Mond("kOldalOrzesKeretElfogyott"));
     lepesek.append(vege);
     return [lepesek];
   };
@@ -964,32 +976,32 @@ function OrzesRajzol(adat) {
     const e = o.fuggosegek[g];
     const li = Uj("li", {className: e.orzes},
                   Uj("b", {}, FNev(g)), " (", FuggosegElem(adat.fuggosegek[g]), "): ",
-                  Uj("span", {className: "allapot"}, kAllapot[e.orzes] ?? e.orzes),
-                  Lusta("lepesek", e.orzes !== "megorzott", () => Lepesek(e, g)));
+                  Uj("span", {className: "allapot"}, kAllapot[e.orzes] ? Mond(kAllapot[e.orzes]) : e.orzes),
+                  Lusta(Mond("kOldalLepesek"), e.orzes !== "megorzott", () => Lepesek(e, g)));
     li.dataset.orzes = e.orzes;
     return li;
   });
   r.append(...lista, Uj("p", {className: "osszegzes"}, o.elveszett === 0 ?
-    "Minden fuggoseg megorzott: a felbontas fuggosegorzo." :
-    o.elveszett + " fuggoseg elveszett: a felbontas nem fuggosegorzo."));
+    Mond("kOldalMindMegorzott") : Mond("kOldalElveszettDb", o.elveszett)));
   return r;
 }
 
 function KulcsNormalformaRajzol(adat) {
-  const r = ReszNyit("normalforma", "Kulcsok es normalformak");
+  const r = ReszNyit("normalforma", Mond("kOldalKulcsokNormalformak"));
   const korlatok = adat.korlatok;
   const KulcsLista = (l) => l.kulcsok.map((k) => OszlopSzoveg(adat, k)).join("; ");
-  r.append(...NevMegjegyzes(adat, "A semakban nem szereplo nevek nem attributumai a teljes semanak; a " +
-                                  "fuggosegekbol elhagyjuk oket."));
+  r.append(...NevMegjegyzes(adat, Mond("kOldalNormalformaKihagyott")));
   const teljes = Uj("p", {className: "kulcsok"},
-                    "A teljes sema (", ListaElem(adat.oszlopok), ") kulcsai: ",
-                    Uj("span", {className: "kulcslista"}, KulcsLista(adat.kulcsok)));
-  if (!adat.kulcsok.teljes) teljes.append(" (Tobb mint " + korlatok.kulcs + " kulcsa van; a tobbit nem kerestem.)");
-  r.append(teljes, Uj("p", {}, "A semak fuggosegei (a vetitett fuggosegek minimalis fedese), kulcsai es " +
-                               "normalformaja (1NF < 2NF < 3NF < BCNF):"));
+                    ...MondElem("kOldalTeljesKulcsai", ListaElem(adat.oszlopok),
+                                Uj("span", {className: "kulcslista"}, KulcsLista(adat.kulcsok))));
+  if (!adat.kulcsok.teljes) teljes.append(" " + Mond("kOldalTobbKulcs", korlatok.kulcs));
+  r.append(teljes, Uj("p", {}, Mond("kOldalSemakNormalformai")));
+  const oszlopCimek = ["kOldalOszlopSema", "kOldalOszlopNormalforma", "kOldalOszlopFuggosegek", "kOldalOszlopKulcsok",
+                       "kOldalOszlopSert"].map((uz) => Mond(uz));
   const tabla = Uj("table", {className: "normalformak"},
-                   Uj("thead", {}, Uj("tr", {}, ...["Sema", "Normalforma", "Fuggosegek", "Kulcsok", "Amit sert"]
-                                                    .map((c) => Uj("th", {scope: "col"}, c)))));
+                   Uj("thead", {}, Uj("tr", {}, ...oszlopCimek.map((c) => Uj("th", {scope: "col"}, c)))));
+  // On a phone each row is a card; each cell names its column (data-cimke).
+  const Cimkez = (tr) => [...tr.cells].forEach((c, i) => { if (i > 0) c.dataset.cimke = oszlopCimek[i]; });
   const torzs = Uj("tbody");
   adat.semaVizsgalatok.forEach((v, k) => {
     const tr = Uj("tr", {}, Uj("th", {scope: "row"}, ...SemaMutat(adat, k)));
@@ -1000,61 +1012,56 @@ function KulcsNormalformaRajzol(adat) {
     const fedes = Uj("td");
     if (vetitesNelkul) {
       const ok = v.hiany === "oszlop" ?
-        adat.semaOszlopok[k].length + " attributuma van, a vetites legfeljebb " + korlatok.semaOszlop +
-        " attributumig keszul (a reszhalmazok szama 2^n)." :
-        "A vetites tobb munka volna, mint amennyi keret maradt (egy semara legfeljebb " + korlatok.semaMunka +
-        ", az osszes semara egyutt legfeljebb " + korlatok.vetitesMunka + " lepes).";
+        Mond("kOldalVetitesOszlop", adat.semaOszlopok[k].length, korlatok.semaOszlop) :
+        Mond("kOldalVetitesMunka", korlatok.semaMunka, korlatok.vetitesMunka);
       forma.dataset.hiany = v.hiany;
       if (v.forma === null) {
-        forma.textContent = "nem szamoltam ki";
+        forma.textContent = Mond("kOldalNemSzamoltam");
         tr.append(Uj("td", {colSpan: 3, className: "hiany"}, ok));
+        Cimkez(tr);
         torzs.append(tr);
         return;
       }
       // A single key decides the form without the projection.
       fedes.className = "hiany";
-      fedes.append(ok + " Egyetlen kulcsa van, ezert a normalformaja a vetites nelkul is eldol.");
+      fedes.append(ok + " " + Mond("kOldalEgyKulcs"));
     } else if (v.fedes.length === 0) {
-      fedes.append("nincs nemtrivialis fuggosege");
+      fedes.append(Mond("kOldalNincsNemtrivialis"));
     }
     v.fedes.forEach((f, i) => fedes.append(...(i > 0 ? ["; "] : []), FdMutat(adat, f)));
     tr.append(fedes,
-              Uj("td", {}, KulcsLista(v.kulcsok) + (v.kulcsok.teljes ? "" : "; ... (tobb kulcsot nem kerestem)")));
+              Uj("td", {}, KulcsLista(v.kulcsok) + (v.kulcsok.teljes ? "" : "; " + Mond("kOldalTobbKulcsotNem"))));
     const sertes = Uj("td");
     if (v.hiany === "kereses") {
-      forma.textContent = "nem dontottem el";
+      forma.textContent = Mond("kOldalNemDontottem");
       forma.dataset.hiany = v.hiany;
       forma.dataset.nyitott = v.nyitott.join(",");
-      sertes.append(Uj("p", {className: "nyitott"}, "Nem dolt el: " + v.nyitott.join(", ") + ". Tobb mint " +
-                                                    korlatok.semaKulcs + " kulcsa van, es az elsodleges attributumok " +
-                                                    "keresese tobb munka lett volna, mint " + korlatok.semaKereses +
-                                                    " lepes."));
+      sertes.append(Uj("p", {className: "nyitott"},
+                       Mond("kOldalNemDoltEl", v.nyitott.join(", "), korlatok.semaKulcs, korlatok.semaKereses)));
     } else if (v.forma) {
       forma.textContent = v.forma + (v.forma === "BCNF" && v.fedes.length === 0 && !vetitesNelkul ?
-                                     " (nincs nemtrivialis fuggosege)" : "");
+                                     " (" + Mond("kOldalNincsNemtrivialis") + ")" : "");
       forma.dataset.forma = v.forma;
     }
     const nev = SorNev(k);
     // A column's being prime, as far as it was decided.
-    const Prim = (m) => m.jobbPrimDontott ? "a jobb oldal nem elsodleges attributum (egyik kulcsnak sem resze)" :
-      "nem dolt el, hogy a jobb oldal elsodleges attributum-e (a kereses munkakerete elfogyott)";
+    const Prim = (m) => Mond(m.jobbPrimDontott ? "kOldalNemPrim" : "kOldalPrimNyitott");
     const lista = Uj("ul", {className: "megsertesek"});
     for (const m of v.megsertesek) {
       let ok = "";
       if (m.forma === "2NF") {
-        ok = "A bal oldal valodi resze egy kulcsnak (" + OszlopSzoveg(adat, m.kulcs) + "), es " + Prim(m) + ".";
+        ok = Mond("kOldalSert2NF", OszlopSzoveg(adat, m.kulcs), Prim(m));
       } else if (m.forma === "3NF") {
-        ok = "A bal oldal nem szuperkulcs az " + nev + " semaban, es " + Prim(m) + ".";
+        ok = Mond("kOldalSert3NF", nev, Prim(m));
       } else if (m.forma === "BCNF") {
-        ok = "A bal oldal nem szuperkulcs az " + nev + " semaban." +
-             (m.jobbPrim ? " (A jobb oldal elsodleges attributum, ezert a 3NF-et nem serti.)" :
-              m.jobbPrimDontott ? "" : " (Nem dolt el, hogy a jobb oldal elsodleges attributum-e.)");
+        ok = Mond("kOldalSertBCNF", nev) +
+             (m.jobbPrim ? " " + Mond("kOldalJobbPrim") : m.jobbPrimDontott ? "" : " " + Mond("kOldalJobbPrimNyitott"));
       }
       // Where it comes from: the cover's own dependency, or those it follows from.
-      const honnan = m.fedesbeli ? Uj("span", {className: "forras"}, " (a fedes fuggosege)") :
-        Uj("span", {className: "forras"}, " (a fedes fuggosegeibol kovetkezik: ",
-           ...m.forras.flatMap((i, n) => [...(n > 0 ? ["; "] : []), FdMutat(adat, v.fedes[i])]), ")");
-      const li = Uj("li", {}, Uj("b", {}, "Nem " + m.forma + ": "), FdMutat(adat, m.fuggoseg), honnan, Uj("br"), ok);
+      const honnan = m.fedesbeli ? Uj("span", {className: "forras"}, " " + Mond("kOldalFedesFuggosege")) :
+        Uj("span", {className: "forras"}, " ", ...MondElem("kOldalFedesbolKovetkezik", Uj("span", {},
+           ...m.forras.flatMap((i, n) => [...(n > 0 ? ["; "] : []), FdMutat(adat, v.fedes[i])]))));
+      const li = Uj("li", {}, Uj("b", {}, Mond("kOldalNemForma", m.forma)), FdMutat(adat, m.fuggoseg), honnan, Uj("br"), ok);
       li.dataset.forma = m.forma;
       li.dataset.forras = m.forras.join(",");
       li.dataset.fedesbeli = m.fedesbeli;
@@ -1062,6 +1069,7 @@ function KulcsNormalformaRajzol(adat) {
     }
     sertes.append(lista);
     tr.append(sertes);
+    Cimkez(tr);
     torzs.append(tr);
   });
   tabla.append(torzs);
@@ -1095,113 +1103,103 @@ function JavasoltSemak(semak, Megjegyzes) {
 
 function ElhagyottRajzol(adat, elhagyott) {
   if (elhagyott.length === 0) return [];
-  return [Uj("p", {className: "elhagyott"}, "Elhagyva, mert egy masik sema tartalmazza: ",
-             ...elhagyott.flatMap((h, i) => [...(i > 0 ? ["; "] : []), OszlopLista(adat, h)]), ".")];
+  return [Uj("p", {className: "elhagyott"}, ...MondElem("kOldalElhagyvaTartalmazza", Uj("span", {},
+             ...elhagyott.flatMap((h, i) => [...(i > 0 ? ["; "] : []), OszlopLista(adat, h)]))))];
 }
 
-// The components dropped as needless (`miert` says why), and whether the budget left it open.
+// The components dropped as needless (the sentence `miert` says why), and
+// whether the budget left it open.
 function FeleslegesRajzol(adat, f, miert) {
-  return [...(f.elhagyott.length === 0 ? [] : [Uj("p", {className: "felesleges-sema"}, miert,
-             ...f.elhagyott.flatMap((h, i) => [...(i > 0 ? ["; "] : []), OszlopLista(adat, h)]), ".")]),
-          ...(f.nyitott ? [Uj("p", {className: "felesleges-nyitott"},
-             "A keret elfogyott, mielott minden semarol eldolt volna, hogy elhagyhato-e.")] : [])];
+  return [...(f.elhagyott.length === 0 ? [] : [Uj("p", {className: "felesleges-sema"}, ...MondElem(miert, Uj("span", {},
+             ...f.elhagyott.flatMap((h, i) => [...(i > 0 ? ["; "] : []), OszlopLista(adat, h)]))))]),
+          ...(f.nyitott ? [Uj("p", {className: "felesleges-nyitott"}, Mond("kOldalFeleslegesNyitott"))] : [])];
 }
 
 // What the program's checks of a proposal found; `forma` is the form promised.
 function EllenorzesRajzol(adat, e, forma) {
   const Semak = (l) => l.map(JNev).join(", ");
   const lista = Uj("ul", {className: "ellenorzes"},
-    Uj("li", {}, e.vesztesegmentes ? "Vesztesegmentes: a motor csupa a sort talalt." :
-                                     "A motor nem talalt csupa a sort: nem vesztesegmentes."),
-    Uj("li", {}, e.rosszForma.length === 0 ? "Egyik vizsgalt sema sem gyengebb " + forma + "-nel." :
-                                             forma + "-nel gyengebb: " + Semak(e.rosszForma) + "."),
-    ...(e.nemVizsgalt.length > 0 ? [Uj("li", {}, "A korlatokon belul nem dolt el a normalformaja: " +
-                                                 Semak(e.nemVizsgalt) + ".")] : []),
+    Uj("li", {}, Mond(e.vesztesegmentes ? "kOldalEllVesztesegmentes" : "kOldalEllNemVesztesegmentes")),
+    Uj("li", {}, e.rosszForma.length === 0 ? Mond("kOldalEllNemGyengebb", forma) :
+                                             Mond("kOldalEllGyengebb", forma, Semak(e.rosszForma))),
+    ...(e.nemVizsgalt.length > 0 ? [Uj("li", {}, Mond("kOldalEllNemVizsgalt", Semak(e.nemVizsgalt)))] : []),
     Uj("li", {}, e.nemMegorzott.length === 0 ?
-      (e.orzesNemDontott > 0 ? "Elveszett fuggoseget az eldontottek kozott nem talalt." : "Minden fuggoseget megoriz.") :
-      "Nem orzi meg: " + e.nemMegorzott.map(FNev).join(", ") + "."),
-    ...(e.orzesNemDontott > 0 ? [Uj("li", {}, "A munkakeret elfogyott, " + e.orzesNemDontott +
-                                              " fuggoseg megorzese nem dolt el.")] : []));
+      Mond(e.orzesNemDontott > 0 ? "kOldalEllNincsElveszettEldontott" : "kOldalEllMindMegoriz") :
+      Mond("kOldalEllNemOrzi", e.nemMegorzott.map(FNev).join(", "))),
+    ...(e.orzesNemDontott > 0 ? [Uj("li", {}, Mond("kOldalEllOrzesNyitott", e.orzesNemDontott))] : []));
   lista.dataset.vesztesegmentes = e.vesztesegmentes;
-  return [Uj("p", {className: "alcim"}, "A program ellenorizte a javaslatot:"), lista];
+  return [Uj("p", {className: "alcim"}, Mond("kOldalEllenorizte")), lista];
 }
 
 function Szintezis3NFRajzol(adat, p) {
-  const d = Uj("div", {className: "javaslat"}, Uj("h3", {}, "3NF szintezis"));
+  const d = Uj("div", {className: "javaslat"}, Uj("h3", {}, Mond("kOldal3NFSzintezis")));
   d.dataset.javaslat = "3nf";
   if (p.hibas) {
-    d.append(BelsoHiba("a 3NF javaslat nem allta ki a program sajat ellenorzeset, ezert nem mutatom."));
+    d.append(BelsoHiba(Mond("kOldalHiba3NF")));
     return d;
   }
   const f = p.fedes;
-  const szukites = f.balSzukitesek.length === 0 ? Uj("p", {className: "bal-szukites ures"}, "Nincs ilyen.") :
+  const szukites = f.balSzukitesek.length === 0 ? Uj("p", {className: "bal-szukites ures"}, Mond("kOldalNincsIlyen")) :
     Uj("ul", {className: "bal-szukites"}, ...f.balSzukitesek.map((b) =>
-      Uj("li", {}, FdMutat(adat, b.elotte), ": a bal oldalrol ", NevMutat(adat.oszlopok[b.oszlop]),
-         " elhagyhato, a tobbi is megadja a jobb oldalt.")));
-  d.append(Uj("p", {}, "A teljes sema (minden attributum) fuggosegeinek minimalis fedesebol: minden bal oldalnak " +
-                       "egy sema a jobb oldalaival; ha egyik sem tartalmaz kulcsot, egy kulcs is; vegul elhagyva " +
-                       "a masikban benne levok."),
-           Uj("p", {className: "alcim"}, "1. A jobb oldalak szetbontasa (egy attributum jobbra):"),
-           (FdLista(adat, f.felbontott, "felbontott", "Nincs nemtrivialis fuggoseg.")),
-           Uj("p", {className: "alcim"}, "2. Felesleges attributumok a bal oldalakon:"), Gorgeto(szukites),
-           Uj("p", {className: "alcim"}, "3. Felesleges fuggosegek (a tobbibol kovetkeznek):"),
-           (FdLista(adat, f.felesleges, "felesleges", "Nincs ilyen.")),
-           Uj("p", {className: "alcim"}, "A minimalis fedes:"),
-           (FdLista(adat, f.fedes, "fedes", "Ures: nincs nemtrivialis fuggoseg.", MNev)),
-           Uj("p", {className: "alcim"}, "A javasolt semak:"));
+      Uj("li", {}, ...MondElem("kOldalBalSzukites", FdMutat(adat, b.elotte), NevMutat(adat.oszlopok[b.oszlop])))));
+  d.append(Uj("p", {}, Mond("kOldal3NFBevezeto")),
+           Uj("p", {className: "alcim"}, Mond("kOldalFedesLepes1")),
+           (FdLista(adat, f.felbontott, "felbontott", Mond("kOldalNincsNemtrivialisFuggoseg"))),
+           Uj("p", {className: "alcim"}, Mond("kOldalFedesLepes2")), Gorgeto(szukites),
+           Uj("p", {className: "alcim"}, Mond("kOldalFedesLepes3")),
+           (FdLista(adat, f.felesleges, "felesleges", Mond("kOldalNincsIlyen"))),
+           Uj("p", {className: "alcim"}, Mond("kOldalMinimalisFedes")),
+           (FdLista(adat, f.fedes, "fedes", Mond("kOldalUresFedes"), MNev)),
+           Uj("p", {className: "alcim"}, Mond("kOldalJavasoltSemak")));
   const semak = JavasoltSemak(p.semak, (i) => p.fedesbol[i].length === 0 ?
-    [p.kulcsSema === null ? " (nincs fuggosege)" : " (kulcs)"] :
+    [" " + Mond(p.kulcsSema === null ? "kOldalNincsFuggosege" : "kOldalKulcs")] :
     [" (", ...p.fedesbol[i].flatMap((g, n) => [...(n > 0 ? ["; "] : []), MNev(g) + ": ", FdMutat(adat, f.fedes[g])]), ")"]);
   [...semak.children].forEach((li, i) => { li.dataset.fedesbol = p.fedesbol[i].join(","); });
   d.append(Gorgeto(semak));
   d.append(p.kulcsSema === null ?
-    Uj("p", {className: "kulcs-sema"}, "Egy sema mar tartalmazza a teljes sema egy kulcsat, kulon kulcs sema nem kell.") :
-    Adat(Uj("p", {className: "kulcs-sema"}, "Egyik sema sem tartalmazott kulcsot, ezert a teljes sema egy kulcsa (",
-            OszlopLista(adat, p.kulcsSema), ") is sema lett."), "kulcs", p.kulcsSema));
+    Uj("p", {className: "kulcs-sema"}, Mond("kOldalVanKulcsSema")) :
+    Adat(Uj("p", {className: "kulcs-sema"}, ...MondElem("kOldalKulcsSema", OszlopLista(adat, p.kulcsSema))),
+         "kulcs", p.kulcsSema));
   d.append(...ElhagyottRajzol(adat, p.elhagyott),
-           ...FeleslegesRajzol(adat, p.felesleges, "Elhagyva, mert nelkule is vesztesegmentes es fuggosegorzo: "),
+           ...FeleslegesRajzol(adat, p.felesleges, "kOldalElhagyva3NF"),
            ...EllenorzesRajzol(adat, p.ellenorzes, "3NF"));
   return d;
 }
 
 function BcnfRajzol(adat, p) {
-  const d = Uj("div", {className: "javaslat"}, Uj("h3", {}, "BCNF felbontas"));
+  const d = Uj("div", {className: "javaslat"}, Uj("h3", {}, Mond("kOldalBCNFFelbontas")));
   d.dataset.javaslat = "bcnf";
   if (p.hibas) {
-    d.append(BelsoHiba("a BCNF javaslat nem allta ki a program sajat ellenorzeset, ezert nem mutatom."));
+    d.append(BelsoHiba(Mond("kOldalHibaBCNF")));
     return d;
   }
-  d.append(Uj("p", {}, "A teljes semabol indulva: amig egy S sema nem BCNF, egy X->Y fuggosege szerint (X nem " +
-                       "szuperkulcs S-ben, Y az X lezartjanak S-beli resze X nelkul) ket semara bomlik: X es Y " +
-                       "egyuttese, illetve S Y nelkul."));
+  d.append(Uj("p", {}, Mond("kOldalBCNFBevezeto")));
   if (p.szintezisbol) {
-    d.append(Uj("p", {className: "lepesek ures szintezisbol"}, "A 3NF szintezis minden semaja BCNF-ben van, ezert " +
-                                                                "az a BCNF felbontas is: egy fuggoseget sem veszit el."));
+    d.append(Uj("p", {className: "lepesek ures szintezisbol"}, Mond("kOldalSzintezisBCNF")));
   } else if (p.lepesek.length === 0) {
-    d.append(Uj("p", {className: "lepesek ures"}, "Nem kellett bontani."));
+    d.append(Uj("p", {className: "lepesek ures"}, Mond("kOldalNemKellettBontani")));
   } else {
     const lepesek = Uj("ol", {className: "lepesek"}, ...p.lepesek.map((l) => {
-      const li = Uj("li", {}, OszlopLista(adat, l.sema), " nem BCNF: ", FdMutat(adat, l.fuggoseg),
-                    ", es a bal oldal nem szuperkulcs, mert a lezartjabol kimarad: ", OszlopLista(adat, l.kimarad),
-                    ". Ket resze: ", OszlopLista(adat, l.elso), " es ", OszlopLista(adat, l.masodik), ".");
+      const li = Uj("li", {}, ...MondElem("kOldalBontas", OszlopLista(adat, l.sema), FdMutat(adat, l.fuggoseg),
+                                          OszlopLista(adat, l.kimarad), OszlopLista(adat, l.elso),
+                                          OszlopLista(adat, l.masodik)));
       Adat(Adat(Adat(li, "sema", l.sema), "elso", l.elso), "masodik", l.masodik);
       return li;
     }));
-    d.append(Uj("p", {className: "alcim"}, "A bontasok:"), Gorgeto(lepesek));
+    d.append(Uj("p", {className: "alcim"}, Mond("kOldalBontasok")), Gorgeto(lepesek));
   }
   if (p.lepesKorlat) {
-    d.append(Uj("p", {className: "lepes-korlat"}, "A bontasok szama elerte a korlatot: tovabb nem bontottam."));
+    d.append(Uj("p", {className: "lepes-korlat"}, Mond("kOldalBontasKorlat")));
   }
   const nemDontott = new Set(p.nemDontott);
-  d.append(Uj("p", {className: "alcim"}, "A javasolt semak:"),
-           Gorgeto(JavasoltSemak(p.semak, (i) => nemDontott.has(i) ? [" (nem dolt el, hogy BCNF-e)"] : [])));
+  d.append(Uj("p", {className: "alcim"}, Mond("kOldalJavasoltSemak")),
+           Gorgeto(JavasoltSemak(p.semak, (i) => nemDontott.has(i) ? [" " + Mond("kOldalBCNFNyitott")] : [])));
   d.append(...ElhagyottRajzol(adat, p.elhagyott),
-           ...FeleslegesRajzol(adat, p.felesleges, "Elhagyva, mert nelkule is vesztesegmentes, es nem veszit el tobb fuggoseget: "));
+           ...FeleslegesRajzol(adat, p.felesleges, "kOldalElhagyvaBCNF"));
   const nyitott = p.ellenorzes.orzesNemDontott;
   if (p.elveszett.length === 0) {
-    d.append(Uj("p", {className: "elveszett ures"}, nyitott > 0 ?
-      "Az eldontott fuggosegek kozul egy sem veszett el; " + nyitott + " fuggoseg megorzese a munkakereten belul nem dolt el." :
-      "A feladat fuggosegei kozul egy sem veszett el."));
+    d.append(Uj("p", {className: "elveszett ures"},
+                nyitott > 0 ? Mond("kOldalNemVeszettElNyitott", nyitott) : Mond("kOldalNemVeszettEl")));
   } else {
     const lista = HosszuLista(Uj("ul", {className: "elveszett"}), p.elveszett.length, (i) => {
       const g = p.elveszett[i];
@@ -1209,29 +1207,21 @@ function BcnfRajzol(adat, p) {
       li.dataset.fuggoseg = g;
       return li;
     });
-    d.append(Uj("p", {className: "alcim"}, "A felbontas nem orzi meg ezeket a fuggosegeket:"), Gorgeto(...lista));
-    if (nyitott > 0) {
-      d.append(Uj("p", {className: "elveszett nyitott"}, nyitott + " tovabbi fuggoseg megorzese a munkakereten belul " +
-                                                          "nem dolt el; ezek kozott is lehet elveszett."));
-    }
+    d.append(Uj("p", {className: "alcim"}, Mond("kOldalNemOrziMeg")), Gorgeto(...lista));
+    if (nyitott > 0) d.append(Uj("p", {className: "elveszett nyitott"}, Mond("kOldalTovabbiNyitott", nyitott)));
   }
   if (p.keresesKifogyott) {
-    d.append(Uj("p", {className: "kereses"}, "A vagasok valasztasai szerint " + p.osszevetett + " felbontast vetett " +
-                                             "ossze a program, aztan a keret elfogyott: lehet olyan valasztas, amely " +
-                                             "kevesebb fuggoseget veszit el."));
+    d.append(Uj("p", {className: "kereses"}, Mond("kOldalKeresesKifogyott", p.osszevetett)));
   } else if (p.osszevetett > 1) {
-    d.append(Uj("p", {className: "kereses"}, "A vagasok valasztasai szerint " + p.osszevetett + " felbontast vetett " +
-                                             "ossze a program; ez veszti el a legkevesebb fuggoseget."));
+    d.append(Uj("p", {className: "kereses"}, Mond("kOldalKeresesLegkevesebb", p.osszevetett)));
   }
   d.append(...EllenorzesRajzol(adat, p.ellenorzes, "BCNF"));
   return d;
 }
 
 function JavaslatokRajzol(adat) {
-  const r = ReszNyit("javaslatok", "Javasolt felbontasok");
-  r.append(Uj("p", {}, "A program ket felbontast javasol a teljes semara (a feladat minden attributumara, " +
-                       "minden fuggosegevel). A semak S1, S2, ... neven, a minimalis fedes fuggosegei M1, M2, ... " +
-                       "neven allnak."),
+  const r = ReszNyit("javaslatok", Mond("kOldalJavasoltFelbontasok"));
+  r.append(Uj("p", {}, Mond("kOldalJavaslatokBevezeto")),
            Szintezis3NFRajzol(adat, adat.javaslatok["3nf"]), BcnfRajzol(adat, adat.javaslatok.bcnf));
   return r;
 }
@@ -1254,14 +1244,21 @@ elem("fajl").addEventListener("change", async (e) => {
   e.target.value = "";
 });
 
-// Reads the link's parameters; true when it carries a task.
+// Reads the link's parameters; true when it carries a task, which is then
+// set as it is decoded.
 function FragmentumOlvas() {
   utolsoHash = location.hash;
   parameterek = ParameterekOlvas(location.hash);
+  const kert = LinkNyelve();
+  if (kert && kert !== nyelv) NyelvValaszt(kert, false);
   if (!parameterek.has("feladat")) return false;
   elem("pelda").value = "";
-  FeladatBeallit(SzazalekDekodol(parameterek.get("feladat")), kAlapNev, true);
-  LinkMegjegyzes();
+  const hash = utolsoHash;
+  SzazalekDekodolDarabonkent(parameterek.get("feladat")).then((bajtok) => {
+    if (utolsoHash !== hash) return;  // another link or an edit came meanwhile
+    FeladatBeallit(bajtok, kAlapNev, true);
+    LinkMegjegyzes();
+  });
   return true;
 }
 
@@ -1272,12 +1269,65 @@ window.addEventListener("hashchange", () => {
 // The page's own texts in its language: each element marked data-uz gets its
 // sentence, with the command of its data-kod as code.
 function SzovegekIr() {
+  document.documentElement.lang = nyelv;
   for (const e of document.querySelectorAll("[data-uz]")) {
     e.replaceChildren(...MondElem(e.dataset.uz, ...(e.dataset.kod ? [Uj("code", {}, e.dataset.kod)] : [])));
   }
   MegjegyzesIr();
   LinkMegjegyzes();
 }
+
+// On a phone the report starts closed: the verdict and the explanation come first.
+if (matchMedia("(max-width: 40rem)").matches) elem("jelentes-doboz").open = false;
+
+// ---------------------------------------------------------------------------
+// The language: Hungarian unless the link (nyelv=en) or the reader's last
+// choice, kept by the browser, says otherwise.
+
+const kNyelvKulcs = "vesztesegmentes.nyelv";
+const kNyelvek = ["hu", "en"];
+
+function LinkNyelve() {
+  const n = parameterek.get("nyelv");
+  return kNyelvek.includes(n) ? n : null;
+}
+
+function TaroltNyelv() {
+  try {
+    const n = localStorage.getItem(kNyelvKulcs);
+    return kNyelvek.includes(n) ? n : null;
+  } catch {
+    return null;  // storage refused (a private window, a policy)
+  }
+}
+
+// Switches the page to `uj`; `megjegyez` when the reader chose it, which the
+// browser then keeps and the link carries.
+function NyelvValaszt(uj, megjegyez) {
+  nyelv = uj;
+  elem("nyelv").value = uj;
+  if (megjegyez) {
+    try { localStorage.setItem(kNyelvKulcs, uj); } catch { /* not kept: the link still carries it */ }
+    parameterek.set("nyelv", uj);
+    HashIr();
+  }
+  if (katalogok[uj]) {
+    katalog = katalogok[uj];
+    NyelvAlkalmaz();
+  } else {
+    if (!munkas) MunkasIndit();
+    munkas.postMessage({fajta: "katalog", nyelv: uj});
+  }
+}
+
+// The page in the language of `katalog`: its own texts, and the task's
+// explanation computed again, its text in that language too.
+function NyelvAlkalmaz() {
+  SzovegekIr();
+  if (feladat.length > 0 || sorszam > 0) Szamol();
+}
+
+elem("nyelv").addEventListener("change", (e) => NyelvValaszt(e.target.value, true));
 
 // The page starts once the worker has handed over the catalog.
 function Indit() {
@@ -1289,5 +1339,8 @@ function Indit() {
   }
 }
 
+parameterek = ParameterekOlvas(location.hash);
+nyelv = LinkNyelve() ?? TaroltNyelv() ?? "hu";
+elem("nyelv").value = nyelv;
 MunkasIndit();
-munkas.postMessage({fajta: "katalog", nyelv: "hu"});
+munkas.postMessage({fajta: "katalog", nyelv});
