@@ -19,6 +19,7 @@
 #include "feladat/nevmutatas.h"
 #include "feladat/sha256.h"
 #include "feladatsor/moodle.h"
+#include "feladatsor/nyomtat.h"
 #include "parancssor/kimenet.h"
 #include "parancssor/parancssor.h"
 
@@ -265,4 +266,10 @@ int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, st
     return 1;
   }
   return FajlbaIr(fajl, *e.xml, nyelv, hibak);
+}
+
+int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok, Nyelv nyelv, std::ostream& hibak) {
+  const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
+  if (!valtozatok) return 1;
+  return FajlbaIr(fajl, NyomtatHtml(*valtozatok, AlapNev(konyvtar), !csakFeladatok, nyelv), nyelv, hibak);
 }

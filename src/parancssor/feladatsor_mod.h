@@ -35,3 +35,7 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
 // vesztesegmentes --moodle FAJL KONYVTAR: the set as a Moodle XML file, written
 // as the report is (whole or not at all). Returns the exit status (0 or 1).
 int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
+
+// vesztesegmentes --nyomtat FAJL KONYVTAR: the set as one printable HTML file,
+// with the solutions unless `csakFeladatok`. Returns the exit status (0 or 1).
+int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok, Nyelv nyelv, std::ostream& hibak);

@@ -286,9 +286,10 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     }
     case Mod::kMoodle:
       return Moodle(o.utak[0], o.utak[1], nyelv, hibak);
+    case Mod::kNyomtat:
+      return Nyomtat(o.utak[0], o.utak[1], o.csakFeladatok, nyelv, hibak);
     case Mod::kErtekel:
     case Mod::kPrairielearn:
-    case Mod::kNyomtat:
       break;
   }
   return Hasznalat(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {});
