@@ -783,19 +783,27 @@ function KulcsNormalformaRajzol(adat) {
     tr.dataset.sema = k;
     const forma = Uj("td", {className: "forma"});
     tr.append(forma);
-    if (v.hiany === "oszlop" || v.hiany === "munka") {
-      forma.textContent = "nem szamoltam ki";
-      forma.dataset.hiany = v.hiany;
-      tr.append(Uj("td", {colSpan: 3, className: "hiany"}, v.hiany === "oszlop" ?
+    const vetitesNelkul = v.hiany === "oszlop" || v.hiany === "munka";
+    const fedes = Uj("td");
+    if (vetitesNelkul) {
+      const ok = v.hiany === "oszlop" ?
         adat.semaOszlopok[k].length + " attributuma van, a vetites legfeljebb " + korlatok.semaOszlop +
         " attributumig keszul (a reszhalmazok szama 2^n)." :
         "A vetites tobb munka volna, mint amennyi keret maradt (egy semara legfeljebb " + korlatok.semaMunka +
-        ", az osszes semara egyutt legfeljebb " + korlatok.vetitesMunka + " lepes)."));
-      torzs.append(tr);
-      return;
+        ", az osszes semara egyutt legfeljebb " + korlatok.vetitesMunka + " lepes).";
+      forma.dataset.hiany = v.hiany;
+      if (v.forma === null) {
+        forma.textContent = "nem szamoltam ki";
+        tr.append(Uj("td", {colSpan: 3, className: "hiany"}, ok));
+        torzs.append(tr);
+        return;
+      }
+      // A single key decides the form without the projection.
+      fedes.className = "hiany";
+      fedes.append(ok + " Egyetlen kulcsa van, ezert a normalformaja a vetites nelkul is eldol.");
+    } else if (v.fedes.length === 0) {
+      fedes.append("nincs nemtrivialis fuggosege");
     }
-    const fedes = Uj("td");
-    if (v.fedes.length === 0) fedes.append("nincs nemtrivialis fuggosege");
     v.fedes.forEach((f, i) => fedes.append(...(i > 0 ? ["; "] : []), FdMutat(adat, f)));
     tr.append(fedes,
               Uj("td", {}, KulcsLista(v.kulcsok) + (v.kulcsok.teljes ? "" : "; ... (tobb kulcsot nem kerestem)")));
@@ -809,7 +817,8 @@ function KulcsNormalformaRajzol(adat) {
                                                     "keresese tobb munka lett volna, mint " + korlatok.semaKereses +
                                                     " lepes."));
     } else if (v.forma) {
-      forma.textContent = v.forma + (v.forma === "BCNF" && v.fedes.length === 0 ? " (nincs nemtrivialis fuggosege)" : "");
+      forma.textContent = v.forma + (v.forma === "BCNF" && v.fedes.length === 0 && !vetitesNelkul ?
+                                     " (nincs nemtrivialis fuggosege)" : "");
       forma.dataset.forma = v.forma;
     }
     const nev = SorNev(k);
@@ -875,6 +884,14 @@ function ElhagyottRajzol(adat, elhagyott) {
              ...elhagyott.flatMap((h, i) => [...(i > 0 ? ["; "] : []), OszlopLista(adat, h)]), ".")];
 }
 
+// The components dropped as needless (`miert` says why), and whether the budget left it open.
+function FeleslegesRajzol(adat, f, miert) {
+  return [...(f.elhagyott.length === 0 ? [] : [Uj("p", {className: "felesleges-sema"}, miert,
+             ...f.elhagyott.flatMap((h, i) => [...(i > 0 ? ["; "] : []), OszlopLista(adat, h)]), ".")]),
+          ...(f.nyitott ? [Uj("p", {className: "felesleges-nyitott"},
+             "A keret elfogyott, mielott minden semarol eldolt volna, hogy elhagyhato-e.")] : [])];
+}
+
 // What the program's checks of a proposal found; `forma` is the form promised.
 function EllenorzesRajzol(adat, e, forma) {
   const Semak = (l) => l.map(JNev).join(", ");
@@ -926,7 +943,9 @@ function Szintezis3NFRajzol(adat, p) {
     Uj("p", {className: "kulcs-sema"}, "Egy sema mar tartalmazza a teljes sema egy kulcsat, kulon kulcs sema nem kell.") :
     Adat(Uj("p", {className: "kulcs-sema"}, "Egyik sema sem tartalmazott kulcsot, ezert a teljes sema egy kulcsa (",
             OszlopLista(adat, p.kulcsSema), ") is sema lett."), "kulcs", p.kulcsSema));
-  d.append(...ElhagyottRajzol(adat, p.elhagyott), ...EllenorzesRajzol(adat, p.ellenorzes, "3NF"));
+  d.append(...ElhagyottRajzol(adat, p.elhagyott),
+           ...FeleslegesRajzol(adat, p.felesleges, "Elhagyva, mert nelkule is vesztesegmentes es fuggosegorzo: "),
+           ...EllenorzesRajzol(adat, p.ellenorzes, "3NF"));
   return d;
 }
 
@@ -940,7 +959,10 @@ function BcnfRajzol(adat, p) {
   d.append(Uj("p", {}, "A teljes semabol indulva: amig egy S sema nem BCNF, egy X->Y fuggosege szerint (X nem " +
                        "szuperkulcs S-ben, Y az X lezartjanak S-beli resze X nelkul) ket semara bomlik: X es Y " +
                        "egyuttese, illetve S Y nelkul."));
-  if (p.lepesek.length === 0) {
+  if (p.szintezisbol) {
+    d.append(Uj("p", {className: "lepesek ures szintezisbol"}, "A 3NF szintezis minden semaja BCNF-ben van, ezert " +
+                                                                "az a BCNF felbontas is: egy fuggoseget sem veszit el."));
+  } else if (p.lepesek.length === 0) {
     d.append(Uj("p", {className: "lepesek ures"}, "Nem kellett bontani."));
   } else {
     const lepesek = Uj("ol", {className: "lepesek"}, ...p.lepesek.map((l) => {
@@ -958,14 +980,30 @@ function BcnfRajzol(adat, p) {
   const nemDontott = new Set(p.nemDontott);
   d.append(Uj("p", {className: "alcim"}, "A javasolt semak:"),
            Gorgeto(JavasoltSemak(p.semak, (i) => nemDontott.has(i) ? [" (nem dolt el, hogy BCNF-e)"] : [])));
-  d.append(...ElhagyottRajzol(adat, p.elhagyott));
+  d.append(...ElhagyottRajzol(adat, p.elhagyott),
+           ...FeleslegesRajzol(adat, p.felesleges, "Elhagyva, mert nelkule is vesztesegmentes, es nem veszit el tobb fuggoseget: "));
+  const nyitott = p.ellenorzes.orzesNemDontott;
   if (p.elveszett.length === 0) {
-    d.append(Uj("p", {className: "elveszett ures"}, "A feladat fuggosegei kozul egy sem veszett el."));
+    d.append(Uj("p", {className: "elveszett ures"}, nyitott > 0 ?
+      "Az eldontott fuggosegek kozul egy sem veszett el; " + nyitott + " fuggoseg megorzese a munkakereten belul nem dolt el." :
+      "A feladat fuggosegei kozul egy sem veszett el."));
   } else {
     const lista = Uj("ul", {className: "elveszett"}, ...p.elveszett.map((g) =>
       Uj("li", {}, Uj("b", {}, FNev(g)), " (", FuggosegElem(adat.fuggosegek[g]), ")")));
     [...lista.children].forEach((li, i) => { li.dataset.fuggoseg = p.elveszett[i]; });
     d.append(Uj("p", {className: "alcim"}, "A felbontas nem orzi meg ezeket a fuggosegeket:"), Gorgeto(lista));
+    if (nyitott > 0) {
+      d.append(Uj("p", {className: "elveszett nyitott"}, nyitott + " tovabbi fuggoseg megorzese a munkakereten belul " +
+                                                          "nem dolt el; ezek kozott is lehet elveszett."));
+    }
+  }
+  if (p.keresesKifogyott) {
+    d.append(Uj("p", {className: "kereses"}, "A vagasok valasztasai szerint " + p.osszevetett + " felbontast vetett " +
+                                             "ossze a program, aztan a keret elfogyott: lehet olyan valasztas, amely " +
+                                             "kevesebb fuggoseget veszit el."));
+  } else if (p.osszevetett > 1) {
+    d.append(Uj("p", {className: "kereses"}, "A vagasok valasztasai szerint " + p.osszevetett + " felbontast vetett " +
+                                             "ossze a program; ez veszti el a legkevesebb fuggoseget."));
   }
   d.append(...EllenorzesRajzol(adat, p.ellenorzes, "BCNF"));
   return d;

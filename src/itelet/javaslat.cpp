@@ -1,6 +1,7 @@
 #include "itelet/javaslat.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "itelet/fuggosegorzes.h"
@@ -78,11 +79,14 @@ std::vector<bool> Tartalmazottak(const std::vector<Oszlophalmaz>& semak) {
   return ki;
 }
 
-// False when the projection onto `sema` cannot fit in `munka`: it takes at
-// least one unit for each of the 2^|sema| subsets, and its tables are built
-// before the first.
-bool ElferE(const Oszlophalmaz& sema, std::size_t munka) {
-  return sema.size() < 31 && (std::size_t{1} << sema.size()) <= munka;
+// Whether the decomposition `semak` is lossless, by the engine; its work (the
+// names it reads) is added to `munka`.
+bool VesztesegmentesE(const Oszlopfeladat& feladat, const std::vector<Oszlophalmaz>& semak, std::size_t& munka) {
+  if (feladat.oszlopDb == 0) return true;
+  munka += semak.size() + feladat.fuggosegek.size();
+  for (const Oszlophalmaz& s : semak) munka += s.size();
+  for (const Fd& f : feladat.fuggosegek) munka += f.bal.size() + f.jobb.size();
+  return BovitettTanuSor(MasFelbontas(feladat, semak), {}).has_value();
 }
 
 // A component's judgement within what is left of the projection budget.
@@ -90,25 +94,47 @@ SemaVizsgalat Vizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const Java
                       std::size_t& vetitesMunka) {
   NormalformaKorlatok nk = korlatok.normalforma;
   nk.munka = std::min(nk.munka, korlatok.vetitesMunka - std::min(vetitesMunka, korlatok.vetitesMunka));
-  if (!ElferE(sema, nk.munka)) {
-    SemaVizsgalat v;
-    v.hiany = sema.size() > nk.oszlop ? SemaHiany::kTulSokOszlop : SemaHiany::kTulSokMunka;
-    return v;
-  }
   const std::size_t elotte = lezaro.Munka();
   SemaVizsgalat v = SemaVizsgal(lezaro, sema, nk);
   vetitesMunka += lezaro.Munka() - elotte;
   return v;
 }
 
+// The split of `s` by the left side `x`: X -> (X+ ∩ S) \ X when X ⊆ S takes
+// in some of S but not all of it.
+std::optional<BcnfLepes> Serto(const Lezaro& lezaro, const Oszlophalmaz& s, const Oszlophalmaz& x) {
+  if (!Resze(x, s)) return std::nullopt;
+  const Oszlophalmaz lez = lezaro.Lezaras(x);
+  const Oszlophalmaz elso = Metszet(lez, s);
+  if (elso.size() == x.size() || elso.size() == s.size()) return std::nullopt;
+  const Oszlophalmaz y = Kulonbseg(elso, x);
+  return BcnfLepes{s, Fd{x, y}, Kulonbseg(s, lez), elso, Kulonbseg(s, y)};
+}
+
+// Whether the whole schema is in BCNF: no dependency of the task violates it.
+bool TeljesBcnfE(const Oszlopfeladat& feladat, const Lezaro& lezaro) {
+  const Oszlophalmaz minden = MindenOszlopa(feladat.oszlopDb);
+  return std::none_of(feladat.fuggosegek.begin(), feladat.fuggosegek.end(),
+                      [&](const Fd& f) { return Serto(lezaro, minden, f.bal).has_value(); });
+}
+
 // The checks shared by both proposals: lossless by the engine, and each
-// component (but those in `kihagy`) at least in `forma`.
+// component at least in `forma`; those in `kihagy` count as not decided.
 void Ellenoriz(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::vector<Oszlophalmaz>& semak,
                Normalforma forma, const std::vector<std::size_t>& kihagy, const JavaslatKorlatok& korlatok,
                std::size_t& vetitesMunka, JavaslatEllenorzes& e) {
-  e.vesztesegmentes = feladat.oszlopDb == 0 || BovitettTanuSor(MasFelbontas(feladat, semak), {}).has_value();
+  std::size_t motorMunka = 0;
+  e.vesztesegmentes = VesztesegmentesE(feladat, semak, motorMunka);
   for (std::size_t k = 0; k < semak.size(); ++k) {
-    if (std::find(kihagy.begin(), kihagy.end(), k) != kihagy.end()) continue;
+    if (std::find(kihagy.begin(), kihagy.end(), k) != kihagy.end()) {
+      e.nemVizsgalt.push_back(k);
+      continue;
+    }
+    if (forma == Normalforma::kBCNF && semak[k].size() == feladat.oszlopDb) {
+      // The task's dependencies decide BCNF for the whole schema.
+      if (!TeljesBcnfE(feladat, lezaro)) e.rosszForma.push_back(k);
+      continue;
+    }
     const SemaVizsgalat v = Vizsgal(lezaro, semak[k], korlatok, vetitesMunka);
     if (v.forma) {
       if (*v.forma < forma) e.rosszForma.push_back(k);
@@ -121,16 +147,102 @@ void Ellenoriz(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::ve
   }
 }
 
-// The preservation test of every dependency of the task over `semak`.
-void OrzesVizsgal(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::vector<Oszlophalmaz>& semak,
-           std::size_t keret, std::vector<std::size_t>& elveszett, std::size_t& nemDontott) {
-  const FuggosegOrzo orzo(lezaro, semak);
+// What the preservation test found over some components.
+struct OrzesAllas {
+  std::vector<std::size_t> elveszett;  // found lost, ascending
+  std::size_t nyitott = 0;             // not decided within the budget
+  bool tobb = false;                   // stopped once more than the allowed were lost
+};
+
+// The preservation test of every dependency of the task over `semak`, in
+// three steps, each only for what the previous left: a dependency whose
+// columns all stand in one component is preserved; so is one that follows
+// from the dependencies of `fedes` (a cover of the task's) that lie in one
+// component each, as those follow from the projections; the rest go through
+// the full test while `munka` stays within `keret`. Stops once more than
+// `legfeljebb` are lost (with `tobb`).
+OrzesAllas OrzesVizsgal(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::vector<Fd>& fedes,
+                        const std::vector<Oszlophalmaz>& semak, std::size_t keret, std::size_t& munka,
+                        std::size_t legfeljebb = static_cast<std::size_t>(-1)) {
+  OrzesAllas a;
+  std::vector<std::vector<std::uint32_t>> oszlopSemai(feladat.oszlopDb);
+  for (std::uint32_t r = 0; r < semak.size(); ++r) {
+    for (const std::uint32_t c : semak[r]) oszlopSemai[c].push_back(r);
+    munka += semak[r].size();
+  }
+  const auto Egyben = [&](const Oszlophalmaz& bal, const Oszlophalmaz& jobb) {
+    const Oszlophalmaz u = Unio(bal, jobb);
+    if (u.empty()) return true;
+    std::uint32_t ritka = u[0];
+    for (const std::uint32_t c : u) {
+      if (oszlopSemai[c].size() < oszlopSemai[ritka].size()) ritka = c;
+    }
+    for (const std::uint32_t r : oszlopSemai[ritka]) {
+      munka += u.size();
+      if (Resze(u, semak[r])) return true;
+    }
+    return false;
+  };
+  std::vector<Fd> beagyazott;
+  for (const Fd& g : fedes) {
+    if (Egyben(g.bal, g.jobb)) beagyazott.push_back(g);
+  }
+  const Lezaro bl(feladat.oszlopDb, beagyazott);
+  std::optional<FuggosegOrzo> orzo;
   for (std::size_t g = 0; g < feladat.fuggosegek.size(); ++g) {
-    const std::size_t munka = orzo.Munka();
-    const OrzesEredmeny r =
-        munka > keret ? OrzesEredmeny{} : orzo.Vizsgal(feladat.fuggosegek[g], keret - munka);
-    if (r.orzes == Orzes::kElveszett) elveszett.push_back(g);
-    if (r.orzes == Orzes::kNemDontott) ++nemDontott;
+    const Fd& f = feladat.fuggosegek[g];
+    if (Resze(f.jobb, f.bal) || Egyben(f.bal, f.jobb)) continue;
+    const std::size_t blElott = bl.Munka();
+    const bool kovetkezik = munka <= keret && Resze(f.jobb, bl.Lezaras(f.bal));
+    munka += bl.Munka() - blElott;
+    if (kovetkezik) continue;
+    if (!orzo) orzo.emplace(lezaro, semak);
+    const std::size_t elott = orzo->Munka();
+    const OrzesEredmeny r = munka > keret ? OrzesEredmeny{} : orzo->Vizsgal(f, keret - munka);
+    munka += orzo->Munka() - elott;
+    if (r.orzes == Orzes::kNemDontott) ++a.nyitott;
+    if (r.orzes == Orzes::kElveszett) {
+      a.elveszett.push_back(g);
+      if (a.elveszett.size() > legfeljebb) {
+        a.tobb = true;
+        break;
+      }
+    }
+  }
+  return a;
+}
+
+// Drops, from the last component to the first, each one without which the
+// decomposition stays lossless and loses no more than `elveszettDb`
+// dependencies (then exactly the same ones: dropping a component only takes
+// projections away). A component with a column no other holds is kept
+// without a test. `nyitott` (per component) follows the components.
+void FeleslegesElhagy(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::vector<Fd>& fedes,
+                      std::vector<Oszlophalmaz>& semak, std::vector<bool>& nyitott, std::size_t elveszettDb,
+                      std::size_t keret, std::size_t& munka, FeleslegesKereses& fk) {
+  std::vector<std::size_t> elofordulas(feladat.oszlopDb, 0);
+  for (const Oszlophalmaz& s : semak) {
+    for (const std::uint32_t c : s) ++elofordulas[c];
+  }
+  for (std::size_t k = semak.size(); k-- > 0;) {
+    if (std::any_of(semak[k].begin(), semak[k].end(), [&](std::uint32_t c) { return elofordulas[c] < 2; })) continue;
+    if (munka > keret) {
+      fk.nyitott = true;
+      return;
+    }
+    std::vector<Oszlophalmaz> nelkule = semak;
+    nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(k));
+    if (!VesztesegmentesE(feladat, nelkule, munka)) continue;
+    const OrzesAllas o = OrzesVizsgal(feladat, lezaro, fedes, nelkule, keret, munka, elveszettDb);
+    if (o.tobb || o.elveszett.size() > elveszettDb) continue;
+    if (o.nyitott > 0) {
+      fk.nyitott = true;
+      continue;
+    }
+    for (const std::uint32_t c : semak[k]) --elofordulas[c];
+    fk.elhagyott.push_back(std::move(semak[k]));
+    semak = std::move(nelkule);
+    nyitott.erase(nyitott.begin() + static_cast<std::ptrdiff_t>(k));
   }
 }
 
@@ -221,80 +333,278 @@ Szintezis Szintezis3NF(const Oszlopfeladat& feladat, const JavaslatKorlatok& kor
 
   csak.clear();
   for (const SzintezisSema& s : sz.semak) csak.push_back(s.sema);
+  std::size_t munka = 0;
+  std::vector<bool> nyitott(csak.size(), false);
+  FeleslegesElhagy(feladat, lezaro, sz.fedes.fedes, csak, nyitott, 0, korlatok.keresesMunka, munka, sz.felesleges);
+  if (!sz.felesleges.elhagyott.empty()) {
+    std::vector<SzintezisSema> maradt;
+    for (SzintezisSema& s : sz.semak) {
+      if (std::find(csak.begin(), csak.end(), s.sema) != csak.end()) maradt.push_back(std::move(s));
+    }
+    sz.semak = std::move(maradt);
+  }
+
   std::size_t vetitesMunka = 0;
   JavaslatEllenorzes& e = sz.ellenorzes;
   Ellenoriz(feladat, lezaro, csak, Normalforma::k3NF, {}, korlatok, vetitesMunka, e);
-  OrzesVizsgal(feladat, lezaro, csak, korlatok.orzesMunka, e.nemMegorzott, e.orzesNemDontott);
+  std::size_t orzesMunka = 0;
+  const OrzesAllas o = OrzesVizsgal(feladat, lezaro, sz.fedes.fedes, csak, korlatok.orzesMunka, orzesMunka);
+  e.nemMegorzott = o.elveszett;
+  e.orzesNemDontott = o.nyitott;
   e.belsoHiba = !e.vesztesegmentes || !e.rosszForma.empty() || !e.nemMegorzott.empty();
   return sz;
 }
 
-BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKorlatok& korlatok) {
-  BcnfFelbontas b;
-  const Lezaro lezaro(feladat.oszlopDb, feladat.fuggosegek);
-  std::size_t vetitesMunka = 0;
-  std::vector<Oszlophalmaz> semak{MindenOszlopa(feladat.oszlopDb)};
-  std::vector<bool> nyitott;  // per component: its form was not decided
-  nyitott.push_back(false);
-  // X -> (X+ ∩ S) \ X when X ⊆ S takes in some of S but not all of it.
-  const auto Serto = [&](const Oszlophalmaz& s, const Oszlophalmaz& x) -> std::optional<BcnfLepes> {
-    if (!Resze(x, s)) return std::nullopt;
-    const Oszlophalmaz lez = lezaro.Lezaras(x);
-    const Oszlophalmaz elso = Metszet(lez, s);
-    if (elso.size() == x.size() || elso.size() == s.size()) return std::nullopt;
-    const Oszlophalmaz y = Kulonbseg(elso, x);
-    return BcnfLepes{s, Fd{x, y}, Kulonbseg(s, lez), elso, Kulonbseg(s, y)};
+namespace {
+
+// Columns up to which a component's projection is computed for further
+// choices of splits even when the task's dependencies already split it.
+constexpr std::size_t kOlcsoVetites = 10;
+
+// The search of the BCNF decomposition: the choices of splits walked depth
+// first, the first choice first, each complete decomposition compared by the
+// dependencies it loses.
+class BcnfKereso {
+ public:
+  BcnfKereso(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::vector<Fd>& fedes,
+             const JavaslatKorlatok& korlatok)
+      : feladat_(feladat), lezaro_(lezaro), fedes_(fedes), korlatok_(korlatok) {}
+
+  struct Felbontas {
+    std::vector<BcnfLepes> lepesek;
+    std::vector<Oszlophalmaz> semak;  // final, in the order they became so, before any is dropped
+    std::vector<bool> nyitott;        // per component: not decided, not split
+    bool lepesKorlat = false;
+    OrzesAllas orzes;
   };
-  for (std::size_t i = 0; i < semak.size();) {
-    if (b.lepesek.size() == korlatok.lepes) {
-      b.lepesKorlat = true;
-      for (std::size_t k = i; k < semak.size(); ++k) nyitott[k] = true;
-      break;
-    }
-    const Oszlophalmaz& s = semak[i];
-    std::optional<BcnfLepes> lepes;
-    for (const Fd& f : feladat.fuggosegek) {
-      if ((lepes = Serto(s, f.bal))) break;
-    }
-    if (!lepes && s.size() <= korlatok.normalforma.oszlop) {
-      NormalformaKorlatok nk = korlatok.normalforma;
-      nk.munka = std::min(nk.munka, korlatok.vetitesMunka - std::min(vetitesMunka, korlatok.vetitesMunka));
-      const std::size_t elotte = lezaro.Munka();
-      const std::optional<std::vector<Fd>> fedes =
-          ElferE(s, nk.munka) ? Vetites(lezaro, s, nk.munka) : std::nullopt;
-      vetitesMunka += lezaro.Munka() - elotte;
-      if (!fedes) {
-        nyitott[i] = true;
-      } else {
-        for (const Fd& f : *fedes) {
-          if ((lepes = Serto(s, f.bal))) break;
+
+  void Keres(const Oszlophalmaz& teljes) {
+    vart_.push_back(teljes);
+    Bejar();
+  }
+
+  const Felbontas& Legjobb() const { return *legjobb_; }
+  std::size_t Osszevetett() const { return osszevetett_; }
+  bool Kifogyott() const { return kifogyott_; }
+  std::size_t& VetitesMunka() { return vetitesMunka_; }
+
+ private:
+  struct Jeloltek {
+    std::vector<BcnfLepes> lepesek;  // the splits of a component, the task's dependencies' first
+    bool nyitott = false;            // none found, and its form was not decided
+  };
+
+  // The violating left sides of `s`: the task's dependencies' in their
+  // order, then those of its projection's cover (when it fits the limits),
+  // or for a larger component with a single key, the one EgyKulcsosVizsgal names.
+  const Jeloltek& JeloltekKeres(const Oszlophalmaz& s) {
+    const auto van = jeloltek_.find(s);
+    if (van != jeloltek_.end()) return van->second;
+    Jeloltek j;
+    std::set<Oszlophalmaz> latott;
+    std::vector<BcnfLepes> reszek;  // X ∪ (Y \ {A}) -> A, after every X -> Y
+    const auto Felvesz = [&](const Oszlophalmaz& x) {
+      if (!latott.insert(x).second) return;
+      std::optional<BcnfLepes> l = Serto(lezaro_, s, x);
+      if (!l) return;
+      const Oszlophalmaz y = l->fuggoseg.jobb;
+      j.lepesek.push_back(std::move(*l));
+      if (y.size() < 2) return;
+      for (const std::uint32_t a : y) {
+        Oszlophalmaz xr = Unio(x, Kulonbseg(y, Oszlophalmaz{a}));
+        if (!latott.insert(xr).second) continue;
+        if (std::optional<BcnfLepes> r = Serto(lezaro_, s, xr)) reszek.push_back(std::move(*r));
+      }
+    };
+    for (const Fd& f : feladat_.fuggosegek) Felvesz(f.bal);
+    // The task's dependencies decide the whole schema.
+    if (s.size() < feladat_.oszlopDb) {
+      NormalformaKorlatok nk = korlatok_.normalforma;
+      nk.munka = std::min(nk.munka, korlatok_.vetitesMunka - std::min(vetitesMunka_, korlatok_.vetitesMunka));
+      const std::size_t elotte = lezaro_.Munka();
+      // The projection's other violations only where it is cheap, so that the
+      // budget is left for the components that need it to be decided.
+      const bool vetit = j.lepesek.empty() || s.size() <= kOlcsoVetites;
+      if (vetit && s.size() <= nk.oszlop && s.size() < 31 && (std::size_t{1} << s.size()) <= nk.munka) {
+        if (const std::optional<std::vector<Fd>> fedes = Vetites(lezaro_, s, nk.munka)) {
+          for (const Fd& f : *fedes) Felvesz(f.bal);
+        } else {
+          j.nyitott = j.lepesek.empty();
+        }
+      } else if (j.lepesek.empty()) {
+        const std::optional<EgyKulcsos> e = EgyKulcsosVizsgal(lezaro_, s, nk.munka);
+        if (!e) {
+          j.nyitott = true;
+        } else {
+          for (const Megsertes& m : e->megsertesek) {
+            if (m.forma == Normalforma::kBCNF) Felvesz(m.fuggoseg.bal);
+          }
         }
       }
-    } else if (!lepes) {
-      nyitott[i] = true;
+      vetitesMunka_ += lezaro_.Munka() - elotte;
     }
-    if (!lepes) {
-      ++i;
-      continue;
-    }
-    semak[i] = lepes->elso;
-    semak.insert(semak.begin() + static_cast<std::ptrdiff_t>(i) + 1, lepes->masodik);
-    nyitott.insert(nyitott.begin() + static_cast<std::ptrdiff_t>(i) + 1, false);
-    b.lepesek.push_back(std::move(*lepes));
+    for (BcnfLepes& l : reszek) j.lepesek.push_back(std::move(l));
+    return jeloltek_.emplace(s, std::move(j)).first->second;
   }
-  const std::vector<bool> ki = Tartalmazottak(semak);
-  for (std::size_t k = 0; k < semak.size(); ++k) {
-    if (ki[k]) {
-      b.elhagyott.push_back(std::move(semak[k]));
+
+  void Bejar() {
+    if (megallt_) return;
+    if (vart_.empty()) {
+      Ertekel();
+      return;
+    }
+    const Oszlophalmaz s = vart_.back();
+    vart_.pop_back();
+    const Jeloltek* j = nullptr;
+    if (aktualis_.lepesek.size() == korlatok_.lepes) {
+      aktualis_.lepesKorlat = true;
     } else {
-      if (nyitott[k]) b.nemDontott.push_back(b.semak.size());
-      b.semak.push_back(std::move(semak[k]));
+      j = &JeloltekKeres(s);
+    }
+    if (j == nullptr || j->lepesek.empty()) {
+      aktualis_.semak.push_back(s);
+      aktualis_.nyitott.push_back(j == nullptr || j->nyitott);
+      Bejar();
+      aktualis_.semak.pop_back();
+      aktualis_.nyitott.pop_back();
+    } else {
+      for (std::size_t i = 0; i < j->lepesek.size() && !megallt_; ++i) {
+        const BcnfLepes& l = j->lepesek[i];
+        aktualis_.lepesek.push_back(l);
+        vart_.push_back(l.masodik);
+        vart_.push_back(l.elso);
+        Bejar();
+        vart_.pop_back();
+        vart_.pop_back();
+        aktualis_.lepesek.pop_back();
+      }
+    }
+    if (j == nullptr) aktualis_.lepesKorlat = false;
+    vart_.push_back(s);
+  }
+
+  // Compares the decomposition just completed with the best so far.
+  void Ertekel() {
+    std::vector<Oszlophalmaz> semak;
+    const std::vector<bool> ki = Tartalmazottak(aktualis_.semak);
+    for (std::size_t k = 0; k < ki.size(); ++k) {
+      if (!ki[k]) semak.push_back(aktualis_.semak[k]);
+    }
+    // Other choices often reach the same components: each set is weighed once.
+    if (++bejart_ > kBejartSzorzo * korlatok_.felbontas) {
+      megallt_ = kifogyott_ = true;
+      return;
+    }
+    std::vector<Oszlophalmaz> rendezett = semak;
+    std::sort(rendezett.begin(), rendezett.end());
+    if (!latott_.insert(std::move(rendezett)).second) return;
+    if (!legjobb_) {
+      // The first one: the whole preservation budget of a check.
+      std::size_t m = 0;
+      legjobb_ = aktualis_;
+      legjobb_->orzes = OrzesVizsgal(feladat_, lezaro_, fedes_, semak, korlatok_.orzesMunka, m);
+    } else {
+      if (osszevetett_ >= korlatok_.felbontas || munka_ > korlatok_.keresesMunka) {
+        megallt_ = kifogyott_ = true;
+        return;
+      }
+      const std::size_t legfeljebb = legjobb_->orzes.elveszett.size() - 1;
+      const OrzesAllas o = OrzesVizsgal(feladat_, lezaro_, fedes_, semak,
+                                        std::min(korlatok_.keresesMunka, munka_ + korlatok_.orzesMunka), munka_,
+                                        legfeljebb);
+      if (o.nyitott > 0 && !o.tobb) {
+        megallt_ = kifogyott_ = true;
+        return;
+      }
+      if (!o.tobb) {
+        legjobb_ = aktualis_;
+        legjobb_->orzes = o;
+      }
+    }
+    ++osszevetett_;
+    // Nothing lost: no choice does better. Something undecided: no choice can be compared.
+    if (legjobb_->orzes.elveszett.empty() || legjobb_->orzes.nyitott > 0) {
+      megallt_ = true;
+      kifogyott_ = !legjobb_->orzes.elveszett.empty() || legjobb_->orzes.nyitott > 0;
     }
   }
+
+  const Oszlopfeladat& feladat_;
+  const Lezaro& lezaro_;
+  const std::vector<Fd>& fedes_;
+  const JavaslatKorlatok& korlatok_;
+  // Complete decompositions walked at most, per one compared.
+  static constexpr std::size_t kBejartSzorzo = 8;
+
+  std::map<Oszlophalmaz, Jeloltek> jeloltek_;
+  std::set<std::vector<Oszlophalmaz>> latott_;  // the component sets weighed, sorted
+  std::size_t bejart_ = 0;
+  std::vector<Oszlophalmaz> vart_;  // components still to examine: the last one next
+  Felbontas aktualis_;
+  std::optional<Felbontas> legjobb_;
+  std::size_t osszevetett_ = 0, munka_ = 0, vetitesMunka_ = 0;
+  bool megallt_ = false, kifogyott_ = false;
+};
+
+}  // namespace
+
+BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKorlatok& korlatok,
+                                  const Szintezis* szintezis) {
+  BcnfFelbontas b;
+  const Lezaro lezaro(feladat.oszlopDb, feladat.fuggosegek);
+  const FedesLepesek fedes = MinimalisFedes(feladat);
+  const Oszlophalmaz minden = MindenOszlopa(feladat.oszlopDb);
+  std::size_t vetitesMunka = 0;
+  const bool teljesBcnf = TeljesBcnfE(feladat, lezaro);
+  std::vector<Oszlophalmaz> semak;
+  std::vector<bool> nyitott;
+  OrzesAllas orzes;
+  if (!teljesBcnf && szintezis != nullptr && !szintezis->ellenorzes.belsoHiba &&
+      szintezis->ellenorzes.orzesNemDontott == 0 &&
+      std::all_of(szintezis->semak.begin(), szintezis->semak.end(), [&](const SzintezisSema& s) {
+        const SemaVizsgalat v = Vizsgal(lezaro, s.sema, korlatok, vetitesMunka);
+        return v.forma == Normalforma::kBCNF;
+      })) {
+    b.szintezisbol = true;
+    for (const SzintezisSema& s : szintezis->semak) semak.push_back(s.sema);
+    nyitott.assign(semak.size(), false);
+  } else {
+    BcnfKereso kereso(feladat, lezaro, fedes.fedes, korlatok);
+    kereso.Keres(minden);
+    vetitesMunka += kereso.VetitesMunka();
+    const BcnfKereso::Felbontas& f = kereso.Legjobb();
+    b.lepesek = f.lepesek;
+    b.lepesKorlat = f.lepesKorlat;
+    b.osszevetett = kereso.Osszevetett();
+    b.keresesKifogyott = kereso.Kifogyott();
+    const std::vector<bool> ki = Tartalmazottak(f.semak);
+    for (std::size_t k = 0; k < f.semak.size(); ++k) {
+      if (ki[k]) {
+        b.elhagyott.push_back(f.semak[k]);
+      } else {
+        semak.push_back(f.semak[k]);
+        nyitott.push_back(f.nyitott[k]);
+      }
+    }
+    orzes = f.orzes;
+    if (orzes.nyitott == 0) {
+      std::size_t munka = 0;
+      FeleslegesElhagy(feladat, lezaro, fedes.fedes, semak, nyitott, orzes.elveszett.size(), korlatok.keresesMunka,
+                       munka, b.felesleges);
+    } else {
+      b.felesleges.nyitott = true;
+    }
+  }
+  for (std::size_t k = 0; k < semak.size(); ++k) {
+    if (nyitott[k]) b.nemDontott.push_back(k);
+  }
+  b.semak = std::move(semak);
   JavaslatEllenorzes& e = b.ellenorzes;
   Ellenoriz(feladat, lezaro, b.semak, Normalforma::kBCNF, b.nemDontott, korlatok, vetitesMunka, e);
-  OrzesVizsgal(feladat, lezaro, b.semak, korlatok.orzesMunka, b.elveszett, e.orzesNemDontott);
-  e.nemMegorzott = b.elveszett;
-  e.belsoHiba = !e.vesztesegmentes || !e.rosszForma.empty();
+  std::size_t orzesMunka = 0;
+  const OrzesAllas o = OrzesVizsgal(feladat, lezaro, fedes.fedes, b.semak, korlatok.orzesMunka, orzesMunka);
+  b.elveszett = e.nemMegorzott = o.elveszett;
+  e.orzesNemDontott = o.nyitott;
+  e.belsoHiba = !e.vesztesegmentes || !e.rosszForma.empty() || (b.szintezisbol && !b.elveszett.empty());
   return b;
 }

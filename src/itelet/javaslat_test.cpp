@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <map>
+#include <set>
 #include <string>
 
 #include "teszt/tesztreferencia.h"
@@ -126,6 +128,122 @@ TEST(Javaslat, VeletlenFeladatokonADefinicioSzerint) {
   EXPECT_GT(bcnfVeszit, 20u);
   EXPECT_GT(kulcsSema, 20u);
   EXPECT_GT(lepes, 200u);
+}
+
+// Every decomposition the splits can reach from `s`, by the definition: while
+// a component S is not in BCNF, any X ⊆ S whose closure takes in some of S but
+// not all of it splits S into X+ ∩ S and S \ (X+ \ X). Each as the ascending
+// list of its final components.
+const std::set<std::vector<ref::Maszk>>& Felbontasok(ref::Maszk s, const std::vector<ref::MFd>& fd,
+                                                    std::map<ref::Maszk, std::set<std::vector<ref::Maszk>>>& memo) {
+  if (const auto van = memo.find(s); van != memo.end()) return van->second;
+  std::set<std::vector<ref::Maszk>> ki;
+  ref::Reszhalmazok(s, [&](ref::Maszk x) {
+    const ref::Maszk l = ref::Lezaras(x, fd) & s;
+    if (l == x || l == s) return;
+    const auto elso = Felbontasok(l, fd, memo);
+    const auto masodik = Felbontasok(s & ~(l & ~x), fd, memo);
+    for (const auto& a : elso) {
+      for (const auto& b : masodik) {
+        std::vector<ref::Maszk> u = a;
+        u.insert(u.end(), b.begin(), b.end());
+        std::sort(u.begin(), u.end());
+        u.erase(std::unique(u.begin(), u.end()), u.end());
+        ki.insert(std::move(u));
+      }
+    }
+  });
+  if (ki.empty()) ki.insert({s});
+  return memo.emplace(s, std::move(ki)).first->second;
+}
+
+std::size_t ElveszettDb(const std::vector<ref::Maszk>& semak, const std::vector<ref::MFd>& fd) {
+  std::size_t db = 0;
+  for (const ref::MFd& d : fd) db += !ref::Megorzott(semak, fd, d);
+  return db;
+}
+
+// On random tasks of up to 6 names, against the definitions: the BCNF
+// decomposition loses the fewest dependencies any choice of splits can
+// (none when the 3NF synthesis is in BCNF, which is then the answer), and
+// neither proposal holds a component it can do without: lossless and
+// preserving without it for 3NF, lossless and losing no more for BCNF.
+TEST(Javaslat, VeletlenFeladatokonLegkevesebbVesztesFeleslegesSemaNelkul) {
+  Veletlen gen(91);
+  std::size_t javitott = 0, szintezisbol = 0, feleslegesSz = 0;
+  for (int proba = 0; proba < 2000; ++proba) {
+    const std::string szoveg = ref::VeletlenFeladat(gen, 6);
+    SCOPED_TRACE(szoveg);
+    const Oszlopfeladat f = ref::Olvas(szoveg);
+    const auto mfd = ref::Maszkok(f.fuggosegek);
+    const ref::Maszk minden = f.oszlopDb == 0 ? 0 : (ref::Maszk{1} << f.oszlopDb) - 1;
+    if (f.oszlopDb == 0) continue;
+
+    const Szintezis sz = Szintezis3NF(f);
+    std::vector<Oszlophalmaz> szSemak;
+    for (const SzintezisSema& s : sz.semak) szSemak.push_back(s.sema);
+    const auto szm = Maszkok(szSemak);
+    for (std::size_t k = 0; k < szm.size(); ++k) {
+      auto nelkule = szm;
+      nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(k));
+      EXPECT_FALSE(ref::VesztesegmentesE(f.oszlopDb, nelkule, mfd) && ElveszettDb(nelkule, mfd) == 0)
+          << "3NF: S" << k + 1 << " felesleges";
+    }
+    EXPECT_FALSE(sz.felesleges.nyitott);
+    feleslegesSz += !sz.felesleges.elhagyott.empty();
+
+    const BcnfFelbontas b = BcnfFelbontasKeszit(f, {}, &sz);
+    EXPECT_FALSE(b.ellenorzes.belsoHiba);
+    EXPECT_EQ(b.ellenorzes.orzesNemDontott, 0u);
+    const auto bm = Maszkok(b.semak);
+    EXPECT_TRUE(ref::VesztesegmentesE(f.oszlopDb, bm, mfd));
+    for (std::size_t k = 0; k < bm.size(); ++k) EXPECT_EQ(ref::Normalforma(bm[k], mfd), 4) << "S" << k + 1;
+    const std::size_t elveszett = ElveszettDb(bm, mfd);
+    EXPECT_EQ(b.elveszett.size(), elveszett);
+    for (std::size_t k = 0; k < bm.size(); ++k) {
+      auto nelkule = bm;
+      nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(k));
+      EXPECT_FALSE(ref::VesztesegmentesE(f.oszlopDb, nelkule, mfd) && ElveszettDb(nelkule, mfd) <= elveszett)
+          << "BCNF: S" << k + 1 << " felesleges";
+    }
+
+    const bool szintezisBcnf =
+        std::all_of(szm.begin(), szm.end(), [&](ref::Maszk r) { return ref::Normalforma(r, mfd) == 4; });
+    const bool teljesBcnf = ref::Normalforma(minden, mfd) == 4;
+    EXPECT_EQ(b.szintezisbol, szintezisBcnf && !teljesBcnf);
+    if (b.szintezisbol) {
+      EXPECT_EQ(b.semak, szSemak);
+      EXPECT_EQ(elveszett, 0u);
+      ++szintezisbol;
+    } else if (!b.keresesKifogyott) {
+      std::map<ref::Maszk, std::set<std::vector<ref::Maszk>>> memo;
+      std::size_t legkevesebb = mfd.size();
+      for (const auto& d : Felbontasok(minden, mfd, memo)) legkevesebb = std::min(legkevesebb, ElveszettDb(d, mfd));
+      EXPECT_EQ(elveszett, legkevesebb);
+      javitott += !b.lepesek.empty() && b.osszevetett > 1;
+    }
+  }
+  // The cases the properties are about do come up.
+  EXPECT_GT(szintezisbol, 500u);
+  EXPECT_GT(javitott, 30u);
+  EXPECT_GT(feleslegesSz, 3u);
+}
+
+// A budget that runs out leaves the preservation open, never claimed: with
+// no preservation work at all, the lost U,V->I of the BCNF decomposition is
+// neither found lost nor counted preserved.
+TEST(Javaslat, KeretbenNyitottMegorzes) {
+  const Oszlopfeladat f = ref::Olvas("U,V,I\n\nU,V->I\nI->V\n");
+  JavaslatKorlatok k;
+  k.orzesMunka = 0;
+  const BcnfFelbontas b = BcnfFelbontasKeszit(f, k);
+  EXPECT_EQ(b.semak, (std::vector<Oszlophalmaz>{{1, 2}, {0, 2}}));
+  EXPECT_TRUE(b.elveszett.empty());
+  EXPECT_EQ(b.ellenorzes.orzesNemDontott, 1u);
+  EXPECT_TRUE(b.keresesKifogyott);
+  const Szintezis sz = Szintezis3NF(f, k);
+  EXPECT_EQ(sz.ellenorzes.orzesNemDontott, 0u);  // each dependency lies in the one component
+  EXPECT_FALSE(sz.ellenorzes.belsoHiba);
 }
 
 }  // namespace

@@ -200,17 +200,86 @@ std::vector<std::size_t> Levezetes(Maszk x, std::uint32_t a, const std::vector<M
 
 }  // namespace
 
+std::optional<EgyKulcsos> EgyKulcsosVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, std::size_t munka) {
+  const std::size_t kezdet = lezaro.Munka();
+  const auto Kifogyott = [&] { return lezaro.Munka() - kezdet > munka; };
+  // x+ ∩ sema holds `a`.
+  const auto Ad = [&](const Oszlophalmaz& x, std::uint32_t a) {
+    const Oszlophalmaz l = lezaro.Lezaras(x);
+    return std::binary_search(l.begin(), l.end(), a);
+  };
+  const auto Nelkul = [](const Oszlophalmaz& h, std::initializer_list<std::uint32_t> ki) {
+    Oszlophalmaz r;
+    for (const std::uint32_t o : h) {
+      if (std::find(ki.begin(), ki.end(), o) == ki.end()) r.push_back(o);
+    }
+    return r;
+  };
+  Oszlophalmaz kulcs, tobbi;
+  for (const std::uint32_t a : sema) {
+    (Ad(Nelkul(sema, {a}), a) ? tobbi : kulcs).push_back(a);
+    if (Kifogyott()) return std::nullopt;
+  }
+  if (!Resze(sema, lezaro.Lezaras(kulcs))) return std::nullopt;
+  // The left side `x` of a dependency x -> a, shrunk column by column.
+  const auto Szukit = [&](Oszlophalmaz x, std::uint32_t a) {
+    for (std::size_t i = 0; i < x.size() && !Kifogyott();) {
+      Oszlophalmaz kisebb = x;
+      kisebb.erase(kisebb.begin() + static_cast<std::ptrdiff_t>(i));
+      if (Ad(kisebb, a)) {
+        x = std::move(kisebb);
+      } else {
+        ++i;
+      }
+    }
+    return x;
+  };
+  EgyKulcsos e{kulcs, Normalforma::kBCNF, {}};
+  std::vector<Megsertes> masodik, harmadik;
+  for (const std::uint32_t a : tobbi) {
+    for (const std::uint32_t k : kulcs) {
+      const Oszlophalmaz resz = Nelkul(kulcs, {k});
+      if (Ad(resz, a)) {
+        masodik.push_back(Megsertes{Normalforma::k2NF, Fd{Szukit(resz, a), {a}}, kulcs, false});
+        break;
+      }
+    }
+    for (const std::uint32_t k : kulcs) {
+      const Oszlophalmaz x = Nelkul(sema, {k, a});
+      if (Ad(x, a)) {
+        harmadik.push_back(Megsertes{Normalforma::k3NF, Fd{Szukit(x, a), {a}}, {}, false});
+        break;
+      }
+    }
+    if (Kifogyott()) return std::nullopt;
+  }
+  e.forma = !masodik.empty() ? Normalforma::k1NF : !harmadik.empty() ? Normalforma::k2NF : Normalforma::kBCNF;
+  e.megsertesek = masodik;
+  e.megsertesek.insert(e.megsertesek.end(), harmadik.begin(), harmadik.end());
+  for (Megsertes m : harmadik) {
+    m.forma = Normalforma::kBCNF;
+    e.megsertesek.push_back(std::move(m));
+  }
+  return e;
+}
+
 SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const NormalformaKorlatok& korlatok) {
   SemaVizsgalat v;
-  if (sema.size() > korlatok.oszlop || sema.size() >= 31) {
-    v.hiany = SemaHiany::kTulSokOszlop;
+  // Past the projection's limits, a component with a single key is judged all the same.
+  const auto EgyKulcsosan = [&](SemaHiany hiany) {
+    v.hiany = hiany;
+    if (std::optional<EgyKulcsos> e = EgyKulcsosVizsgal(lezaro, sema, korlatok.munka)) {
+      v.kulcsok = KulcsLista{{std::move(e->kulcs)}, true};
+      v.forma = e->forma;
+      v.megsertesek = std::move(e->megsertesek);
+    }
     return v;
-  }
+  };
+  if (sema.size() > korlatok.oszlop || sema.size() >= 31) return EgyKulcsosan(SemaHiany::kTulSokOszlop);
+  // The projection takes a unit of work for each of the 2^|sema| subsets at least.
+  if ((std::size_t{1} << sema.size()) > korlatok.munka) return EgyKulcsosan(SemaHiany::kTulSokMunka);
   std::optional<std::vector<Fd>> fedes = Vetites(lezaro, sema, korlatok.munka);
-  if (!fedes) {
-    v.hiany = SemaHiany::kTulSokMunka;
-    return v;
-  }
+  if (!fedes) return EgyKulcsosan(SemaHiany::kTulSokMunka);
   v.fedes = std::move(*fedes);
   const std::size_t m = sema.size();
   const Maszkolo mk{sema};

@@ -68,6 +68,23 @@ struct SemaVizsgalat {
 // the cover take more than `munka` work.
 std::optional<std::vector<Fd>> Vetites(const Lezaro& lezaro, const Oszlophalmaz& sema, std::size_t munka);
 
+// The judgement of a component of any size in polynomial time, when it has a
+// single key. The columns of `sema` that the rest of it does not determine
+// are in every key; when together they are a superkey K, K is the one key.
+// Then the prime columns are K's, so 3NF and BCNF fail together, exactly
+// when some A outside K follows from `sema` without A and a column of K; and
+// 2NF fails when some A outside K follows from K without one of its columns.
+// Each A that breaks a form is named once for it, with a left side shrunk
+// until nothing of it can be dropped. Nothing when `sema` has more than one
+// key, or once the closures (Lezaro::Munka, counted from the call) pass
+// `munka`.
+struct EgyKulcsos {
+  Oszlophalmaz kulcs;
+  Normalforma forma;
+  std::vector<Megsertes> megsertesek;  // ascending by form
+};
+std::optional<EgyKulcsos> EgyKulcsosVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, std::size_t munka);
+
 // Judges the component `sema` of a schema whose dependencies `lezaro` holds:
 // projection, keys (at most korlatok.kulcs), the highest of 1NF, 2NF, 3NF
 // and BCNF, and one dependency for each form above it. BCNF and 3NF are
@@ -77,5 +94,8 @@ std::optional<std::vector<Fd>> Vetites(const Lezaro& lezaro, const Oszlophalmaz&
 // decided by the keys when all are listed, else by a search for a key that
 // holds it (closed sets without it, under korlatok.kereses); 2NF may need
 // further keys. Gives up where `korlatok` say, with the reason in `hiany`
-// and, for the search, the forms left open in `nyitott`.
+// and, for the search, the forms left open in `nyitott`. A component whose
+// projection is not computed (kTulSokOszlop, kTulSokMunka) is still judged
+// when it has a single key (EgyKulcsosVizsgal, within korlatok.munka): then
+// `kulcsok` and `forma` are set and `fedes` stays empty.
 SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const NormalformaKorlatok& korlatok = {});

@@ -157,8 +157,22 @@ Json KorlatokJson(const MagyarazatKorlatok& k) {
               {"semaMunka", k.sema.munka},
               {"semaKulcs", k.sema.kulcs},
               {"semaKereses", k.sema.kereses},
+              {"semaKulcsKereses", k.sema.kulcsKereses},
               {"orzesKeretAlap", k.orzesKeretAlap},
-              {"orzesKeretSzorzo", k.orzesKeretSzorzo}};
+              {"orzesKeretSzorzo", k.orzesKeretSzorzo},
+              {"ellenpelda", Json{{"munka", k.ellenpelda.munka}}},
+              {"javitas", Json{{"jelolt", k.javitas.jelolt}, {"motor", k.javitas.motor}}},
+              {"javaslat", Json{{"semaOszlop", k.javaslat.normalforma.oszlop},
+                                {"semaMunka", k.javaslat.normalforma.munka},
+                                {"semaKulcs", k.javaslat.normalforma.kulcs},
+                                {"semaKereses", k.javaslat.normalforma.kereses},
+                                {"semaKulcsKereses", k.javaslat.normalforma.kulcsKereses},
+                                {"vetitesMunka", k.javaslat.vetitesMunka},
+                                {"orzesMunka", k.javaslat.orzesMunka},
+                                {"lepes", k.javaslat.lepes},
+                                {"kulcs", k.javaslat.kulcs},
+                                {"felbontas", k.javaslat.felbontas},
+                                {"keresesMunka", k.javaslat.keresesMunka}}}};
 }
 
 Json FigyelmeztetesJson(const Figyelmeztetes& w) {
@@ -244,6 +258,10 @@ Json EllenorzesJson(const JavaslatEllenorzes& e) {
               {"orzesNemDontott", e.orzesNemDontott}};
 }
 
+Json FeleslegesJson(const FeleslegesKereses& f) {
+  return Json{{"elhagyott", Halmazok(f.elhagyott)}, {"nyitott", f.nyitott}};
+}
+
 // Proposed components as lists of names, in the JSON's name form.
 Json SemaNevek(const MagyarazatAdat& a, const Oszlophalmaz& h) {
   Json ki = Json::array();
@@ -270,6 +288,7 @@ Json JavaslatokJson(const MagyarazatAdat& a) {
                  {"fedesbol", std::move(fedesbol)},
                  {"kulcsSema", sz.kulcsSema ? Szamok(*sz.kulcsSema) : Json(nullptr)},
                  {"elhagyott", Halmazok(sz.elhagyott)},
+                 {"felesleges", FeleslegesJson(sz.felesleges)},
                  {"fedes", Json{{"felbontott", FdTombJson(sz.fedes.felbontott)},
                                 {"balSzukitesek", std::move(szukitesek)},
                                 {"felesleges", FdTombJson(sz.fedes.felesleges)},
@@ -291,12 +310,16 @@ Json JavaslatokJson(const MagyarazatAdat& a) {
                              {"masodik", Szamok(l.masodik)}});
     }
     bcnf = Json{{"hibas", false},
+                {"szintezisbol", b.szintezisbol},
                 {"semak", std::move(semak)},
                 {"lepesek", std::move(lepesek)},
                 {"elhagyott", Halmazok(b.elhagyott)},
+                {"felesleges", FeleslegesJson(b.felesleges)},
                 {"nemDontott", Szamok(b.nemDontott)},
                 {"lepesKorlat", b.lepesKorlat},
                 {"elveszett", Szamok(b.elveszett)},
+                {"osszevetett", b.osszevetett},
+                {"keresesKifogyott", b.keresesKifogyott},
                 {"ellenorzes", EllenorzesJson(b.ellenorzes)}};
   }
   return Json{{"3nf", std::move(harom)}, {"bcnf", std::move(bcnf)}};

@@ -75,8 +75,13 @@ std::size_t BemenetMerete(const Oszlopfeladat& f) {
 }  // namespace
 
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
+  return MagyarazatKeszit(feladat, fajl, MagyarazatKorlatok{});
+}
+
+MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, const MagyarazatKorlatok& korlatok) {
   MagyarazatAdat a;
   a.feladat = &feladat;
+  a.korlatok = korlatok;
   a.fajl = std::string(fajl);
   a.tulNagy = TulNagyOk(feladat, a.korlatok);
   const bool reszletes = !a.tulNagy;
@@ -123,7 +128,7 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
   const Oszlopfeladat& o = a.oszlopok;
   const Lezaro lezaro(o.oszlopDb, o.fuggosegek);
   if (!a.tanu && !feladat.semak.empty()) {
-    a.ellenpelda = LegkisebbEllenpelda(o, a.vegsoTabla);
+    a.ellenpelda = LegkisebbEllenpelda(o, a.vegsoTabla, a.korlatok.ellenpelda);
     if (!a.ellenpelda || !EllenpeldaHelyesE(*a.ellenpelda, o)) {
       a.ellenpeldaHibas = true;
       a.ellenpelda.reset();
@@ -137,17 +142,17 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
     Oszlophalmaz z = f.bal;
     for (const OrzesLepes& l : e.lepesek) zk.push_back(z = Unio(z, l.uj));
   }
-  a.kulcsok = Kulcsok(lezaro, MindenOszlopa(o.oszlopDb), o.fuggosegek, kMagyarazatMaxKulcs);
+  a.kulcsok = Kulcsok(lezaro, MindenOszlopa(o.oszlopDb), o.fuggosegek, a.korlatok.kulcs);
   std::size_t vetitesMunka = 0;
   for (const Oszlophalmaz& s : o.semak) {
-    NormalformaKorlatok korlatok;
-    korlatok.munka = std::min(korlatok.munka, kMagyarazatVetitesMunka - std::min(vetitesMunka, kMagyarazatVetitesMunka));
+    NormalformaKorlatok korlatok = a.korlatok.sema;
+    korlatok.munka = std::min(korlatok.munka, a.korlatok.vetitesMunka - std::min(vetitesMunka, a.korlatok.vetitesMunka));
     const std::size_t elotte = lezaro.Munka();
     a.semaVizsgalatok.push_back(SemaVizsgal(lezaro, s, korlatok));
     vetitesMunka += lezaro.Munka() - elotte;
   }
   if (!a.tanu && !feladat.semak.empty()) {
-    a.javitas = LegkisebbJavitasKeres(o, a.kulcsok);
+    a.javitas = LegkisebbJavitasKeres(o, a.kulcsok, a.korlatok.javitas);
     if (!a.javitas || a.javitas->belsoHiba || !a.javitas->tanu) {
       a.javitasHibas = true;
       a.javitas.reset();
@@ -156,12 +161,12 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl) {
   if (!feladat.semak.empty()) {
     // The proposals are checked as they are made; one that failed its check
     // is kept only as the flag.
-    a.szintezis = Szintezis3NF(o);
+    a.szintezis = Szintezis3NF(o, a.korlatok.javaslat);
     if (a.szintezis->ellenorzes.belsoHiba) {
       a.szintezisHibas = true;
       a.szintezis.reset();
     }
-    a.bcnf = BcnfFelbontasKeszit(o);
+    a.bcnf = BcnfFelbontasKeszit(o, a.korlatok.javaslat, a.szintezis ? &*a.szintezis : nullptr);
     if (a.bcnf->ellenorzes.belsoHiba) {
       a.bcnfHibas = true;
       a.bcnf.reset();

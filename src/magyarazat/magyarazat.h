@@ -59,6 +59,9 @@ struct MagyarazatKorlatok {
   NormalformaKorlatok sema;  // of one component's projection
   std::size_t orzesKeretSzorzo = kOrzesKeretSzorzo;
   std::size_t orzesKeretAlap = kOrzesKeretAlap;
+  EllenpeldaKorlatok ellenpelda;  // the search for the counterexample of the fewest rows
+  JavitasKorlatok javitas;        // the search for the smallest repair
+  JavaslatKorlatok javaslat;      // the proposals: their checks and the BCNF search
 };
 
 // Why a task gets the summary.
@@ -136,3 +139,5 @@ struct MagyarazatAdat {
 // Every answer in it was checked by the program: a failed check shows as a
 // flag (ellenpeldaHibas, javitasHibas, an empty proposal), never as a claim.
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl);
+// The same under other limits and budgets than the defaults.
+MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, const MagyarazatKorlatok& korlatok);

@@ -14,7 +14,11 @@
 #include <tuple>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "feladat/feladat.h"
+#include "magyarazat/json.h"
+#include "magyarazat/magyarazat.h"
 #include "magyarazat/szoveg.h"
 #include "teszt/tesztsegito.h"
 #include "motor/uldozes.h"
@@ -489,6 +493,70 @@ TEST(MagyarazatNagy, MeretHatarok) {
     EXPECT_EQ(ReszletesE(magyarazat), reszletes) << magyarazat.substr(0, 300);
     std::istringstream be(szoveg);
     EXPECT_EQ(Dontes(magyarazat), Feladat(be).VesztesegmentesE() ? "vesztesegmentes" : "nem vesztesegmentes");
+  }
+}
+
+// --- Statements under budgets ----------------------------------------------
+
+// What a budget cut short is said to be open, in the text of both languages
+// and in the JSON, and cheap facts are decided past the projection's limits,
+// so that no two statements contradict each other.
+TEST(MagyarazatKeret, NyitottAllitasNyitottnakMondva) {
+  std::string szeles;  // one component of 25 columns; A1 the single key
+  for (int i = 1; i <= 25; ++i) szeles += Sz(i == 1 ? "A" : ",A", static_cast<std::size_t>(i));
+  std::string szelesFd = "\n\nA1->";
+  for (int i = 2; i <= 25; ++i) szelesFd += Sz(i == 2 ? "A" : ",A", static_cast<std::size_t>(i));
+  struct Eset {
+    const char* nev;
+    std::string feladat;
+    std::size_t orzesMunka;
+    std::size_t bcnfElveszett, bcnfNyitott;  // by the BCNF proposal: lost found, undecided
+    const char* r1Forma;                     // R1's form in the JSON, "" for null
+    std::vector<std::string> van, nincs;     // lines the Hungarian text holds and does not hold
+  } esetek[] = {
+      // With no preservation work left the lost U,V->I is open, not preserved.
+      {"keret nelkul", "U,V,I\n\nU,V->I\nI->V\n", 0, 0, 1, "3NF",
+       {"Az eldöntött függőségek közül egy sem veszett el.",
+        "1 függőség megőrzését a munkakereten belül nem döntöttem el; közöttük"},
+       {"Minden függőség megőrzött."}},
+      {"kerettel", "U,V,I\n\nU,V->I\nI->V\n", JavaslatKorlatok{}.orzesMunka, 1, 0, "3NF",
+       {"Elveszett függőségek (egyik séma vetületéből sem következnek):", "  F1: U,V->I"},
+       {"Minden függőség megőrzött."}},
+      // 25 columns with a single key: the component's form and the whole
+      // schema's BCNF are decided, and said once.
+      {"egy kulcs", szeles + szelesFd + "\n", JavaslatKorlatok{}.orzesMunka, 0, 0, "BCNF",
+       {"A teljes séma már BCNF-ben van: nincs mit szétvágni.", "    Normálforma: BCNF",
+        "Ellenőrizve: veszteségmentes, minden séma BCNF."},
+       {"S1: a korlátokon belül nem döntöttem el, hogy BCNF-e, ezért nem vágtam tovább."}},
+      // Two keys over 25 columns: the component stays open, the whole schema is BCNF.
+      {"ket kulcs", szeles + szelesFd + "\nA2->A1\n", JavaslatKorlatok{}.orzesMunka, 0, 0, "",
+       {"A teljes séma már BCNF-ben van: nincs mit szétvágni.",
+        "Ellenőrizve: veszteségmentes, minden séma BCNF."},
+       {"S1: a korlátokon belül nem döntöttem el, hogy BCNF-e, ezért nem vágtam tovább."}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::istringstream be(e.feladat);
+    const Feladat feladat(be);
+    MagyarazatKorlatok k;
+    k.javaslat.orzesMunka = e.orzesMunka;
+    const MagyarazatAdat a = MagyarazatKeszit(feladat, "feladat.txt", k);
+    const nlohmann::json j = nlohmann::json::parse(MagyarazatJson(a));
+    const auto& bcnf = j["javaslatok"]["bcnf"];
+    EXPECT_EQ(bcnf["elveszett"].size(), e.bcnfElveszett);
+    EXPECT_EQ(bcnf["ellenorzes"]["orzesNemDontott"], e.bcnfNyitott);
+    EXPECT_EQ(bcnf["nemDontott"].size(), 0u);
+    EXPECT_EQ(j["korlatok"]["javaslat"]["orzesMunka"], e.orzesMunka);
+    const auto& forma = j["semaVizsgalatok"][0]["forma"];
+    EXPECT_EQ(forma.is_null() ? "" : forma.get<std::string>(), e.r1Forma);
+    std::ostringstream hu, en;
+    MagyarazatSzovegIr(a, Nyelv::kMagyar, hu);
+    MagyarazatSzovegIr(a, Nyelv::kAngol, en);
+    const std::vector<std::string> sorok = Sorok(hu.str());
+    for (const std::string& s : e.van) EXPECT_NE(std::find(sorok.begin(), sorok.end(), s), sorok.end()) << s;
+    for (const std::string& s : e.nincs) EXPECT_EQ(std::find(sorok.begin(), sorok.end(), s), sorok.end()) << s;
+    // The English text states the same open facts.
+    EXPECT_EQ(Tartalmaz(en.str(), "dependencies was not decided within the work budget"), e.bcnfNyitott > 0);
   }
 }
 

@@ -399,7 +399,10 @@ void EllenpeldaIr(const MagyarazatAdat& a, const Tablazat& tablazat, Nyelv ny, s
     return;
   }
   const Ellenpelda& e = *a.ellenpelda;
-  ki << Mond(ny, e.legkevesebb ? Uz::kEllenpeldaLegkevesebb : Uz::kEllenpeldaKeret) << '\n';
+  const std::vector<std::string>& oszlopok = feladat.teljesSema->attributumok;
+  ki << Mond(ny, e.legkevesebb ? Uz::kEllenpeldaLegkevesebb : Uz::kEllenpeldaKeret,
+             {Nev(oszlopok[0]), Nev(oszlopok[std::min<std::size_t>(1, oszlopok.size() - 1)])})
+     << '\n';
   NevMegjegyzes(a, Uz::kEllenpeldaKihagyott, ny, ki);
   ki << "r:\n";
   tablazat.Resz(a.vegsoTabla, e.forras, nullptr, ki);
@@ -507,15 +510,18 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     const SemaVizsgalat& v = a.semaVizsgalatok[k];
     const std::string nev = SorNev(k);
     ki << "  " << nev << " (" << Lista(feladat.semak[k]->attributumok) << ")\n";
+    const bool vetitesNelkul = v.hiany == SemaHiany::kTulSokOszlop || v.hiany == SemaHiany::kTulSokMunka;
     if (v.hiany == SemaHiany::kTulSokOszlop) {
       ki << Mond(ny, Uz::kKulcsTulSokOszlop, {Szam(a.oszlopok.semak[k].size()), Szam(korlatok.oszlop)}) << '\n';
-      continue;
     }
     if (v.hiany == SemaHiany::kTulSokMunka) {
       ki << Mond(ny, Uz::kKulcsTulSokMunka, {Szam(korlatok.munka), Szam(a.korlatok.vetitesMunka)}) << '\n';
-      continue;
     }
-    if (v.fedes.empty()) {
+    if (vetitesNelkul) {
+      // Judged all the same when it has a single key.
+      if (!v.forma) continue;
+      ki << Mond(ny, Uz::kKulcsEgyKulcs, {KulcsListaSzoveg(feladat, v.kulcsok.kulcsok, ny)}) << '\n';
+    } else if (v.fedes.empty()) {
       ki << Mond(ny, Uz::kKulcsNincsFd) << '\n';
     } else {
       std::string fd;
@@ -525,11 +531,13 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
       }
       ki << Mond(ny, Uz::kKulcsFdk, {fd}) << '\n';
     }
-    ki << Mond(ny, v.kulcsok.teljes ? Uz::kKulcsKulcsok : Uz::kKulcsKulcsokNemMind,
-               {KulcsListaSzoveg(feladat, v.kulcsok.kulcsok, ny)})
-       << '\n';
+    if (!vetitesNelkul) {
+      ki << Mond(ny, v.kulcsok.teljes ? Uz::kKulcsKulcsok : Uz::kKulcsKulcsokNemMind,
+                 {KulcsListaSzoveg(feladat, v.kulcsok.kulcsok, ny)})
+         << '\n';
+    }
     if (v.forma) {
-      const bool nincsFd = *v.forma == Normalforma::kBCNF && v.fedes.empty();
+      const bool nincsFd = *v.forma == Normalforma::kBCNF && v.fedes.empty() && !vetitesNelkul;
       ki << Mond(ny, nincsFd ? Uz::kKulcsNormalformaNincsFd : Uz::kKulcsNormalforma, {NormalformaNev(*v.forma)})
          << '\n';
     } else if (!v.nyitott.empty()) {
@@ -573,6 +581,13 @@ std::string FdLista(const Feladat& feladat, const std::vector<Fd>& fdk, Nyelv ny
   std::string ki;
   for (std::size_t i = 0; i < fdk.size(); ++i) ki += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, fdk[i], ny));
   return ki;
+}
+
+// The components a proposal dropped as needless, each with `uz`, and whether
+// the budget left the question open.
+void FeleslegesIr(const Feladat& feladat, const FeleslegesKereses& f, Uz uz, Nyelv ny, std::ostream& ki) {
+  for (const Oszlophalmaz& h : f.elhagyott) ki << Mond(ny, uz, {OszlopLista(feladat, h, ny)}) << '\n';
+  if (f.nyitott) ki << Mond(ny, Uz::kFeleslegesNyitott) << '\n';
 }
 
 // What a proposal's checks found, in one or two lines.
@@ -632,6 +647,7 @@ void JavaslatokIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     }
     if (sz.kulcsSema) ki << Mond(ny, Uz::kSzintezisKulcsSema, {OszlopLista(feladat, *sz.kulcsSema, ny)}) << '\n';
     for (const Oszlophalmaz& h : sz.elhagyott) ki << Mond(ny, Uz::kElhagyva, {OszlopLista(feladat, h, ny)}) << '\n';
+    FeleslegesIr(feladat, sz.felesleges, Uz::kFeleslegesElhagyva3NF, ny, ki);
     EllenorzesIr(sz.ellenorzes, "3NF", true, ny, ki);
   }
 
@@ -642,7 +658,8 @@ void JavaslatokIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     return;
   }
   const BcnfFelbontas& b = *a.bcnf;
-  ki << Mond(ny, b.lepesek.empty() ? Uz::kBcnfMarBcnf : Uz::kBcnfBevezetes) << '\n';
+  ki << Mond(ny, b.szintezisbol ? Uz::kBcnfSzintezisbol : b.lepesek.empty() ? Uz::kBcnfMarBcnf : Uz::kBcnfBevezetes)
+     << '\n';
   for (std::size_t i = 0; i < b.lepesek.size(); ++i) {
     const BcnfLepes& l = b.lepesek[i];
     ki << Mond(ny, Uz::kBcnfLepes,
@@ -655,13 +672,22 @@ void JavaslatokIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   for (std::size_t i = 0; i < b.semak.size(); ++i) ki << "  S" << i + 1 << ": " << OszlopLista(feladat, b.semak[i], ny) << '\n';
   for (const Oszlophalmaz& h : b.elhagyott) ki << Mond(ny, Uz::kElhagyva, {OszlopLista(feladat, h, ny)}) << '\n';
   for (const std::size_t k : b.nemDontott) ki << Mond(ny, Uz::kBcnfNemDontott, {Szam(k + 1)}) << '\n';
+  FeleslegesIr(feladat, b.felesleges, Uz::kFeleslegesElhagyvaBCNF, ny, ki);
   if (b.lepesKorlat) ki << Mond(ny, Uz::kBcnfLepesKorlat) << '\n';
-  if (b.elveszett.empty()) {
-    ki << Mond(ny, Uz::kBcnfMindOrzott) << '\n';
+  const std::size_t nyitott = b.ellenorzes.orzesNemDontott;
+  if (!b.elveszett.empty()) {
+    ki << Mond(ny, Uz::kBcnfElveszett) << '\n';
+    for (const std::size_t g : b.elveszett) {
+      ki << Mond(ny, Uz::kBcnfElveszettSor, {Szam(g + 1), FuggosegSzoveg(*feladat.fuggosegek[g])}) << '\n';
+    }
   } else {
-    std::string fk;
-    for (const std::size_t g : b.elveszett) fk += Fuz(" F", Szam(g + 1));
-    ki << Mond(ny, Uz::kBcnfElveszett, {fk}) << '\n';
+    ki << Mond(ny, nyitott == 0 ? Uz::kBcnfMindOrzott : Uz::kBcnfNincsElveszettNyitott) << '\n';
+  }
+  if (nyitott > 0) ki << Mond(ny, Uz::kBcnfOrzesNyitott, {Szam(nyitott)}) << '\n';
+  if (b.keresesKifogyott) {
+    ki << Mond(ny, Uz::kBcnfKeresesKifogyott, {Szam(b.osszevetett)}) << '\n';
+  } else if (b.osszevetett > 1) {
+    ki << Mond(ny, Uz::kBcnfOsszevetve, {Szam(b.osszevetett)}) << '\n';
   }
   EllenorzesIr(b.ellenorzes, "BCNF", false, ny, ki);
 }

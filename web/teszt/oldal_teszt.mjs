@@ -339,9 +339,12 @@ function JsonOsszevet(eset, e, adat) {
               `${eset}: each dependency preserved or lost, with its steps`, Rovid(J(e.orzes)));
   }
   if (adat.semaVizsgalatok) {
+    // Past the projection's limits only a single-key component has a form.
+    const Nyitva = (v) => (v.hiany === "oszlop" || v.hiany === "munka") && v.forma === null;
     const vart = adat.semaVizsgalatok.map((v) => ({
-      forma: v.hiany === null ? v.forma : null, hiany: v.hiany, nyitott: v.hiany === "kereses" ? v.nyitott.join(",") : null,
-      megsertesek: v.hiany === "oszlop" || v.hiany === "munka" ? [] :
+      forma: v.hiany === null || v.hiany === "oszlop" || v.hiany === "munka" ? v.forma : null, hiany: v.hiany,
+      nyitott: v.hiany === "kereses" ? v.nyitott.join(",") : null,
+      megsertesek: Nyitva(v) ? [] :
         v.megsertesek.map((m) => ({forma: m.forma, forras: m.forras.join(","), fedesbeli: String(m.fedesbeli)}))}));
     const volt = e.normalformak.map((n) => ({...n, megsertesek: n.megsertesek.map(({szoveg, ...m}) => m)}));
     Ellenoriz(J(volt) === J(vart), `${eset}: normal forms, their violations and the violations' sources`,
