@@ -383,7 +383,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kNyomtat:
       return Nyomtat(o.utak[0], o.utak[1], o.csakFeladatok, nyelv, hibak);
     case Mod::kPrairielearn:
-      break;
+      return Prairielearn(o.utak[0], o.utak[1], nyelv, hibak);
   }
   return Hasznalat(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {});
 }
