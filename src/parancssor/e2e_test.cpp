@@ -198,6 +198,29 @@ TEST_F(E2e, SugoEsVerzio) {
     EXPECT_TRUE(e.ki.starts_with(hasznalat)) << e.ki;
     EXPECT_GT(std::count(e.ki.begin(), e.ki.end(), '\n'), 1) << "help is more than the usage line";
   }
+  // Every option the help names, in either language, is in both manual pages.
+  std::string kezikonyvek[2] = {Beolvas(std::string(kForras) + "/doc/vesztesegmentes.1"),
+                                Beolvas(std::string(kForras) + "/doc/vesztesegmentes.en.1")};
+  for (std::string& k : kezikonyvek) {
+    ASSERT_FALSE(k.empty());
+    // troff writes a hyphen-minus as "\-".
+    std::string sima;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      if (k[i] == '\\' && i + 1 < k.size() && k[i + 1] == '-') continue;
+      sima.push_back(k[i]);
+    }
+    k = std::move(sima);
+  }
+  for (const char* nyelv : {"--nyelv=hu", "--nyelv=en"}) {
+    const std::string sugo = Futtatas({nyelv, "--help"}).ki;
+    for (std::size_t i = sugo.find("--"); i != std::string::npos; i = sugo.find("--", i + 2)) {
+      std::size_t vege = i + 2;
+      while (vege < sugo.size() && (std::islower(static_cast<unsigned char>(sugo[vege])) || sugo[vege] == '-')) ++vege;
+      const std::string kapcsolo = sugo.substr(i, vege - i);
+      if (kapcsolo.size() <= 2 || kapcsolo.ends_with("-")) continue;
+      for (const std::string& k : kezikonyvek) EXPECT_NE(k.find(kapcsolo), std::string::npos) << nyelv << " " << kapcsolo;
+    }
+  }
   const Eredmeny v = Futtatas({"--version"});
   EXPECT_EQ(v.allapot, 0);
   EXPECT_EQ(v.hiba, "");
