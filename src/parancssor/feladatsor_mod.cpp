@@ -298,7 +298,7 @@ int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyel
   int hibakod = 0;
   const std::optional<std::string> index = FajlOlvas(konyvtar + "/index.json", hibakod);
   if (!index) {
-    Hiba(hibak, konyvtar + "/index.json", Ok(hibakod));
+    Hiba(hibak, konyvtar + "/index.json", Ok(hibakod, nyelv));
     return 1;
   }
   hibakod = KonyvtarbaIr(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv));
@@ -306,7 +306,7 @@ int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyel
     Hiba(hibak, cel,
          hibakod == ENOTEMPTY ? Mond(nyelv, Uz::kSorNemUres)
          : hibakod == ENOTDIR ? Mond(nyelv, Uz::kSorNemKonyvtar)
-                              : Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod)}));
+                              : Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod, nyelv)}));
     return 1;
   }
   return 0;
