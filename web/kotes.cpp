@@ -19,6 +19,11 @@
 //                    as {szoveg: the task file's text} ready for Betolt, or
 //                    {hiba: "kert"} for a request or seed that cannot be read,
 //                    or {hiba: the property missed most often} when none was found
+//   Ertekeles(bajtok, valasz, nyelv, visszajelzes)
+//                    grades the answer `valasz` (its JSON or text form) to the
+//                    task of `bajtok`, as `vesztesegmentes --ertekel --json`
+//                    prints it; nyelv "hu" or "en", visszajelzes "jelzes",
+//                    "tipp" or "megoldas" (anything else: "hu", "tipp")
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -28,6 +33,7 @@
 #include <sstream>
 #include <string>
 
+#include "ertekeles/ertekeles.h"
 #include "feladat/feladat.h"
 #include "feladatsor/feladatsor.h"
 #include "magyarazat/json.h"
@@ -83,6 +89,12 @@ emscripten::val Magyarazat() {
   return eredmeny;
 }
 
+std::string ValaszErtekel(const std::string& bajtok, const std::string& valasz, const std::string& nyelv,
+                          const std::string& visszajelzes) {
+  return FeladatValaszErtekel(bajtok, valasz, NyelvOlvas(nyelv).value_or(Nyelv::kMagyar),
+                              VisszajelzesOlvas(visszajelzes).value_or(Visszajelzes::kTipp));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vesztesegmentes) {
@@ -91,4 +103,5 @@ EMSCRIPTEN_BINDINGS(vesztesegmentes) {
   emscripten::function("Jelentes", &Jelentes);
   emscripten::function("Magyarazat", &Magyarazat);
   emscripten::function("UjFeladat", &UjFeladat);
+  emscripten::function("Ertekeles", &ValaszErtekel);
 }
