@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ertekeles/sha256.h"
+#include "feladat/sha256.h"
 #include "feladat/feladat.h"
 #include "feladat/nevmutatas.h"
 #include "itelet/ellenpelda.h"
@@ -917,6 +917,6 @@ std::string FeladatValaszErtekel(std::string_view feladatBajtok, std::string_vie
   const Feladat feladat(be);
   ErtekelesBeallitas b;
   b.visszajelzes = v;
-  b.feladatHash = Sha256Hex(feladatBajtok);
+  b.feladatHash = Sha256Hexa(feladatBajtok);
   return ErtekelesJson(Ertekel(feladat, ValaszOlvas(valasz, feladat), b, "valasz"), nyelv, v);
 }
