@@ -31,7 +31,7 @@
 #include "parancssor/opciok.h"
 #include "nyelv/nyelv.h"
 #include "ertekeles/ertekeles.h"
-#include "ertekeles/sha256.h"
+#include "feladat/sha256.h"
 #include "magyarazat/figyelmeztetes.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
@@ -57,7 +57,7 @@ std::string Hasznalat(Nyelv nyelv) {
 // The help of --help.
 std::string Sugo(Nyelv nyelv) {
   std::string ki;
-  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
+  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
                       Uz::kSugoFormatum, Uz::kSugoAllapot}) {
     if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
     MondHozza(ki, nyelv, uz);
@@ -302,7 +302,7 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
   Uz mikor = Uz::kMikorBeolvasas;
   std::string nev = feladatNev;
   const int allapot = Vedetten(hibak, nev, mikor, nyelv, [&] {
-    beallitas.feladatHash = Sha256Hex(feladatBajtok);
+    beallitas.feladatHash = Sha256Hexa(feladatBajtok);
     std::istringstream be(std::move(feladatBajtok));
     const Feladat feladat(be);
     std::vector<Ertekeles> ertekelesek;
