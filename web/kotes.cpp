@@ -17,15 +17,30 @@
 //   Katalog(nyelv)   the sentences of the catalog of `nyelv` ("hu" or "en") as
 //                    {identifier: text}, placeholders {0}...{9} unfilled; an
 //                    unknown code gives the Hungarian catalog
+//   UjFeladat(kert, mag)  a new exercise: one variant with the properties of
+//                    `kert` (the JSON form of an exercise set key's "kert"
+//                    field) drawn from the seed `mag` (an integer below 2^53),
+//                    as {szoveg: the task file's text} ready for Betolt, or
+//                    {hiba: "kert"} for a request or seed that cannot be read,
+//                    or {hiba: the property missed most often} when none was found
+//   Ertekeles(bajtok, valasz, nyelv, visszajelzes)
+//                    grades the answer `valasz` (its JSON or text form) to the
+//                    task of `bajtok`, as `vesztesegmentes --ertekel --json`
+//                    prints it; nyelv "hu" or "en", visszajelzes "jelzes",
+//                    "tipp" or "megoldas" (anything else: "hu", "tipp")
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "ertekeles/ertekeles.h"
 #include "feladat/feladat.h"
+#include "feladatsor/feladatsor.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "nyelv/nyelv.h"
@@ -52,6 +67,22 @@ emscripten::val Jelentes() {
       .new_(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data())));
 }
 
+emscripten::val UjFeladat(const std::string& kertJson, double mag) {
+  emscripten::val eredmeny = emscripten::val::object();
+  const std::optional<Kert> kert = KertJsonbol(kertJson);
+  if (!kert || !(mag >= 0 && mag < 9007199254740992.0) || mag != static_cast<double>(static_cast<std::uint64_t>(mag))) {
+    eredmeny.set("hiba", std::string("kert"));
+    return eredmeny;
+  }
+  const ValtozatEredmeny e = ValtozatKeszit(*kert, static_cast<std::uint64_t>(mag));
+  if (e.valtozat) {
+    eredmeny.set("szoveg", e.valtozat->szoveg);
+  } else {
+    eredmeny.set("hiba", std::string(e.kudarc.tulajdonsag ? TulajdonsagNev(*e.kudarc.tulajdonsag) : "ismetles"));
+  }
+  return eredmeny;
+}
+
 emscripten::val Magyarazat(const std::string& kod) {
   const MagyarazatAdat adat = MagyarazatKeszit(*feladat, fajlNev);
   std::ostringstream szoveg;
@@ -74,6 +105,12 @@ emscripten::val Katalog(const std::string& kod) {
   return eredmeny;
 }
 
+std::string ValaszErtekel(const std::string& bajtok, const std::string& valasz, const std::string& nyelv,
+                          const std::string& visszajelzes) {
+  return FeladatValaszErtekel(bajtok, valasz, NyelvOlvas(nyelv).value_or(Nyelv::kMagyar),
+                              VisszajelzesOlvas(visszajelzes).value_or(Visszajelzes::kTipp));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vesztesegmentes) {
@@ -82,4 +119,6 @@ EMSCRIPTEN_BINDINGS(vesztesegmentes) {
   emscripten::function("Jelentes", &Jelentes);
   emscripten::function("Magyarazat", &Magyarazat);
   emscripten::function("Katalog", &Katalog);
+  emscripten::function("UjFeladat", &UjFeladat);
+  emscripten::function("Ertekeles", &ValaszErtekel);
 }

@@ -17,6 +17,10 @@
 // parsed here and only what the summary shows is posted (kivonat, json null),
 // so that the page never parses megabytes.
 // A failure of the library is answered by {sorszam, fajta: "hiba", uzenet}.
+// The message {fajta: "ertekel", sorszam, bajtok, valasz, nyelv} is answered
+// by {sorszam, fajta: "ertekeles", json} (what `vesztesegmentes --ertekel
+// --json` prints for the answer `valasz` to the task `bajtok`) or
+// {sorszam, fajta: "ertekeles", hiba}.
 // The message {fajta: "katalog", nyelv} ("hu" or "en") is answered by
 // {fajta: "katalog", nyelv, katalog}: the page's sentences, as the library's
 // catalog holds them, {identifier: text}.
@@ -50,6 +54,17 @@ function KivonatNevei(kivonat) {
 }
 
 self.onmessage = async (e) => {
+  if (e.data.fajta === "ertekel") {
+    // The learner's answer graded against the task, as --ertekel --json does.
+    const {sorszam, bajtok, valasz, nyelv} = e.data;
+    try {
+      const m = await modul;
+      self.postMessage({sorszam, fajta: "ertekeles", json: m.Ertekeles(bajtok, valasz, nyelv, "tipp")});
+    } catch (hiba) {
+      self.postMessage({sorszam, fajta: "ertekeles", hiba: String(hiba)});
+    }
+    return;
+  }
   if (e.data.fajta === "katalog") {
     const m = await modul;
     self.postMessage({fajta: "katalog", nyelv: e.data.nyelv, katalog: m.Katalog(e.data.nyelv)});

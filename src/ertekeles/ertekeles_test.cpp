@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ertekeles/sha256.h"
+#include "feladat/sha256.h"
 #include "feladat/feladat.h"
 #include "itelet/ellenpelda.h"
 #include "itelet/fuggosegorzes.h"
@@ -114,7 +114,7 @@ Eset EsetKeszit(const std::string& szoveg, bool forditva = false) {
 Ertekeles Jegy(const Eset& e, const std::string& valasz, Visszajelzes v = Visszajelzes::kTipp) {
   ErtekelesBeallitas b;
   b.visszajelzes = v;
-  b.feladatHash = Sha256Hex(e.szoveg);
+  b.feladatHash = Sha256Hexa(e.szoveg);
   return Ertekel(*e.feladat, ValaszOlvas(valasz, *e.feladat), b, "valasz");
 }
 
@@ -227,6 +227,21 @@ const std::vector<Mutacio>& Mutaciok() {
          const auto fel = static_cast<Normalforma>(static_cast<int>(*e.vizsgalatok[*i].forma) + 1);
          return "nf R" + std::to_string(*i + 1) + ": " + NormalformaNev(fel);
        }},
+      {"serto egy BCNF semaban", Tetel::kNormalformak, "NF_SERTO_ROSSZ",
+       [](const Eset& e) -> std::optional<std::string> {
+         for (std::size_t i = 0; i < e.vizsgalatok.size(); ++i) {
+           if (e.vizsgalatok[i].forma != Normalforma::kBCNF || e.of.semak[i].empty()) continue;
+           const Oszlophalmaz a{e.of.semak[i][0]};
+           return "nf R" + std::to_string(i + 1) + ": BCNF, serto: " + e.FdSz(Fd{a, a});
+         }
+         return std::nullopt;
+       }},
+      {"fuggoseget veszto 3NF felbontas", Tetel::kFelbontas3nf, "FELBONTAS_NEM_ORZO",
+       [](const Eset& e) -> std::optional<std::string> {
+         const BcnfFelbontas b = BcnfFelbontasKeszit(e.of);
+         if (b.elveszett.empty() || !b.nemDontott.empty()) return std::nullopt;
+         return "3nf: " + e.Halmazok(b.semak);
+       }},
       {"megforditott orzes", Tetel::kFuggosegorzo, "ORZES_ROSSZ",
        [](const Eset& e) { return std::string("fuggosegorzo: ") + (e.elveszett.empty() ? "nem" : "igen"); }},
       {"hianyos lezaras", Tetel::kLezarasok, "LEZARAS_HIANYOS",
@@ -303,16 +318,19 @@ TEST(Ertekeles, EgyElultetettHibaCsakASajatTetelenekPontjaibaKerul) {
     for (const Mutacio& m : Mutaciok()) {
       const auto uj = m.sor(e);
       if (!uj) continue;
-      // The item's first line is replaced; its other lines stay.
+      // The item's line is replaced (for a component's normal form, the
+      // line of that component); its other lines stay.
+      const std::string elotag = uj->substr(0, uj->find(':') + 1);
+      const auto Cserelendo = [&](Tetel t, const std::string& s) {
+        return t == m.tetel && (m.tetel != Tetel::kNormalformak || s.starts_with(elotag));
+      };
       std::string valasz;
       bool csere = false;
       for (const auto& [t, s] : e.sorok) {
-        if (t == m.tetel && !csere) {
+        if (Cserelendo(t, s) && !csere) {
           valasz += *uj + "\n";
           csere = true;
-        } else if (t == m.tetel && m.tetel == Tetel::kNormalformak) {
-          valasz += s + "\n";
-        } else if (t != m.tetel) {
+        } else if (!Cserelendo(t, s) && (t != m.tetel || m.tetel == Tetel::kNormalformak)) {
           valasz += s + "\n";
         }
       }
@@ -325,6 +343,7 @@ TEST(Ertekeles, EgyElultetettHibaCsakASajatTetelenekPontjaibaKerul) {
       ++alkalmazva[m.nev];
       EXPECT_LT(t->pont, t->max) << eset << Leiras(j);
       EXPECT_TRUE(KodjaE(*t, m.kod)) << eset << Leiras(j);
+      EXPECT_FALSE(KodjaE(*t, "NF_HIANYZO_SEMA")) << eset << Leiras(j);
       MindenTobbiHelyes(j, m.tetel, eset);
     }
   }
@@ -488,7 +507,7 @@ TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
 
 TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
   const Eset e = EsetKeszit(kKicsi);
-  const std::string sajat = Sha256Hex(kKicsi);
+  const std::string sajat = Sha256Hexa(kKicsi);
   std::string mas = sajat;
   mas[0] = mas[0] == '0' ? '1' : '0';
   const Ertekeles jo = Jegy(e, "feladat: " + sajat + "\nvesztesegmentes: igen\n");
@@ -500,17 +519,6 @@ TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
   ASSERT_EQ(rossz.hibak.size(), 1u);
   EXPECT_EQ(rossz.hibak[0].kod, "MAS_FELADAT");
   EXPECT_EQ(rossz.hibak[0].mezo, "/feladat");
-}
-
-TEST(Ertekeles, Sha256AzIsmertUjjlenyomatokat) {
-  const std::pair<std::string, const char*> esetek[] = {
-      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-      {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
-  };
-  for (const auto& [be, vart] : esetek) EXPECT_EQ(Sha256Hex(be), vart) << be.size();
 }
 
 // How much a message reveals: the hint names what is wrong, never the key;

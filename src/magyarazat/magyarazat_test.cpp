@@ -3,6 +3,7 @@
 // summary of large tasks and the limits between the two.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "feladat/feladat.h"
+#include "feladat/nevmutatas.h"
 #include "magyarazat/json.h"
 #include "magyarazat/magyarazat.h"
 #include "magyarazat/szoveg.h"
@@ -311,6 +313,80 @@ TEST(MagyarazatFigyelmeztetes, HibasNyilFelismerese) {
   }
 }
 
+TEST(MagyarazatFigyelmeztetes, AzonosSemakEsIsmetlodoNevek) {
+  // A task, and the warnings its explanation must give (or, as "!text", must
+  // not give). A component is a set: the same names in another order, or
+  // with a repeat, are the same component; a side of a dependency is a set
+  // too, so a name twice on it is pointed out as in a component.
+  struct Eset {
+    const char* feladat;
+    std::vector<std::string> vart;
+  };
+  const Eset kEsetek[] = {
+      {"A,B\nB,A\n\nA->B\n", {"feladat.txt:2: R2 (B,A): ugyanaz, mint R1."}},
+      {"A,B,C\nC,A,B\nB,C,A\n\n", {"feladat.txt:2: R2 (C,A,B): ugyanaz, mint R1.", "feladat.txt:3: R3 (B,C,A): ugyanaz, mint R1."}},
+      {"B,A,B\nA,B\n\n", {"feladat.txt:1: R1 (B,A,B): többször szereplő név: \"B\".", "feladat.txt:2: R2 (A,B): ugyanaz, mint R1."}},
+      {"A,B\nA,B,C\n\n", {"!ugyanaz, mint"}},
+      {"A,B\nA,C\nC,B\n\n", {"!ugyanaz, mint"}},
+      {"A,A\nA\n\n", {"feladat.txt:2: R2 (A): ugyanaz, mint R1."}},
+      {"A,B\nB,C\n\nA,A->B\n", {"feladat.txt:4: F1 (A,A->B): többször szereplő név: \"A\".\n    Az ismétlés nem számít: a függőség egy oldala nevek halmaza."}},
+      {"A,B\nB,C\n\nA->C,B,C\n", {"feladat.txt:4: F1 (A->C,B,C): többször szereplő név: \"C\"."}},
+      {"A,B\nB,C\n\nX,X->A\n", {"feladat.txt:4: F1 (X,X->A): többször szereplő név: \"X\"."}},
+      {"A,B\nB,C\n\nA,B->B,A\n", {"!többször szereplő"}},  // on both sides, not twice on one
+      {"A,B\nB,C\n\nA->A\n", {"!többször szereplő"}},
+  };
+  for (const Eset& e : kEsetek) {
+    SCOPED_TRACE(e.feladat);
+    const std::string magyarazat = Magyarazat(e.feladat);
+    for (const std::string& v : e.vart) {
+      if (v.starts_with("!")) {
+        EXPECT_FALSE(Tartalmaz(magyarazat, v.substr(1))) << v << "\n" << magyarazat;
+      } else {
+        EXPECT_TRUE(Tartalmaz(magyarazat, "  - " + v)) << v << "\n" << magyarazat;
+      }
+    }
+  }
+}
+
+TEST(MagyarazatNevek, TablazatOszlopaiEgyvonalbanSzelesEsKapcsolodoJelekkel) {
+  // Names with combining marks (no column of their own) and wide East Asian
+  // characters (two columns): in the initial tableau every cell of a column
+  // starts at the same screen column as its heading.
+  const std::string kNevek[] = {"e\u0301", "\u6f22\u5b57", "B", "\uff21\u0308", "\u304b\u3099x"};
+  const std::string feladat = kNevek[0] + "," + kNevek[1] + "\n" + kNevek[1] + "," + kNevek[2] + "\n" + kNevek[3] +
+                              "," + kNevek[4] + "," + kNevek[0] + "\n\n";
+  const std::string magyarazat = Magyarazat(feladat);
+  const std::vector<std::string> sorok = Sorok(magyarazat);
+  // The screen columns where the cells of a line start.
+  const auto Kezdetek = [](const std::string& sor) {
+    std::vector<std::size_t> k;
+    std::size_t oszlop = 0;
+    bool szokoz = true;
+    for (std::size_t i = 0; i < sor.size();) {
+      std::size_t hossz = 1;
+      while (i + hossz < sor.size() && (static_cast<unsigned char>(sor[i + hossz]) & 0xC0u) == 0x80u) ++hossz;
+      const std::string_view kod(sor.data() + i, hossz);
+      if (kod != " " && szokoz) k.push_back(oszlop);
+      szokoz = kod == " ";
+      oszlop += SzovegSzelesseg(kod);
+      i += hossz;
+    }
+    return k;
+  };
+  const auto cim = std::find(sorok.begin(), sorok.end(), "Kezdő táblázat");
+  ASSERT_NE(cim, sorok.end()) << magyarazat;
+  auto fejlec = std::find_if(cim, sorok.end(), [](const std::string& s) { return s.starts_with("    "); });
+  ASSERT_NE(fejlec, sorok.end()) << magyarazat;
+  const std::vector<std::size_t> vart = Kezdetek(*fejlec);
+  ASSERT_EQ(vart.size(), 5u) << *fejlec;
+  for (auto s = fejlec + 1; s != sorok.end() && s->starts_with("  R"); ++s) {
+    std::vector<std::size_t> kapott = Kezdetek(*s);
+    ASSERT_EQ(kapott.size(), 6u) << *s;
+    kapott.erase(kapott.begin());  // the row's label
+    EXPECT_EQ(kapott, vart) << *fejlec << "\n" << *s;
+  }
+}
+
 TEST(MagyarazatFigyelmeztetes, NyilASemakKozott) {
   // The commonest slip: the empty line before the dependencies left out. The
   // dependency then reads as a component; the verdict stays what the rules
@@ -447,7 +523,7 @@ TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
                         "Figyelmeztetések (fajtánként):\n"
                         "  sor üres névvel: 2\n"
                         "  sor szóközzel kezdődő vagy végződő névvel: 1\n"
-                        "  séma, amelyben egy név többször szerepel: 1\n"
+                        "  séma vagy függőségoldal, amelyben egy név többször szerepel: 1\n"
                         "  séma, amely egy korábbival azonos: 1\n"
                         "  függőség hiányzó vagy hibás nyíllal, vagy azonos oldalakkal: 2\n"
                         "  függőség olyan névvel, amely egyik sémában sincs: 3\n"

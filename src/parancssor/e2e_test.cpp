@@ -198,6 +198,29 @@ TEST_F(E2e, SugoEsVerzio) {
     EXPECT_TRUE(e.ki.starts_with(hasznalat)) << e.ki;
     EXPECT_GT(std::count(e.ki.begin(), e.ki.end(), '\n'), 1) << "help is more than the usage line";
   }
+  // Every option the help names, in either language, is in both manual pages.
+  std::string kezikonyvek[2] = {Beolvas(std::string(kForras) + "/doc/vesztesegmentes.1"),
+                                Beolvas(std::string(kForras) + "/doc/vesztesegmentes.en.1")};
+  for (std::string& k : kezikonyvek) {
+    ASSERT_FALSE(k.empty());
+    // troff writes a hyphen-minus as "\-".
+    std::string sima;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      if (k[i] == '\\' && i + 1 < k.size() && k[i + 1] == '-') continue;
+      sima.push_back(k[i]);
+    }
+    k = std::move(sima);
+  }
+  for (const char* nyelv : {"--nyelv=hu", "--nyelv=en"}) {
+    const std::string sugo = Futtatas({nyelv, "--help"}).ki;
+    for (std::size_t i = sugo.find("--"); i != std::string::npos; i = sugo.find("--", i + 2)) {
+      std::size_t vege = i + 2;
+      while (vege < sugo.size() && (std::islower(static_cast<unsigned char>(sugo[vege])) || sugo[vege] == '-')) ++vege;
+      const std::string kapcsolo = sugo.substr(i, vege - i);
+      if (kapcsolo.size() <= 2 || kapcsolo.ends_with("-")) continue;
+      for (const std::string& k : kezikonyvek) EXPECT_NE(k.find(kapcsolo), std::string::npos) << nyelv << " " << kapcsolo;
+    }
+  }
   const Eredmeny v = Futtatas({"--version"});
   EXPECT_EQ(v.allapot, 0);
   EXPECT_EQ(v.hiba, "");
@@ -588,6 +611,38 @@ TEST_F(E2e, NyelvCsakASzavakatValtoztatja) {
   EXPECT_EQ(*jelentes, "A,B\nB,C\n\nC->B,X\n\nnem vesztesegmentes\n");
 }
 
+// Files the tool writes take their language from --nyelv alone: the locale
+// of the run changes no byte of an export.
+TEST_F(E2e, KivitelNyelveCsakAKapcsolotol) {
+  ASSERT_EQ(Futtatas({"--general", "sor", "--darab", "2"}).allapot, 0);
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+    std::vector<std::string> kornyezet;
+    bool angol;
+  };
+  const std::vector<Eset> esetek = {
+      {"no locale", {}, {}, false},
+      {"LANG=en", {}, {"LANG=en_US.UTF-8"}, false},
+      {"LC_ALL=en", {}, {"LC_ALL=en_GB.UTF-8"}, false},
+      {"--nyelv en", {"--nyelv", "en"}, {}, true},
+      {"--nyelv en, LANG=hu", {"--nyelv=en"}, {"LANG=hu_HU.UTF-8"}, true},
+  };
+  std::map<bool, std::string> xml;
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    std::vector<std::string> args = es.args;
+    args.insert(args.end(), {"--moodle", "k.xml", "sor"});
+    const Eredmeny e = Futtatas(args, Kornyezettel(es.kornyezet));
+    ASSERT_EQ(e.allapot, 0) << e.hiba;
+    const std::string k = Beolvas(Ut("k.xml"));
+    ASSERT_FALSE(k.empty());
+    if (!xml.count(es.angol)) xml[es.angol] = k;
+    EXPECT_EQ(k, xml[es.angol]);
+  }
+  EXPECT_NE(xml[false], xml[true]) << "--nyelv en words the questions in English";
+}
+
 // A task with warnings still gets exactly its report; a person at a terminal
 // also learns, on standard error, how many warnings there are and how to see
 // them. Without a terminal nothing is said.
@@ -732,9 +787,9 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
 
       // The JSON form: the explanation's data on standard output, never a report.
       {"--json prints the explanation as JSON", {{"t.txt", t}}, {"--json", "t.txt"}, {}, 0, "",
-       "...{\"formatum\":1,\"dontes\":\"vesztesegmentes\",\"fajl\":\"t.txt\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
+       "...{\"formatum\":2,\"dontes\":\"vesztesegmentes\",\"fajl\":\"t.txt\",\"bemenet\":\"fajl\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
       {"--json after the path, from standard input", {}, {"-", "--json"}, Csobol(t), 0, "",
-       "...\"fajl\":\"standard bemenet\",", {}},
+       "...\"fajl\":null,\"bemenet\":\"standard\",", {}},
       {"--json with a report path is a usage error, nothing written", {{"t.txt", t}}, {"--json", "t.txt", "r.txt"}, {},
        2, ("vesztesegmentes: a --json csak magyarázatot ír, jelentést nem: r.txt\n") + kHasznalatMinta, {}, {}},
       {"--json on a missing task is one line", {}, {"--json", "nincs.txt"}, {}, 1,

@@ -31,7 +31,7 @@
 #include "parancssor/opciok.h"
 #include "nyelv/nyelv.h"
 #include "ertekeles/ertekeles.h"
-#include "ertekeles/sha256.h"
+#include "feladat/sha256.h"
 #include "magyarazat/figyelmeztetes.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
@@ -57,7 +57,7 @@ std::string Hasznalat(Nyelv nyelv) {
 // The help of --help.
 std::string Sugo(Nyelv nyelv) {
   std::string ki;
-  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
+  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
                       Uz::kSugoFormatum, Uz::kSugoAllapot}) {
     if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
     MondHozza(ki, nyelv, uz);
@@ -234,7 +234,8 @@ int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& kon
     if (!feladat) return 1;
     mikor = Uz::kMikorMagyarazat;
     errno = 0;
-    const MagyarazatAdat adat = MagyarazatKeszit(*feladat, feladatUt.nev);
+    MagyarazatAdat adat = MagyarazatKeszit(*feladat, feladatUt.nev);
+    adat.szabvanyosBemenet = feladatUt.bemenet;
     if (json) {
       MagyarazatJsonIr(adat, konzol);
     } else {
@@ -301,7 +302,7 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
   Uz mikor = Uz::kMikorBeolvasas;
   std::string nev = feladatNev;
   const int allapot = Vedetten(hibak, nev, mikor, nyelv, [&] {
-    beallitas.feladatHash = Sha256Hex(feladatBajtok);
+    beallitas.feladatHash = Sha256Hexa(feladatBajtok);
     std::istringstream be(std::move(feladatBajtok));
     const Feladat feladat(be);
     std::vector<Ertekeles> ertekelesek;
@@ -364,6 +365,10 @@ int HasznalatHiba(std::ostream& hibak, std::string_view uzenet, std::string_view
   return 2;
 }
 
+// The language of the files the tool writes: --nyelv alone, Hungarian
+// without it, so that the same arguments give the same bytes anywhere.
+Nyelv FajlNyelve(const Opciok& o) { return o.nyelv.value_or(Nyelv::kMagyar); }
+
 // The language of what goes to the console: --nyelv, else the locale's.
 Nyelv KonzolNyelve(const Opciok& o) {
   if (o.nyelv) return *o.nyelv;
@@ -397,10 +402,13 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kErtekel:
       return ValaszokErtekel(o, nyelv, konzol, hibak);
     case Mod::kMoodle:
-      return Moodle(o.utak[0], o.utak[1], nyelv, hibak);
-    case Mod::kPrairielearn:
+      // The files' words depend on the arguments alone: --nyelv, never the
+      // locale (the modes' messages follow it too).
+      return Moodle(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
     case Mod::kNyomtat:
-      break;
+      return Nyomtat(o.utak[0], o.utak[1], o.csakFeladatok, FajlNyelve(o), hibak);
+    case Mod::kPrairielearn:
+      return Prairielearn(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
   }
   return HasznalatHiba(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {}, nyelv);
 }

@@ -74,7 +74,8 @@ const munkaDir = mkdtempSync(join(tmpdir(), "veszt-oldal-"));
 function CliFuttat(bajtok, nev = "feladat.txt", nyelv = "hu") {
   writeFileSync(join(munkaDir, nev), bajtok);
   execFileSync(cli, [nev, "jelentes.txt"], {cwd: munkaDir});
-  const magyarazat = execFileSync(cli, ["--nyelv", nyelv, nev], {cwd: munkaDir, maxBuffer: 1 << 28}).toString("utf8");
+  // The page's language, whatever the locale of the test run.
+  const magyarazat = execFileSync(cli, [`--nyelv=${nyelv}`, nev], {cwd: munkaDir, maxBuffer: 1 << 28}).toString("utf8");
   const json = execFileSync(cli, ["--json", nev], {cwd: munkaDir, maxBuffer: 1 << 30});
   return {jelentes: readFileSync(join(munkaDir, "jelentes.txt")), magyarazat, json};
 }
@@ -758,7 +759,13 @@ async function IdozitoOlvas() {
   await oldal.keyboard.press("Enter");
   const utana = await OrzesDb();
   Ellenoriz(utana > elotte && utana <= db, "thousands of dependencies: the button draws more of them", `${elotte} -> ${utana}`);
-  await Osszevet(`preservation of ${db} dependencies, all drawn`, Buffer.from(szoveg));
+  // What is drawn against the JSON (all of it drawn takes minutes in the test).
+  const rajzolt = await oldal.evaluate(() => ({
+    dontes: document.getElementById("dontes").textContent,
+    orzes: [...document.querySelectorAll("ul.orzes > li")].map((li) => li.dataset.orzes)}));
+  Ellenoriz(rajzolt.dontes === adat.dontes && rajzolt.orzes.length === utana &&
+            J(rajzolt.orzes) === J(adat.orzes.fuggosegek.slice(0, utana).map((o) => o.orzes)),
+            "thousands of dependencies: the verdict, and those drawn preserved or lost as in the JSON", J(rajzolt).slice(0, 200));
 }
 
 // --- Files opened: the verdict shown within three times the two-path run's
@@ -1094,6 +1101,56 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   sz = await Szovegek();
   Ellenoriz(sz.lang === "en" && sz.nyelv === "en", "the language chosen is remembered without the link", J(sz));
   await oldal.selectOption("#nyelv", "hu");
+  await Kesz();
+}
+
+// --- Check my work: a link opens the page with the solution hidden; the
+// learner's answer is typed, the check pressed from the keyboard, and each
+// item's mark is the grader's (the tool's --ertekel --json on the same
+// answer); one planted error is marked wrong, the right items right; the
+// full solution shows on request; all of it within a phone's width.
+{
+  const bajtok = readFileSync(join(peldakDir, "veszteseges.txt"));
+  const adat = JSON.parse(CliFuttat(bajtok).json.toString("utf8"));
+  const kodolt = [...bajtok].map((b) => "%" + b.toString(16).padStart(2, "0")).join("");
+  await oldal.setViewportSize({width: 390, height: 800});
+  await oldal.goto("about:blank");
+  await oldal.goto(cim + "#feladat=" + kodolt + "&mod=ellenorzes");
+  await Kesz();
+  const Lathato = () => oldal.evaluate(() => Object.fromEntries(["magyarazat", "dontes-sor", "jelentes-doboz", "ellenorzes"]
+    .map((id) => [id, document.getElementById(id).getClientRects().length > 0])));
+  let l = await Lathato();
+  Ellenoriz(!l.magyarazat && !l["dontes-sor"] && !l["jelentes-doboz"] && l.ellenorzes,
+            "check my work: the solution hidden, the answer form shown", J(l));
+  const Nevek = (oszlopok) => oszlopok.map((c) => adat.oszlopok[c]).join(",");
+  const helyes = adat.dontes === "vesztesegmentes";
+  const valasz = [`vesztesegmentes: ${helyes ? "igen" : "nem"}`,
+                  `kulcsok: ${adat.kulcsok.kulcsok.map(Nevek).join(" | ")}`,
+                  `fuggosegorzo: ${adat.orzes.elveszett === 0 ? "nem" : "igen"}`].join("\n") + "\n";
+  writeFileSync(join(munkaDir, "valasz.txt"), valasz);
+  const vart = JSON.parse(execFileSync(cli, ["--ertekel", "--json", "feladat.txt", "valasz.txt"],
+                                       {cwd: munkaDir}).toString("utf8"));
+  await oldal.fill("#valasz", valasz);
+  await oldal.focus("#ertekel");
+  await oldal.keyboard.press("Enter");
+  await oldal.waitForSelector("#ertekeles .pontszam");
+  const jelek = await oldal.evaluate(() => [...document.querySelectorAll("#ertekeles li[data-tetel]")]
+    .map((li) => [li.dataset.tetel, li.dataset.allapot, Number(li.dataset.pont)]));
+  Ellenoriz(J(jelek) === J(vart.tetelek.map((t) => [t.tetel, t.allapot, t.pont])),
+            "check my work: each item marked as the grader marks it", `${J(jelek)} != ${J(vart.tetelek.map((t) => [t.tetel, t.allapot, t.pont]))}`);
+  const Allapot = (nev) => jelek.find((j) => j[0] === nev)?.[1];
+  Ellenoriz(Allapot("vesztesegmentes") === "helyes" && Allapot("kulcsok") === "helyes" && Allapot("fuggosegorzo") === "hibas",
+            "check my work: the right items right, the planted error wrong", J(jelek));
+  const kilogok = await Kilogok();
+  Ellenoriz(kilogok.length === 0, "check my work at 390 px: nothing wider than its column", kilogok.slice(0, 3).join("; "));
+  await oldal.focus("#megoldas-mutat");
+  await oldal.keyboard.press("Enter");
+  l = await Lathato();
+  Ellenoriz(l.magyarazat && l["dontes-sor"], "check my work: the full solution shown on request", J(l));
+  await Akadalymentes("check my work");
+  await oldal.setViewportSize({width: 1280, height: 900});
+  await oldal.goto("about:blank");
+  await oldal.goto(cim);
   await Kesz();
 }
 
