@@ -772,7 +772,15 @@ function KulcsNormalformaRajzol(adat) {
                     "A teljes sema (", ListaElem(adat.oszlopok), ") kulcsai: ",
                     Uj("span", {className: "kulcslista"}, KulcsLista(adat.kulcsok)));
   if (!adat.kulcsok.teljes) teljes.append(" (Tobb mint " + korlatok.kulcs + " kulcsa van; a tobbit nem kerestem.)");
-  r.append(teljes, Uj("p", {}, "A semak fuggosegei (a vetitett fuggosegek minimalis fedese), kulcsai es " +
+  // The whole schema's own form, from the minimal cover of its dependencies.
+  const tv = adat.teljesVizsgalat;
+  const teljesForma = Uj("p", {className: "teljes-forma"}, "A teljes sema normalformaja: " +
+    (tv.forma ?? ("nem dolt el (" + tv.nyitott.join(", ") + ")")) + ".");
+  if (tv.forma) teljesForma.dataset.forma = tv.forma;
+  const formaNevek = [...new Set(tv.megsertesek.map((m) => m.forma))];
+  const teljesSertes = formaNevek.map((fn) => Uj("p", {className: "teljes-megsertes"}, "Nem " + fn + ": ",
+    ...tv.megsertesek.filter((m) => m.forma === fn).flatMap((m, i) => [...(i > 0 ? ["; "] : []), FdMutat(adat, m.fuggoseg)])));
+  r.append(teljes, teljesForma, ...teljesSertes, Uj("p", {}, "A semak fuggosegei (a vetitett fuggosegek minimalis fedese), kulcsai es " +
                                "normalformaja (1NF < 2NF < 3NF < BCNF):"));
   const tabla = Uj("table", {className: "normalformak"},
                    Uj("thead", {}, Uj("tr", {}, ...["Sema", "Normalforma", "Fuggosegek", "Kulcsok", "Amit sert"]
