@@ -1,8 +1,10 @@
 #include "magyarazat/json.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,6 +20,13 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+std::atomic<bool> gElfogyott{false};
+
+// Fails the writing when memory ran out (JsonMemoriaElfogyott).
+void Ellenoriz() {
+  if (gElfogyott.load(std::memory_order_relaxed)) throw std::bad_alloc();
+}
 
 bool Utf8E(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -192,27 +201,18 @@ Json FigyelmeztetesJson(const Figyelmeztetes& w) {
   return ki;
 }
 
-Json UldozesJson(const MagyarazatAdat& a) {
-  Json menetek = Json::array();
-  for (const Menet& m : a.menetek) {
-    Json lepesek = Json::array();
-    for (const Valtozas& v : m.lepesek) {
-      lepesek.push_back(Json{{"fuggoseg", v.fuggoseg},
-                             {"i", v.i},
-                             {"j", v.j},
-                             {"oszlop", v.oszlopSzam},
-                             {"regi", v.regi},
-                             {"uj", v.uj},
-                             {"sorok", Szamok(v.sorok)}});
-    }
-    menetek.push_back(Json{{"lepesek", std::move(lepesek)}, {"tabla", Tabla(m.tabla)}});
+Json MenetJson(const Menet& m) {
+  Json lepesek = Json::array();
+  for (const Valtozas& v : m.lepesek) {
+    lepesek.push_back(Json{{"fuggoseg", v.fuggoseg},
+                           {"i", v.i},
+                           {"j", v.j},
+                           {"oszlop", v.oszlopSzam},
+                           {"regi", v.regi},
+                           {"uj", v.uj},
+                           {"sorok", Szamok(v.sorok)}});
   }
-  return Json{{"kezdo", Tabla(a.kezdoTabla)},
-              {"menetek", std::move(menetek)},
-              {"vegso", Tabla(a.vegsoTabla)},
-              {"csupaA", a.csupaASorok},
-              {"tanu", Opcio(a.lepesenkentiTanu)},
-              {"elter", a.uldozesElter}};
+  return Json{{"lepesek", std::move(lepesek)}, {"tabla", Tabla(m.tabla)}};
 }
 
 Json EllenpeldaJson(const MagyarazatAdat& a) {
@@ -325,19 +325,6 @@ Json JavaslatokJson(const MagyarazatAdat& a) {
   return Json{{"3nf", std::move(harom)}, {"bcnf", std::move(bcnf)}};
 }
 
-Json OrzesJson(const MagyarazatAdat& a) {
-  Json fuggosegek = Json::array();
-  for (std::size_t g = 0; g < a.orzes.size(); ++g) {
-    const OrzesEredmeny& e = a.orzes[g];
-    Json lepesek = Json::array();
-    for (std::size_t l = 0; l < e.lepesek.size(); ++l) {
-      lepesek.push_back(Json{{"sema", e.lepesek[l].sema}, {"uj", Szamok(e.lepesek[l].uj)}, {"z", Szamok(a.orzesZ[g][l])}});
-    }
-    fuggosegek.push_back(Json{{"orzes", OrzesNev(e.orzes)}, {"lepesek", std::move(lepesek)}, {"hianyzo", Szamok(e.hianyzo)}});
-  }
-  return Json{{"fuggosegek", std::move(fuggosegek)}, {"elveszett", a.orzesElveszett}};
-}
-
 Json OrzesOsszegzesJson(const MagyarazatAdat& a) {
   const OrzesOsszegzes& o = *a.orzesOsszegzes;
   return Json{{"egySemaban", o.egySemaban},
@@ -387,10 +374,13 @@ Json SemaVizsgalatJson(const SemaVizsgalat& v) {
 // kept for the whole text (a serializer per name would cost a locale query and
 // an allocation each); only the brackets, commas and the fixed keys are put
 // down here.
+// Writes JSON text into a string: structure by hand, values through one
+// nlohmann-json serializer (a name's storage reused), so that long lists are
+// never held as a DOM.
 class Iro {
  public:
-  Iro(std::string& puffer, std::ostream* ki)
-      : puffer_(puffer), ki_(ki), sorosito_(nlohmann::detail::output_adapter<char, std::string>(puffer_), ' ') {}
+  explicit Iro(std::string& puffer)
+      : puffer_(puffer), sorosito_(nlohmann::detail::output_adapter<char, std::string>(puffer_), ' ') {}
 
   void Nyit() {
     puffer_.push_back('{');
@@ -406,11 +396,10 @@ class Iro {
   void Zar() {
     puffer_.push_back('}');
     elsok_.pop_back();
-    Urit(elsok_.empty());
   }
   void Ertek(const Json& j) {
+    Ellenoriz();
     sorosito_.dump(j, false, false, 0);
-    Urit(false);
   }
   void NevErtek(std::string_view nev) {
     if (!Utf8E(nev)) return Ertek(Nev(nev));
@@ -429,21 +418,14 @@ class Iro {
     for (const auto& x : lista) {
       if (!elso) puffer_.push_back(',');
       elso = false;
+      Ellenoriz();
       elem(x);
-      Urit(false);
     }
     puffer_.push_back(']');
   }
 
  private:
-  void Urit(bool mind) {
-    if (ki_ == nullptr || (!mind && puffer_.size() < (std::size_t{1} << 16))) return;
-    ki_->write(puffer_.data(), static_cast<std::streamsize>(puffer_.size()));
-    puffer_.clear();
-  }
-
   std::string& puffer_;
-  std::ostream* ki_;
   nlohmann::detail::serializer<Json> sorosito_;
   Json nev_ = std::string();  // the name being written, its storage reused
   std::vector<bool> elsok_;   // per open object: no key written yet
@@ -536,14 +518,63 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
 
   const bool itelet = reszletes && !f.semak.empty();
   const bool veszteseges = itelet && !a.tanu;
+  // The chase may take hundreds of passes: written one pass at a time.
   ki.Kulcs("uldozes");
-  ki.Ertek(reszletes ? UldozesJson(a) : Json(nullptr));
+  if (reszletes) {
+    ki.Nyit();
+    ki.Kulcs("kezdo");
+    ki.Ertek(Tabla(a.kezdoTabla));
+    ki.Kulcs("menetek");
+    ki.Tomb(a.menetek, [&](const Menet& m) { ki.Ertek(MenetJson(m)); });
+    ki.Kulcs("vegso");
+    ki.Ertek(Tabla(a.vegsoTabla));
+    ki.Kulcs("csupaA");
+    ki.Ertek(Json(a.csupaASorok));
+    ki.Kulcs("tanu");
+    ki.Ertek(Opcio(a.lepesenkentiTanu));
+    ki.Kulcs("elter");
+    ki.Ertek(a.uldozesElter);
+    ki.Zar();
+  } else {
+    ki.Ertek(nullptr);
+  }
   ki.Kulcs("ellenpelda");
   ki.Ertek(veszteseges ? EllenpeldaJson(a) : Json(nullptr));
   ki.Kulcs("javitas");
   ki.Ertek(veszteseges ? JavitasJson(a) : Json(nullptr));
+  // Thousands of dependencies may each take many steps: written as it goes.
   ki.Kulcs("orzes");
-  ki.Ertek(itelet ? OrzesJson(a) : Json(nullptr));
+  if (itelet) {
+    ki.Nyit();
+    ki.Kulcs("fuggosegek");
+    std::size_t g = 0;
+    ki.Tomb(a.orzes, [&](const OrzesEredmeny& e) {
+      ki.Nyit();
+      ki.Kulcs("orzes");
+      ki.Ertek(OrzesNev(e.orzes));
+      ki.Kulcs("lepesek");
+      std::size_t l = 0;
+      ki.Tomb(e.lepesek, [&](const OrzesLepes& lepes) {
+        ki.Nyit();
+        ki.Kulcs("sema");
+        ki.Szam(lepes.sema);
+        ki.Kulcs("uj");
+        SzamTomb(lepes.uj);
+        ki.Kulcs("z");
+        SzamTomb(a.orzesZ[g][l++]);
+        ki.Zar();
+      });
+      ki.Kulcs("hianyzo");
+      SzamTomb(e.hianyzo);
+      ki.Zar();
+      ++g;
+    });
+    ki.Kulcs("elveszett");
+    ki.Szam(a.orzesElveszett);
+    ki.Zar();
+  } else {
+    ki.Ertek(nullptr);
+  }
   ki.Kulcs("orzesOsszegzes");
   ki.Ertek(a.orzesOsszegzes ? OrzesOsszegzesJson(a) : Json(nullptr));
   ki.Kulcs("kulcsok");
@@ -559,18 +590,20 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
 
 }  // namespace
 
+void JsonMemoriaElfogyott() { gElfogyott.store(true, std::memory_order_relaxed); }
+
 std::string MagyarazatJson(const MagyarazatAdat& adat) {
   std::string puffer;
-  Iro iro(puffer, nullptr);
+  Iro iro(puffer);
   Ir(adat, iro);
+  Ellenoriz();
   return puffer;
 }
 
 void MagyarazatJsonIr(const MagyarazatAdat& adat, std::ostream& ki) {
-  std::string puffer;
-  Iro iro(puffer, &ki);
-  Ir(adat, iro);
-  ki << '\n';
+  std::string json = MagyarazatJson(adat);
+  json.push_back('\n');
+  ki.write(json.data(), static_cast<std::streamsize>(json.size()));
 }
 
 std::string NevMutatasJson(const MagyarazatAdat& adat) {

@@ -14,8 +14,16 @@
 // meaning or goes away.
 inline constexpr int kJsonFormatum = 1;
 
-// Writes `adat` as one JSON object followed by a line feed.
+// Writes `adat` as one JSON object followed by a line feed. The whole text is
+// built in memory first: running out of memory writes nothing to `ki`.
 void MagyarazatJsonIr(const MagyarazatAdat& adat, std::ostream& ki);
+
+// Set by an allocator that gave back a reserve because memory ran out: the
+// JSON writer then throws std::bad_alloc at its next value. The values it
+// writes are briefly held as nlohmann-json objects, whose destructors
+// allocate and cannot throw; with the reserve they finish, and the writer
+// fails outside any destructor.
+void JsonMemoriaElfogyott();
 
 // The same as a string, without the line feed.
 std::string MagyarazatJson(const MagyarazatAdat& adat);

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -830,11 +832,17 @@ void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
 }  // namespace
 
 void MagyarazatSzovegIr(const MagyarazatAdat& adat, Nyelv nyelv, std::ostream& ki) {
+  // Built whole before it is written: running out of memory writes nothing.
+  std::ostringstream szoveg;
   if (adat.tulNagy) {
-    Osszefoglalo(adat, nyelv, ki);
+    Osszefoglalo(adat, nyelv, szoveg);
   } else {
-    Reszletes(adat, nyelv, ki);
+    Reszletes(adat, nyelv, szoveg);
   }
+  // A string stream that cannot grow sets its bad bit instead of throwing.
+  if (!szoveg) throw std::bad_alloc();
+  const std::string_view kesz = szoveg.view();
+  ki.write(kesz.data(), static_cast<std::streamsize>(kesz.size()));
 }
 
 void Magyaraz(const Feladat& feladat, std::string_view fajl, Nyelv nyelv, std::ostream& ki) {

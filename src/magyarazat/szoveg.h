@@ -8,7 +8,8 @@
 #include "nyelv/nyelv.h"
 
 // Writes `adat` as text for the console, in `nyelv`. Only the wording
-// changes with the language; every fact is the same.
+// changes with the language; every fact is the same. The text is built whole
+// in memory first: running out of memory writes nothing to `ki`.
 void MagyarazatSzovegIr(const MagyarazatAdat& adat, Nyelv nyelv, std::ostream& ki);
 
 // Both of the above: writes the explanation of `feladat`, read from the file

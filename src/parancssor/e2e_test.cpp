@@ -1136,6 +1136,68 @@ TEST_F(E2e, KevesMemoriavalIndul) {
   }
 }
 
+TEST_F(E2e, MagyarazatMemoriaKorlattalEgeszbenVagySemmi) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: it cannot run under RLIMIT_AS";
+#endif
+#endif
+  // An explanation of some MB (a ring of two-name components, the ring's
+  // dependencies both ways, and 2000 dependencies between far names,
+  // each preserved only after a walk round the ring), as text and as JSON,
+  // under address-space limits from too little to enough: each run writes
+  // all of it, or nothing on standard output and one line on standard error
+  // with status 1. Never a cut text, a cut JSON or an abort.
+  const auto A = [](int i) { return std::string("A").append(std::to_string(i % 40)); };
+  std::string feladat;
+  for (int i = 0; i < 40; ++i) feladat.append(A(i)).append(",").append(A(i + 1)).append("\n");
+  feladat += "\n";
+  for (int i = 0; i < 40; ++i) {
+    feladat.append(A(i)).append("->").append(A(i + 1)).append("\n");
+    feladat.append(A(i + 1)).append("->").append(A(i)).append("\n");
+  }
+  for (int i = 0; i < 2000; ++i) feladat.append(A(i)).append("->").append(A(i + 20 + i % 7)).append("\n");
+  // And the summary of a chain of 60000 components, which needs about 70 MiB.
+  std::string lanc;
+  for (int i = 0; i < 60000; ++i) lanc.append("A").append(std::to_string(i)).append(",A").append(std::to_string(i + 1)).append("\n");
+  lanc += "\n";
+  for (int i = 0; i < 60000; ++i) lanc.append("A").append(std::to_string(i)).append("->A").append(std::to_string(i + 1)).append("\n");
+  struct Eset {
+    const char* nev;
+    const std::string& feladat;
+  };
+  for (const Eset& es : {Eset{"preservation round a ring", feladat}, Eset{"summary of a long chain", lanc}}) {
+    Letrehoz({{"t.txt", es.feladat}});
+    for (const char* mod : {"--json", "--"}) {
+      const Eredmeny teljes = Futtatas({mod, "t.txt"});
+      ASSERT_EQ(teljes.allapot, 0) << es.nev << ", " << mod << ": " << Rovid(teljes.hiba);
+      int sikerult = 0, elfogyott = 0;
+      for (rlim_t mb = 36; mb <= 100; mb += 8) {
+        SCOPED_TRACE(std::string(es.nev) + ", " + mod + ", " + std::to_string(mb) + " MiB");
+        Futas futas;
+        futas.korlatok = {{RLIMIT_AS, mb << 20}};
+        const Eredmeny e = Futtatas({mod, "t.txt"}, futas);
+        if (e.allapot == 0) {
+          ++sikerult;
+          EXPECT_TRUE(e.ki == teljes.ki) << Rovid(e.ki);
+          EXPECT_EQ(e.hiba, "");
+          continue;
+        }
+        ++elfogyott;
+        EXPECT_EQ(e.allapot, 1) << Rovid(e.hiba);
+        EXPECT_EQ(e.ki, "");
+        EXPECT_TRUE(EgySor(e.hiba));
+        EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs eleg memoria") != std::string::npos)
+            << Rovid(e.hiba);
+      }
+      EXPECT_GT(elfogyott, 0) << es.nev << ", " << mod << ": the lowest limits are too little";
+      EXPECT_GT(sikerult, 0) << es.nev << ", " << mod << ": the highest limits are enough";
+    }
+  }
+}
+
 TEST_F(E2e, CimterKorlat) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space: the tool leaves the limit alone";

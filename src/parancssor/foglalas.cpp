@@ -5,12 +5,41 @@
 // the language's contract: the new handler is called, then std::bad_alloc is
 // thrown, which the tool reports as "nincs eleg memoria". malloc and free are
 // still mimalloc's.
+//
+// A destructor of an nlohmann-json array or object allocates a stack for the
+// values it holds, and a destructor whose allocation throws ends the process
+// (status 134). So a reserve is held from the start: when memory first runs
+// out, it is given back, the allocation is tried again, and the JSON writer
+// is told to fail at its next value, outside any destructor
+// (JsonMemoriaElfogyott). Later failures throw std::bad_alloc.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 
+#include "magyarazat/json.h"
+
 namespace {
+
+constexpr std::size_t kTartalek = std::size_t{1} << 20;
+
+void* gTartalek = nullptr;
+
+// The new handler: gives the reserve back once, else fails the allocation.
+void Elfogyott() {
+  if (gTartalek == nullptr) throw std::bad_alloc();
+  std::free(gTartalek);
+  gTartalek = nullptr;
+  JsonMemoriaElfogyott();
+}
+
+// Runs before main (after the allocator's options are set): without memory
+// for the reserve, there is none, and the handler only fails.
+const bool gTartalekKesz = [] {
+  gTartalek = std::malloc(kTartalek);
+  std::set_new_handler(Elfogyott);
+  return true;
+}();
 
 void* Foglal(std::size_t n) {
   if (n == 0) n = 1;

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "ertekeles/visszajelzes.h"
 #include "feladatsor/tulajdonsagok.h"
 #include "nyelv/nyelv.h"
 
@@ -21,8 +22,6 @@ enum class Mod { kAlap, kErtekel, kGeneral, kMoodle, kPrairielearn, kNyomtat };
 // The option that selects `mod` ("--ertekel"); "" for kAlap.
 std::string_view ModKapcsolo(Mod mod);
 
-// How much a grader's message reveals.
-enum class Visszajelzes { kJelzes, kTipp, kMegoldas };
 
 enum class NevFajta { kBetuk, kSzavak };
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -27,6 +29,8 @@
 #include "parancssor/kimenet.h"
 #include "parancssor/opciok.h"
 #include "nyelv/nyelv.h"
+#include "ertekeles/ertekeles.h"
+#include "ertekeles/sha256.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
@@ -234,6 +238,94 @@ int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& kon
   return 0;
 }
 
+// Reads the whole file `arg` ('-' is standard input) into `bajtok`; on a
+// failure writes the message (`nemNyithato` or `megszakadt`, with the reason)
+// and returns false.
+bool FajlBeolvas(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemNyithato, Uz megszakadt,
+                 std::ostream& hibak) {
+  const bool bemenet = arg == "-";
+  const std::string nev = bemenet ? "standard bemenet" : std::string(arg);
+  if (bemenet && ZartE(0)) {
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {"le van zarva"}));
+    return false;
+  }
+  const std::string ut = bemenet ? "/dev/stdin" : std::string(arg);
+  struct stat st;
+  if (::stat(ut.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(EISDIR)}));
+    return false;
+  }
+  errno = 0;
+  std::ifstream be(ut, std::ios::in | std::ios::binary);
+  if (!be.is_open()) {
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(errno)}));
+    return false;
+  }
+  bajtok.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+  if (be.bad()) {
+    Hiba(hibak, nev, Mond(nyelv, megszakadt, {Ok(errno)}));
+    return false;
+  }
+  return true;
+}
+
+// --ertekel FELADAT VALASZ...: grades each answer against the task; status 3
+// when some answer is not gradable.
+int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
+  const std::string feladatNev = o.utak[0] == "-" ? "standard bemenet" : o.utak[0];
+  std::string feladatBajtok;
+  if (!FajlBeolvas(o.utak[0], feladatBajtok, nyelv, Uz::kErtFeladatNemNyithato, Uz::kErtFeladatMegszakadt, hibak))
+    return 1;
+  ErtekelesBeallitas beallitas;
+  beallitas.visszajelzes = o.visszajelzes;
+  if (o.pontozas) {
+    std::string szoveg, hiba;
+    if (!FajlBeolvas(*o.pontozas, szoveg, nyelv, Uz::kErtPontozasNemNyithato, Uz::kErtPontozasMegszakadt, hibak))
+      return 1;
+    auto p = PontozasOlvas(szoveg, nyelv, &hiba);
+    if (!p) return Hiba(hibak, *o.pontozas, hiba);
+    beallitas.pontozas = *p;
+  }
+  const char* mikor = "a feladat beolvasasa kozben";
+  std::string nev = feladatNev;
+  const int allapot = Vedetten(hibak, nev, mikor, [&] {
+    beallitas.feladatHash = Sha256Hex(feladatBajtok);
+    std::istringstream be(std::move(feladatBajtok));
+    const Feladat feladat(be);
+    std::vector<Ertekeles> ertekelesek;
+    mikor = "az ertekeles kozben";
+    for (std::size_t i = 1; i < o.utak.size(); ++i) {
+      const std::string& ut = o.utak[i];
+      nev = ut == "-" ? "standard bemenet" : ut;
+      std::string valasz;
+      if (!FajlBeolvas(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt, hibak)) return 1;
+      ertekelesek.push_back(Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, nev));
+    }
+    errno = 0;
+    if (o.csv) {
+      ErtekelesCsvIr(ertekelesek, konzol);
+    } else if (o.json) {
+      if (ertekelesek.size() == 1) {
+        konzol << ErtekelesJson(ertekelesek[0], nyelv, o.visszajelzes) << '\n';
+      } else {
+        konzol << '[';
+        for (std::size_t i = 0; i < ertekelesek.size(); ++i)
+          konzol << (i ? "," : "") << ErtekelesJson(ertekelesek[i], nyelv, o.visszajelzes);
+        konzol << "]\n";
+      }
+    } else {
+      for (const Ertekeles& e : ertekelesek) ErtekelesSzovegIr(e, nyelv, o.visszajelzes, konzol);
+    }
+    konzol.flush();
+    for (const Ertekeles& e : ertekelesek)
+      if (!e.ertekelheto) return 3;
+    return 0;
+  });
+  if (allapot == 1) return 1;
+  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + KimenetOk(errno));
+  return allapot;
+}
+
 // Writes `szoveg` (the help or the version) on standard output.
 int Kiir(std::string_view szoveg, std::ostream& konzol, std::ostream& hibak) {
   errno = 0;
@@ -284,9 +376,10 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
       kert.nevek = o.nevek == NevFajta::kSzavak ? NevForras::kSzavak : NevForras::kBetuk;
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
     }
+    case Mod::kErtekel:
+      return ValaszokErtekel(o, nyelv, konzol, hibak);
     case Mod::kMoodle:
       return Moodle(o.utak[0], o.utak[1], nyelv, hibak);
-    case Mod::kErtekel:
     case Mod::kPrairielearn:
     case Mod::kNyomtat:
       break;

@@ -1,0 +1,886 @@
+#include "ertekeles/ertekeles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <tuple>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "ertekeles/sha256.h"
+#include "feladat/feladat.h"
+#include "feladat/nevmutatas.h"
+#include "itelet/ellenpelda.h"
+#include "itelet/fuggosegorzes.h"
+#include "itelet/javaslat.h"
+#include "itelet/javitas.h"
+#include "itelet/kulcs.h"
+#include "itelet/normalforma.h"
+#include "magyarazat/magyarazat.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::size_t kKulcsMunka = 4'000'000;  // closure work of the key listing
+
+double Kerekit(double x) { return std::round(x * 100.0) / 100.0; }
+
+// The judge of one answer: the task in column form and the facts of the
+// task, each computed when an item first needs it.
+class Biro {
+ public:
+  Biro(const Feladat& f, Visszajelzes v)
+      : f_(f),
+        of_(OszlopfeladatKeszit(f)),
+        lezaro_(of_.oszlopDb, of_.fuggosegek),
+        minden_(MindenOszlopa(of_.oszlopDb)),
+        megoldas_(v == Visszajelzes::kMegoldas) {
+    ures_.oszlopDb = of_.oszlopDb;
+    ures_.fuggosegek = of_.fuggosegek;
+    std::size_t meret = 0;
+    for (const auto& s : of_.semak) meret += s.size();
+    for (const auto& d : of_.fuggosegek) meret += d.bal.size() + d.jobb.size();
+    orzesKeret_ = kOrzesKeretAlap + kOrzesKeretSzorzo * meret;
+  }
+
+  TetelEredmeny Vesztesegmentes(bool valasz);
+  TetelEredmeny Lezarasok(const std::vector<LezarasValasz>& valasz);
+  TetelEredmeny Kulcsok(const std::vector<Oszlophalmaz>& valasz);
+  TetelEredmeny Fedes(const std::vector<Fd>& valasz);
+  TetelEredmeny Normalformak(const std::vector<NfValasz>& valasz);
+  TetelEredmeny Fuggosegorzo(bool valasz);
+  TetelEredmeny Elveszett(const std::vector<Fd>& valasz);
+  TetelEredmeny Javitas(const Oszlophalmaz& valasz);
+  TetelEredmeny Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalforma cel);
+  TetelEredmeny TanuSor(std::size_t valasz);
+
+ private:
+  std::string Nevek(const Oszlophalmaz& h) const {
+    if (h.empty()) return "\xE2\x88\x85";  // ∅
+    std::string ki;
+    for (std::size_t i = 0; i < h.size(); ++i) {
+      if (i) ki += ',';
+      NevMutat(f_.teljesSema->attributumok[h[i]], ki);
+    }
+    return ki;
+  }
+  std::string FdSz(const Fd& d) const {
+    return (d.bal.empty() ? std::string{} : Nevek(d.bal)) + "->" + (d.jobb.empty() ? std::string{} : Nevek(d.jobb));
+  }
+  std::string Lista(const std::vector<Oszlophalmaz>& l) const {
+    std::string ki;
+    for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? " | " : "") + Nevek(l[i]);
+    return ki;
+  }
+  std::string FdLista(const std::vector<Fd>& l) const {
+    std::string ki;
+    for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? "; " : "") + FdSz(l[i]);
+    return ki;
+  }
+  static std::string R(std::size_t i) {
+    std::string ki(1, 'R');
+    ki += std::to_string(i + 1);
+    return ki;
+  }
+
+  bool SzuperkulcsE(const Oszlophalmaz& x, const Oszlophalmaz& sema) const {
+    return Resze(sema, lezaro_.Lezaras(x));
+  }
+  bool KovetkezikE(const Fd& d) const { return Resze(d.jobb, lezaro_.Lezaras(d.bal)); }
+
+  const std::optional<std::size_t>& Tanu() {
+    if (!tanu_) tanu_ = f_.TanuSor();
+    return *tanu_;
+  }
+  // The keys of the whole schema; `teljes` false past the budget.
+  const KulcsLista& TeljesKulcsok() {
+    if (!kulcsok_) kulcsok_ = KulcsokKeretben(lezaro_, minden_, of_.fuggosegek, kMagyarazatMaxKulcs, kKulcsMunka);
+    return *kulcsok_;
+  }
+  // The judgement of a set of columns as a component, within the shared
+  // projection budget.
+  const SemaVizsgalat& Vizsgalat(const Oszlophalmaz& s) {
+    auto it = vizsgalatok_.find(s);
+    if (it != vizsgalatok_.end()) return it->second;
+    NormalformaKorlatok k;
+    k.munka = std::min(k.munka, kMagyarazatVetitesMunka - std::min(vetitesMunka_, kMagyarazatVetitesMunka));
+    const std::size_t elotte = lezaro_.Munka();
+    SemaVizsgalat v = SemaVizsgal(lezaro_, s, k);
+    vetitesMunka_ += lezaro_.Munka() - elotte;
+    return vizsgalatok_.emplace(s, std::move(v)).first->second;
+  }
+  // The preservation test of every task dependency over the task's
+  // components, within the budget.
+  const std::vector<OrzesEredmeny>& Orzes() {
+    if (!orzes_) {
+      orzes_.emplace();
+      FuggosegOrzo orzo(lezaro_, of_.semak);
+      for (const Fd& d : of_.fuggosegek) {
+        const std::size_t munka = orzo.Munka();
+        orzes_->push_back(orzo.Vizsgal(d, orzesKeret_ > munka ? orzesKeret_ - munka : 0));
+      }
+    }
+    return *orzes_;
+  }
+  // The all-a row of the engine on `semak` alone, under the task's
+  // dependencies.
+  std::optional<std::size_t> SemakTanuja(const std::vector<Oszlophalmaz>& semak) const {
+    return BovitettTanuSor(ures_, semak);
+  }
+
+  // Does X -> Y (inside `s`) break the form `cel` of the component `s`, whose
+  // judgement is `v`? Nothing when its keys are not all known.
+  std::optional<bool> TorikE(const Fd& d, const Oszlophalmaz& s, const SemaVizsgalat& v, Normalforma cel) const {
+    const Oszlophalmaz uj = Kulonbseg(d.jobb, d.bal);
+    if (!Resze(d.bal, s) || !Resze(d.jobb, s) || uj.empty() || !KovetkezikE(d)) return false;
+    const bool szuper = SzuperkulcsE(d.bal, s);
+    if (cel == Normalforma::kBCNF) return !szuper;
+    if (!v.kulcsok.teljes) return std::nullopt;
+    const auto PrimE = [&](std::uint32_t a) {
+      for (const auto& k : v.kulcsok.kulcsok)
+        if (std::binary_search(k.begin(), k.end(), a)) return true;
+      return false;
+    };
+    bool nemPrim = false;
+    for (std::uint32_t a : uj) nemPrim = nemPrim || !PrimE(a);
+    if (!nemPrim) return false;
+    if (cel == Normalforma::k3NF) return !szuper;
+    if (cel == Normalforma::k2NF) {
+      for (const auto& k : v.kulcsok.kulcsok)
+        if (d.bal.size() < k.size() && Resze(d.bal, k)) return true;
+      return false;
+    }
+    return false;
+  }
+
+  void M(TetelEredmeny& t, std::string kod, Uz uz, std::vector<std::string> ertekek = {}) const {
+    t.megallapitasok.push_back({std::move(kod), uz, std::move(ertekek)});
+  }
+  void Megoldas(TetelEredmeny& t, Uz uz, std::vector<std::string> ertekek = {}) const {
+    if (megoldas_) M(t, "MEGOLDAS", uz, std::move(ertekek));
+  }
+  static TetelEredmeny Uj(Tetel t) { return TetelEredmeny{t, 0, 0, Allapot::kHibas, {}}; }
+  // Sets the state from the share of the item's points (0..1) earned.
+  static void Zar(TetelEredmeny& t, double arany) {
+    arany = std::clamp(arany, 0.0, 1.0);
+    t.pont = arany;  // scaled by the weight later
+    if (arany >= 1.0 - 1e-9) {
+      t.allapot = Allapot::kHelyes;
+      t.megallapitasok.insert(t.megallapitasok.begin(), Megallapitas{"HELYES", Uz::kErtHelyes, {}});
+    } else {
+      t.allapot = arany <= 1e-9 ? Allapot::kHibas : Allapot::kReszben;
+    }
+  }
+  void Eldontetlen(TetelEredmeny& t, Uz uz, std::vector<std::string> ertekek) const {
+    t.megallapitasok.clear();
+    t.allapot = Allapot::kEldontetlen;
+    t.pont = 0;
+    M(t, "ELDONTETLEN", uz, std::move(ertekek));
+  }
+
+  const Feladat& f_;
+  Oszlopfeladat of_;
+  Oszlopfeladat ures_;  // the task's columns and dependencies, no component
+  Lezaro lezaro_;
+  Oszlophalmaz minden_;
+  bool megoldas_;
+  std::size_t orzesKeret_ = 0;
+  std::optional<std::optional<std::size_t>> tanu_;
+  std::optional<KulcsLista> kulcsok_;
+  std::map<Oszlophalmaz, SemaVizsgalat> vizsgalatok_;
+  std::size_t vetitesMunka_ = 0;
+  std::optional<std::vector<OrzesEredmeny>> orzes_;
+};
+
+TetelEredmeny Biro::Vesztesegmentes(bool valasz) {
+  TetelEredmeny t = Uj(Tetel::kVesztesegmentes);
+  const bool igaz = Tanu().has_value();
+  if (valasz != igaz) {
+    M(t, "VESZTESEG_ROSSZ", Uz::kErtDontesRossz);
+    if (igaz) Megoldas(t, Uz::kErtMegoldasVesztesegmentes, {R(*Tanu())});
+    else Megoldas(t, Uz::kErtMegoldasVeszteseges);
+  }
+  Zar(t, valasz == igaz ? 1 : 0);
+  return t;
+}
+
+TetelEredmeny Biro::Lezarasok(const std::vector<LezarasValasz>& valasz) {
+  TetelEredmeny t = Uj(Tetel::kLezarasok);
+  if (valasz.empty()) {
+    M(t, "URES", Uz::kErtUres);
+    Zar(t, 0);
+    return t;
+  }
+  std::size_t jo = 0;
+  for (const LezarasValasz& l : valasz) {
+    const Oszlophalmaz igaz = lezaro_.Lezaras(l.x);
+    if (igaz == l.lezaras) {
+      ++jo;
+      continue;
+    }
+    const Oszlophalmaz tobb = Kulonbseg(l.lezaras, igaz), hiany = Kulonbseg(igaz, l.lezaras);
+    if (!tobb.empty()) M(t, "LEZARAS_TOBB", Uz::kErtLezarasTobb, {Nevek(l.x), Nevek(tobb)});
+    if (!hiany.empty()) M(t, "LEZARAS_HIANYOS", Uz::kErtLezarasHianyos, {Nevek(l.x), std::to_string(hiany.size())});
+    Megoldas(t, Uz::kErtMegoldasLezaras, {Nevek(l.x), Nevek(igaz)});
+  }
+  Zar(t, static_cast<double>(jo) / static_cast<double>(valasz.size()));
+  return t;
+}
+
+TetelEredmeny Biro::Kulcsok(const std::vector<Oszlophalmaz>& valasz) {
+  TetelEredmeny t = Uj(Tetel::kKulcsok);
+  const KulcsLista& igaz = TeljesKulcsok();
+  if (!igaz.teljes) {
+    Eldontetlen(t, Uz::kErtKulcsKeret, {std::to_string(kMagyarazatMaxKulcs)});
+    return t;
+  }
+  std::vector<Oszlophalmaz> kulonbozo = valasz;
+  std::sort(kulonbozo.begin(), kulonbozo.end());
+  kulonbozo.erase(std::unique(kulonbozo.begin(), kulonbozo.end()), kulonbozo.end());
+  std::size_t jo = 0, rossz = 0;
+  for (const Oszlophalmaz& k : kulonbozo) {
+    if (!SzuperkulcsE(k, minden_)) {
+      ++rossz;
+      M(t, "KULCS_NEM_SZUPERKULCS", Uz::kErtKulcsNemSzuperkulcs, {Nevek(k)});
+      continue;
+    }
+    std::optional<std::uint32_t> elhagyhato;
+    for (std::uint32_t c : k) {
+      Oszlophalmaz kisebb = k;
+      kisebb.erase(std::find(kisebb.begin(), kisebb.end(), c));
+      if (SzuperkulcsE(kisebb, minden_)) {
+        elhagyhato = c;
+        break;
+      }
+    }
+    if (elhagyhato) {
+      ++rossz;
+      M(t, "KULCS_NEM_MINIMALIS", Uz::kErtKulcsNemMinimalis, {Nevek(k)});
+      Megoldas(t, Uz::kErtMegoldasElhagyhato, {Nevek({*elhagyhato})});
+    } else {
+      ++jo;
+    }
+  }
+  const std::size_t n = igaz.kulcsok.size();
+  if (jo < n) M(t, "KULCS_HIANYZIK", Uz::kErtKulcsHianyzik, {std::to_string(n - jo)});
+  if (jo < n || rossz > 0) Megoldas(t, Uz::kErtMegoldasKulcsok, {Lista(igaz.kulcsok)});
+  Zar(t, jo > rossz ? static_cast<double>(jo - rossz) / static_cast<double>(n) : 0.0);
+  return t;
+}
+
+TetelEredmeny Biro::Fedes(const std::vector<Fd>& valasz) {
+  TetelEredmeny t = Uj(Tetel::kFedes);
+  // A dependency is clean when it follows from the task, is not trivial, has
+  // one column on the right and no extraneous column on the left; only clean
+  // ones earn, so a faulty one can never raise the item's points.
+  std::size_t hibas = 0;
+  std::vector<Fd> tiszta;
+  for (const Fd& d : valasz) {
+    if (Resze(d.jobb, d.bal)) {
+      ++hibas;
+      M(t, "FEDES_TRIVIALIS", Uz::kErtFedesTrivialis, {FdSz(d)});
+      continue;
+    }
+    if (!KovetkezikE(d)) {
+      ++hibas;
+      M(t, "FEDES_NEM_KOVETKEZIK", Uz::kErtFedesNemKovetkezik, {FdSz(d)});
+      continue;
+    }
+    if (d.jobb.size() != 1) {
+      ++hibas;
+      M(t, "FEDES_JOBB_OLDAL", Uz::kErtFedesJobbOldal, {FdSz(d)});
+      continue;
+    }
+    std::optional<std::uint32_t> felesleges;
+    for (std::uint32_t c : d.bal) {
+      Oszlophalmaz bal = d.bal;
+      bal.erase(std::find(bal.begin(), bal.end(), c));
+      if (KovetkezikE(Fd{bal, d.jobb})) {
+        felesleges = c;
+        break;
+      }
+    }
+    if (felesleges) {
+      ++hibas;
+      M(t, "FEDES_BAL_FELESLEGES", Uz::kErtFedesBalFelesleges, {FdSz(d)});
+      Megoldas(t, Uz::kErtMegoldasElhagyhato, {Nevek({*felesleges})});
+      continue;
+    }
+    tiszta.push_back(d);
+  }
+  // Redundant among the clean ones: implied by the other clean ones.
+  for (std::size_t i = 0; i < tiszta.size(); ++i) {
+    std::vector<Fd> tobbi;
+    for (std::size_t j = 0; j < tiszta.size(); ++j)
+      if (j != i) tobbi.push_back(tiszta[j]);
+    const Lezaro l(of_.oszlopDb, tobbi);
+    if (Resze(tiszta[i].jobb, l.Lezaras(tiszta[i].bal))) {
+      ++hibas;
+      M(t, "FEDES_FELESLEGES", Uz::kErtFedesFelesleges, {FdSz(tiszta[i])});
+    }
+  }
+  const Lezaro fedes(of_.oszlopDb, tiszta);
+  std::size_t kovetkezik = 0;
+  for (const Fd& d : of_.fuggosegek) {
+    if (Resze(d.jobb, fedes.Lezaras(d.bal))) ++kovetkezik;
+    else M(t, "FEDES_NEM_EKVIVALENS", Uz::kErtFedesNemEkvivalens, {FdSz(d)});
+  }
+  const std::size_t n = std::max<std::size_t>(of_.fuggosegek.size(), 1);
+  if (of_.fuggosegek.empty()) kovetkezik = 1;
+  if (hibas > 0 || kovetkezik < n) Megoldas(t, Uz::kErtMegoldasFedes, {FdLista(MinimalisFedes(of_).fedes)});
+  Zar(t, kovetkezik > hibas ? static_cast<double>(kovetkezik - hibas) / static_cast<double>(n) : 0.0);
+  return t;
+}
+
+TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz) {
+  TetelEredmeny t = Uj(Tetel::kNormalformak);
+  const std::size_t k = of_.semak.size();
+  // Per component: the lowest score of its entries (a second, worse entry
+  // never helps), or nothing when it has none.
+  std::vector<std::optional<double>> pont(k);
+  std::vector<bool> dontott(k, false);
+  std::vector<std::string> eldontetlen, hianyzo;
+  for (std::size_t i = 0; i < k; ++i) {
+    const SemaVizsgalat& v = Vizsgalat(of_.semak[i]);
+    dontott[i] = v.forma.has_value();
+    if (!dontott[i]) eldontetlen.push_back(R(i));
+  }
+  for (const NfValasz& e : valasz) {
+    if (!dontott[e.sema]) continue;
+    const Oszlophalmaz& s = of_.semak[e.sema];
+    const SemaVizsgalat& v = Vizsgalat(s);
+    const Normalforma igaz = *v.forma;
+    const bool nfJo = e.nf == igaz;
+    if (e.nf > igaz) M(t, "NF_TUL_MAGAS", Uz::kErtNfTulMagas, {R(e.sema), NormalformaNev(e.nf)});
+    if (e.nf < igaz) M(t, "NF_TUL_ALACSONY", Uz::kErtNfTulAlacsony, {R(e.sema), NormalformaNev(e.nf)});
+    std::optional<bool> sertoJo;
+    if (!e.serto.empty()) {
+      sertoJo = true;
+      for (const Fd& d : e.serto) {
+        std::optional<bool> torik = false;
+        if (igaz != Normalforma::kBCNF) torik = TorikE(d, s, v, static_cast<Normalforma>(static_cast<int>(igaz) + 1));
+        if (!torik) {
+          sertoJo.reset();  // not decided: this part is not scored
+          break;
+        }
+        if (!*torik) {
+          sertoJo = false;
+          M(t, "NF_SERTO_ROSSZ", Uz::kErtNfSertoRossz, {R(e.sema), FdSz(d)});
+        }
+      }
+    }
+    double p = 0;
+    if (sertoJo) p = (nfJo ? 0.5 : 0.0) + (*sertoJo ? 0.5 : 0.0);
+    else p = nfJo ? 1.0 : 0.0;
+    if (!nfJo || sertoJo == false) {
+      std::string megsertes;
+      for (const Megsertes& m : v.megsertesek)
+        if (static_cast<int>(m.forma) == static_cast<int>(igaz) + 1) megsertes = FdSz(m.fuggoseg);
+      if (megsertes.empty()) Megoldas(t, Uz::kErtMegoldasNf, {R(e.sema), NormalformaNev(igaz)});
+      else Megoldas(t, Uz::kErtMegoldasNfSerto, {R(e.sema), NormalformaNev(igaz), megsertes});
+    }
+    pont[e.sema] = pont[e.sema] ? std::min(*pont[e.sema], p) : p;
+  }
+  double osszes = 0;
+  std::size_t db = 0;
+  for (std::size_t i = 0; i < k; ++i) {
+    if (!dontott[i]) continue;
+    ++db;
+    if (pont[i]) osszes += *pont[i];
+    else hianyzo.push_back(R(i));
+  }
+  if (!hianyzo.empty()) {
+    std::string l;
+    for (const auto& r : hianyzo) l += (l.empty() ? "" : ", ") + r;
+    M(t, "NF_HIANYZO_SEMA", Uz::kErtNfHianyzoSema, {l});
+  }
+  if (db == 0) {
+    Eldontetlen(t, Uz::kErtNfKeret, {std::to_string(NormalformaKorlatok{}.oszlop)});
+    return t;
+  }
+  if (!eldontetlen.empty()) {
+    std::string l;
+    for (const auto& r : eldontetlen) l += (l.empty() ? "" : ", ") + r;
+    M(t, "NF_ELDONTETLEN_SEMA", Uz::kErtNfEldontetlenSema, {l, std::to_string(NormalformaKorlatok{}.oszlop)});
+  }
+  Zar(t, osszes / static_cast<double>(db));
+  return t;
+}
+
+TetelEredmeny Biro::Fuggosegorzo(bool valasz) {
+  TetelEredmeny t = Uj(Tetel::kFuggosegorzo);
+  std::optional<std::size_t> elveszett;
+  bool nyitott = false;
+  const auto& o = Orzes();
+  for (std::size_t i = 0; i < o.size(); ++i) {
+    if (o[i].orzes == Orzes::kElveszett && !elveszett) elveszett = i;
+    if (o[i].orzes == Orzes::kNemDontott) nyitott = true;
+  }
+  if (!elveszett && nyitott) {
+    Eldontetlen(t, Uz::kErtOrzesKeret, {std::to_string(orzesKeret_)});
+    return t;
+  }
+  const bool igaz = !elveszett;
+  if (valasz != igaz) {
+    M(t, "ORZES_ROSSZ", Uz::kErtOrzesRossz);
+    if (igaz) Megoldas(t, Uz::kErtMegoldasOrzo);
+    else Megoldas(t, Uz::kErtMegoldasNemOrzo, {FdSz(of_.fuggosegek[*elveszett])});
+  }
+  Zar(t, valasz == igaz ? 1 : 0);
+  return t;
+}
+
+TetelEredmeny Biro::Elveszett(const std::vector<Fd>& valasz) {
+  TetelEredmeny t = Uj(Tetel::kElveszett);
+  const auto& o = Orzes();
+  std::vector<std::size_t> elveszett;
+  for (std::size_t i = 0; i < o.size(); ++i) {
+    if (o[i].orzes == Orzes::kNemDontott) {
+      Eldontetlen(t, Uz::kErtOrzesKeret, {std::to_string(orzesKeret_)});
+      return t;
+    }
+    if (o[i].orzes == Orzes::kElveszett) elveszett.push_back(i);
+  }
+  std::vector<Fd> kulonbozo = valasz;
+  std::sort(kulonbozo.begin(), kulonbozo.end(),
+            [](const Fd& a, const Fd& b) { return std::tie(a.bal, a.jobb) < std::tie(b.bal, b.jobb); });
+  kulonbozo.erase(std::unique(kulonbozo.begin(), kulonbozo.end()), kulonbozo.end());
+  std::vector<bool> lefedett(of_.fuggosegek.size(), false);
+  std::size_t rossz = 0;
+  for (const Fd& d : kulonbozo) {
+    if (Resze(d.jobb, d.bal) || !KovetkezikE(d)) {
+      ++rossz;
+      M(t, "ELVESZETT_NEM_KOVETKEZIK", Uz::kErtElveszettNemKovetkezik, {FdSz(d)});
+      continue;
+    }
+    const OrzesEredmeny e = FuggosegOrzes(lezaro_, of_.semak, d, orzesKeret_);
+    if (e.orzes == Orzes::kNemDontott) {
+      Eldontetlen(t, Uz::kErtOrzesKeret, {std::to_string(orzesKeret_)});
+      return t;
+    }
+    if (e.orzes == Orzes::kMegorzott) {
+      ++rossz;
+      M(t, "ELVESZETT_MEGORZOTT", Uz::kErtElveszettMegorzott, {FdSz(d)});
+      continue;
+    }
+    for (std::size_t i : elveszett)
+      if (of_.fuggosegek[i].bal == d.bal && !Metszet(of_.fuggosegek[i].jobb, d.jobb).empty()) lefedett[i] = true;
+  }
+  std::size_t fedett = 0;
+  for (std::size_t i : elveszett) fedett += lefedett[i] ? 1 : 0;
+  if (fedett < elveszett.size())
+    M(t, "ELVESZETT_HIANYZIK", Uz::kErtElveszettHianyzik, {std::to_string(elveszett.size() - fedett)});
+  if (fedett < elveszett.size() || rossz > 0) {
+    std::vector<Fd> l;
+    for (std::size_t i : elveszett) l.push_back(of_.fuggosegek[i]);
+    if (l.empty()) Megoldas(t, Uz::kErtMegoldasOrzo);
+    else Megoldas(t, Uz::kErtMegoldasElveszett, {FdLista(l)});
+  }
+  double arany = 0;
+  if (elveszett.empty()) arany = rossz == 0 ? 1 : 0;
+  else if (fedett > rossz) arany = static_cast<double>(fedett - rossz) / static_cast<double>(elveszett.size());
+  Zar(t, arany);
+  return t;
+}
+
+TetelEredmeny Biro::Javitas(const Oszlophalmaz& valasz) {
+  TetelEredmeny t = Uj(Tetel::kJavitas);
+  if (Tanu()) {
+    M(t, "JAVITAS_NEM_KELL", Uz::kErtJavitasNemKell);
+    Zar(t, 0);
+    return t;
+  }
+  const bool jo = BovitettTanuSor(of_, {&valasz, 1}).has_value();
+  if (!jo) {
+    M(t, "JAVITAS_NEM_ELEG", Uz::kErtJavitasNemEleg, {Nevek(valasz)});
+    if (megoldas_) {
+      if (auto j = LegkisebbJavitasKeres(of_, TeljesKulcsok()); j && !j->belsoHiba)
+        Megoldas(t, Uz::kErtMegoldasJavitas, {Nevek(j->sema)});
+    }
+  }
+  Zar(t, jo ? 1 : 0);
+  return t;
+}
+
+TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalforma cel) {
+  const bool harom = cel == Normalforma::k3NF;
+  TetelEredmeny t = Uj(harom ? Tetel::kFelbontas3nf : Tetel::kFelbontasBcnf);
+  if (valasz.empty()) {
+    M(t, "URES", Uz::kErtUres);
+    Zar(t, 0);
+    return t;
+  }
+  // Each component's form; only those in the form earn the parts for the
+  // lossless join and preservation, so a component not in it never raises
+  // the item's points.
+  std::vector<Oszlophalmaz> jok;
+  for (std::size_t i = 0; i < valasz.size(); ++i) {
+    const SemaVizsgalat& v = Vizsgalat(valasz[i]);
+    if (!v.forma) {
+      Eldontetlen(t, Uz::kErtFelbontasKeret, {R(i), std::to_string(NormalformaKorlatok{}.oszlop)});
+      return t;
+    }
+    if (*v.forma >= cel) {
+      jok.push_back(valasz[i]);
+      continue;
+    }
+    const Megsertes* m = nullptr;
+    for (const Megsertes& x : v.megsertesek)
+      if (x.forma == cel) m = &x;
+    if (m == nullptr) {
+      M(t, harom ? "FELBONTAS_NEM_3NF" : "FELBONTAS_NEM_BCNF", harom ? Uz::kErtFelbontasNem3nf : Uz::kErtFelbontasNemBcnf,
+        {R(i), Nevek(valasz[i])});
+    } else if (harom) {
+      M(t, "FELBONTAS_NEM_3NF", Uz::kErtFelbontasNem3nfSerto,
+        {R(i), Nevek(valasz[i]), FdSz(m->fuggoseg), Nevek(m->fuggoseg.bal), Nevek(m->fuggoseg.jobb)});
+    } else {
+      M(t, "FELBONTAS_NEM_BCNF", Uz::kErtFelbontasNemBcnfSerto,
+        {R(i), Nevek(valasz[i]), FdSz(m->fuggoseg), Nevek(m->fuggoseg.bal)});
+    }
+  }
+  // The answer as given: its columns, its join, its preservation.
+  Oszlophalmaz unio;
+  for (const auto& s : valasz) unio = Unio(unio, s);
+  const Oszlophalmaz hiany = Kulonbseg(minden_, unio);
+  if (!hiany.empty()) M(t, "FELBONTAS_HIANYZO_OSZLOP", Uz::kErtFelbontasHianyzoOszlop, {Nevek(hiany)});
+  else if (!SemakTanuja(valasz)) M(t, "FELBONTAS_VESZTESEGES", Uz::kErtFelbontasVeszteseges);
+  // The parts, from the components in the form.
+  Oszlophalmaz jokUnio;
+  for (const auto& s : jok) jokUnio = Unio(jokUnio, s);
+  const double veszteseg = jokUnio == minden_ && SemakTanuja(jok) ? 1.0 : 0.0;
+  const double forma = static_cast<double>(jok.size()) / static_cast<double>(valasz.size());
+  double arany = 0;
+  if (harom) {
+    std::size_t megorzott = 0;
+    bool elveszettJelezve = false;
+    FuggosegOrzo egesz(lezaro_, valasz), jo(lezaro_, jok);
+    for (const Fd& d : of_.fuggosegek) {
+      const OrzesEredmeny e = egesz.Vizsgal(d, orzesKeret_), ej = jo.Vizsgal(d, orzesKeret_);
+      if (e.orzes == Orzes::kNemDontott || ej.orzes == Orzes::kNemDontott) {
+        Eldontetlen(t, Uz::kErtOrzesKeret, {std::to_string(orzesKeret_)});
+        return t;
+      }
+      if (e.orzes == Orzes::kElveszett && !elveszettJelezve) {
+        elveszettJelezve = true;
+        M(t, "FELBONTAS_NEM_ORZO", Uz::kErtFelbontasNemOrzo, {FdSz(d)});
+      }
+      megorzott += ej.orzes == Orzes::kMegorzott ? 1 : 0;
+    }
+    const double orzes = of_.fuggosegek.empty()
+                             ? 1.0
+                             : static_cast<double>(megorzott) / static_cast<double>(of_.fuggosegek.size());
+    arany = jok.empty() ? 0.0 : (veszteseg + orzes + forma) / 3.0;
+  } else {
+    arany = (veszteseg + forma) / 2.0;
+  }
+  if (arany < 1.0 - 1e-9 && megoldas_) {
+    if (harom) {
+      const Szintezis sz = Szintezis3NF(of_);
+      if (!sz.ellenorzes.belsoHiba && sz.ellenorzes.rosszForma.empty() && sz.ellenorzes.nemVizsgalt.empty()) {
+        std::vector<Oszlophalmaz> l;
+        for (const auto& s : sz.semak) l.push_back(s.sema);
+        Megoldas(t, Uz::kErtMegoldasFelbontas, {Lista(l)});
+      }
+    } else {
+      const BcnfFelbontas b = BcnfFelbontasKeszit(of_);
+      if (!b.ellenorzes.belsoHiba && b.nemDontott.empty() && b.ellenorzes.rosszForma.empty())
+        Megoldas(t, Uz::kErtMegoldasFelbontas, {Lista(b.semak)});
+    }
+  }
+  Zar(t, arany);
+  return t;
+}
+
+TetelEredmeny Biro::TanuSor(std::size_t valasz) {
+  TetelEredmeny t = Uj(Tetel::kTanuSor);
+  const auto& tanu = Tanu();
+  bool jo = false;
+  if (tanu && *tanu == valasz) {
+    jo = true;
+  } else if (tanu) {
+    if (f_.semak.size() > kMagyarazatMaxSor || of_.oszlopDb > kMagyarazatMaxOszlop) {
+      Eldontetlen(t, Uz::kErtTanuKeret, {std::to_string(kMagyarazatMaxSor), std::to_string(kMagyarazatMaxOszlop)});
+      return t;
+    }
+    const std::vector<Sor> tabla = VegsoTabla(f_);
+    jo = std::all_of(tabla[valasz].begin(), tabla[valasz].end(), [](std::int32_t x) { return x == 0; });
+  }
+  if (!jo) {
+    M(t, "TANU_ROSSZ", Uz::kErtTanuRossz, {R(valasz)});
+    if (tanu) Megoldas(t, Uz::kErtMegoldasVesztesegmentes, {R(*tanu)});
+    else Megoldas(t, Uz::kErtMegoldasVeszteseges);
+  }
+  Zar(t, jo ? 1 : 0);
+  return t;
+}
+
+std::string PontSzoveg(double p) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(2);
+  s << p;
+  std::string x = s.str();
+  while (!x.empty() && x.back() == '0') x.pop_back();
+  if (!x.empty() && x.back() == '.') x.pop_back();
+  return x;
+}
+
+Uz AllapotUz(Allapot a) {
+  switch (a) {
+    case Allapot::kHelyes: return Uz::kErtAllapotHelyes;
+    case Allapot::kReszben: return Uz::kErtAllapotReszben;
+    case Allapot::kHibas: return Uz::kErtAllapotHibas;
+    case Allapot::kHianyzik: return Uz::kErtAllapotHianyzik;
+    case Allapot::kOlvashatatlan: return Uz::kErtAllapotOlvashatatlan;
+    case Allapot::kEldontetlen: return Uz::kErtAllapotEldontetlen;
+  }
+  return Uz::kErtAllapotHibas;
+}
+
+std::string Uzenet(const Megallapitas& m, Nyelv nyelv) {
+  switch (m.ertekek.size()) {
+    case 0: return Mond(nyelv, m.uz);
+    case 1: return Mond(nyelv, m.uz, {m.ertekek[0]});
+    case 2: return Mond(nyelv, m.uz, {m.ertekek[0], m.ertekek[1]});
+    case 3: return Mond(nyelv, m.uz, {m.ertekek[0], m.ertekek[1], m.ertekek[2]});
+    case 4: return Mond(nyelv, m.uz, {m.ertekek[0], m.ertekek[1], m.ertekek[2], m.ertekek[3]});
+    default: return Mond(nyelv, m.uz, {m.ertekek[0], m.ertekek[1], m.ertekek[2], m.ertekek[3], m.ertekek[4]});
+  }
+}
+
+std::string HibaUzenet(const OlvasasiHiba& h, Nyelv nyelv) {
+  return Uzenet(Megallapitas{h.kod, h.uz, h.ertekek}, nyelv);
+}
+
+std::string_view JelzesKod(Allapot a) {
+  switch (a) {
+    case Allapot::kHelyes: return "HELYES";
+    case Allapot::kReszben: return "RESZBEN";
+    case Allapot::kHibas: return "HIBAS";
+    case Allapot::kHianyzik: return "HIANYZIK";
+    case Allapot::kOlvashatatlan: return "OLVASHATATLAN";
+    case Allapot::kEldontetlen: return "ELDONTETLEN";
+  }
+  return "HIBAS";
+}
+
+}  // namespace
+
+std::optional<Visszajelzes> VisszajelzesOlvas(std::string_view s) {
+  if (s == "jelzes") return Visszajelzes::kJelzes;
+  if (s == "tipp") return Visszajelzes::kTipp;
+  if (s == "megoldas") return Visszajelzes::kMegoldas;
+  return std::nullopt;
+}
+
+std::string_view VisszajelzesNev(Visszajelzes v) {
+  switch (v) {
+    case Visszajelzes::kJelzes: return "jelzes";
+    case Visszajelzes::kTipp: return "tipp";
+    case Visszajelzes::kMegoldas: return "megoldas";
+  }
+  return "tipp";
+}
+
+std::string_view AllapotNev(Allapot a) {
+  switch (a) {
+    case Allapot::kHelyes: return "helyes";
+    case Allapot::kReszben: return "reszben";
+    case Allapot::kHibas: return "hibas";
+    case Allapot::kHianyzik: return "hianyzik";
+    case Allapot::kOlvashatatlan: return "olvashatatlan";
+    case Allapot::kEldontetlen: return "eldontetlen";
+  }
+  return "hibas";
+}
+
+std::optional<Pontozas> PontozasOlvas(std::string_view szoveg, Nyelv nyelv, std::string* hiba) {
+  Json j;
+  try {
+    j = Json::parse(szoveg);
+  } catch (const Json::parse_error& e) {
+    *hiba = Mond(nyelv, Uz::kErtPontozasJson, {std::to_string(e.byte)});
+    return std::nullopt;
+  }
+  if (!j.is_object()) {
+    *hiba = Mond(nyelv, Uz::kErtPontozasJson, {"1"});
+    return std::nullopt;
+  }
+  Pontozas p;
+  for (const auto& [kulcs, ertek] : j.items()) {
+    const auto t = TetelNevbol(kulcs);
+    if (!t) {
+      *hiba = Mond(nyelv, Uz::kErtPontozasTetel, {NevMutatva(kulcs)});
+      return std::nullopt;
+    }
+    if (!ertek.is_number() || ertek.get<double>() < 0 || !std::isfinite(ertek.get<double>())) {
+      *hiba = Mond(nyelv, Uz::kErtPontozasSuly, {NevMutatva(kulcs)});
+      return std::nullopt;
+    }
+    p.suly[static_cast<std::size_t>(*t)] = ertek.get<double>();
+    p.kotelezo[static_cast<std::size_t>(*t)] = true;
+  }
+  return p;
+}
+
+Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesBeallitas& beallitas,
+                  std::string_view fajl) {
+  Ertekeles e;
+  e.fajl = std::string(fajl);
+  e.hibak = valasz.hibak;
+  if (valasz.feladat && !beallitas.feladatHash.empty() && *valasz.feladat != beallitas.feladatHash) {
+    e.hibak.push_back(OlvasasiHiba{0, valasz.jsonForma ? "/feladat" : "", "MAS_FELADAT", Uz::kErtMasFeladat, {}, {}});
+    e.ertekelheto = false;
+    return e;
+  }
+  e.ertekelheto = e.hibak.empty();
+  Biro biro(feladat, beallitas.visszajelzes);
+  for (std::size_t i = 0; i < kTetelDb; ++i) {
+    const Tetel t = static_cast<Tetel>(i);
+    const double suly = beallitas.pontozas.suly[i];
+    if (!valasz.megadva[i] && !beallitas.pontozas.kotelezo[i]) continue;
+    TetelEredmeny r{t, 0, suly, Allapot::kHianyzik, {}};
+    if (!valasz.megadva[i]) {
+      r.megallapitasok.push_back({"HIANYZIK", Uz::kErtHianyzik, {}});
+    } else if (valasz.olvashatatlan[i]) {
+      r.allapot = Allapot::kOlvashatatlan;
+      r.megallapitasok.push_back({"OLVASHATATLAN", Uz::kErtOlvashatatlan, {}});
+    } else {
+      switch (t) {
+        case Tetel::kVesztesegmentes: r = biro.Vesztesegmentes(valasz.vesztesegmentes); break;
+        case Tetel::kLezarasok: r = biro.Lezarasok(valasz.lezarasok); break;
+        case Tetel::kKulcsok: r = biro.Kulcsok(valasz.kulcsok); break;
+        case Tetel::kFedes: r = biro.Fedes(valasz.fedes); break;
+        case Tetel::kNormalformak: r = biro.Normalformak(valasz.normalformak); break;
+        case Tetel::kFuggosegorzo: r = biro.Fuggosegorzo(valasz.fuggosegorzo); break;
+        case Tetel::kElveszett: r = biro.Elveszett(valasz.elveszett); break;
+        case Tetel::kJavitas: r = biro.Javitas(valasz.javitas); break;
+        case Tetel::kFelbontas3nf: r = biro.Felbontas(valasz.felbontas3nf, Normalforma::k3NF); break;
+        case Tetel::kFelbontasBcnf: r = biro.Felbontas(valasz.felbontasBcnf, Normalforma::kBCNF); break;
+        case Tetel::kTanuSor: r = biro.TanuSor(valasz.tanuSor); break;
+        case Tetel::kDb: break;
+      }
+      // The judges give the share earned; the weight makes it points.
+      r.max = r.allapot == Allapot::kEldontetlen ? 0 : suly;
+      r.pont = Kerekit(r.pont * r.max);
+    }
+    e.pont += r.pont;
+    e.max += r.max;
+    e.tetelek.push_back(std::move(r));
+  }
+  e.pont = Kerekit(e.pont);
+  e.max = Kerekit(e.max);
+  return e;
+}
+
+std::string_view TetelKod(const TetelEredmeny& t) {
+  return t.megallapitasok.empty() ? JelzesKod(t.allapot) : std::string_view(t.megallapitasok.front().kod);
+}
+
+std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v) {
+  if (v == Visszajelzes::kJelzes) return Mond(nyelv, AllapotUz(t.allapot));
+  std::string ki;
+  for (const Megallapitas& m : t.megallapitasok) {
+    if (!ki.empty()) ki += ' ';
+    ki += Uzenet(m, nyelv);
+  }
+  return ki;
+}
+
+void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki) {
+  ki << Mond(nyelv, Uz::kErtOsszesen, {NevMutatva(e.fajl), PontSzoveg(e.pont), PontSzoveg(e.max)}) << '\n';
+  for (const TetelEredmeny& t : e.tetelek) {
+    ki << "  "
+       << Mond(nyelv, Uz::kErtTetelSor,
+               {TetelNev(t.tetel), PontSzoveg(t.pont), PontSzoveg(t.max), Mond(nyelv, AllapotUz(t.allapot)),
+                TetelUzenet(t, nyelv, v)})
+       << '\n';
+  }
+  if (!e.hibak.empty()) {
+    ki << Mond(nyelv, Uz::kErtOlvashatatlanResz) << '\n';
+    for (const OlvasasiHiba& h : e.hibak) {
+      const std::string hely = h.sor != 0 ? Mond(nyelv, Uz::kErtHelySor, {std::to_string(h.sor)})
+                                          : NevMutatva(h.mezo.empty() ? "/" : h.mezo);
+      ki << "  " << hely << ": " << HibaUzenet(h, nyelv) << '\n';
+    }
+  }
+  if (!e.ertekelheto) ki << Mond(nyelv, Uz::kErtNemErtekelheto) << '\n';
+}
+
+std::string ErtekelesJson(const Ertekeles& e, Nyelv nyelv, Visszajelzes v) {
+  Json tetelek = Json::array();
+  for (const TetelEredmeny& t : e.tetelek) {
+    Json reszletek = Json::array();
+    if (v != Visszajelzes::kJelzes)
+      for (const Megallapitas& m : t.megallapitasok) reszletek.push_back({{"kod", m.kod}, {"uzenet", Uzenet(m, nyelv)}});
+    tetelek.push_back({{"tetel", TetelNev(t.tetel)},
+                       {"pont", t.pont},
+                       {"max", t.max},
+                       {"allapot", AllapotNev(t.allapot)},
+                       {"kod", v == Visszajelzes::kJelzes ? JelzesKod(t.allapot) : TetelKod(t)},
+                       {"uzenet", TetelUzenet(t, nyelv, v)},
+                       {"reszletek", std::move(reszletek)}});
+  }
+  Json hibak = Json::array();
+  for (const OlvasasiHiba& h : e.hibak) {
+    Json j = Json::object();
+    if (h.sor != 0) j["sor"] = h.sor;
+    else j["mezo"] = h.mezo;
+    j["kod"] = h.kod;
+    j["uzenet"] = HibaUzenet(h, nyelv);
+    if (h.tetel) j["tetel"] = TetelNev(*h.tetel);
+    hibak.push_back(std::move(j));
+  }
+  const Json j = {{"formatum", 1},
+                  {"fajl", e.fajl},
+                  {"ertekelheto", e.ertekelheto},
+                  {"pont", e.pont},
+                  {"max", e.max},
+                  {"visszajelzes", VisszajelzesNev(v)},
+                  {"nyelv", NyelvKod(nyelv)},
+                  {"tetelek", std::move(tetelek)},
+                  {"hibak", std::move(hibak)}};
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, std::ostream& ki) {
+  std::array<bool, kTetelDb> van{};
+  for (const Ertekeles& e : ertekelesek)
+    for (const TetelEredmeny& t : e.tetelek) van[static_cast<std::size_t>(t.tetel)] = true;
+  const auto Mezo = [&](std::string_view s) {
+    if (s.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(s);
+    std::string q = "\"";
+    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+  };
+  ki << "fajl,pont,max,ertekelheto";
+  for (std::size_t i = 0; i < kTetelDb; ++i)
+    if (van[i]) ki << ',' << TetelNev(static_cast<Tetel>(i));
+  ki << '\n';
+  for (const Ertekeles& e : ertekelesek) {
+    ki << Mezo(e.fajl) << ',' << PontSzoveg(e.pont) << ',' << PontSzoveg(e.max) << ','
+       << (e.ertekelheto ? "igen" : "nem");
+    for (std::size_t i = 0; i < kTetelDb; ++i) {
+      if (!van[i]) continue;
+      ki << ',';
+      for (const TetelEredmeny& t : e.tetelek)
+        if (static_cast<std::size_t>(t.tetel) == i) ki << PontSzoveg(t.pont);
+    }
+    ki << '\n';
+  }
+}
+
+std::string FeladatValaszErtekel(std::string_view feladatBajtok, std::string_view valasz, Nyelv nyelv,
+                                 Visszajelzes v) {
+  std::istringstream be{std::string(feladatBajtok)};
+  const Feladat feladat(be);
+  ErtekelesBeallitas b;
+  b.visszajelzes = v;
+  b.feladatHash = Sha256Hex(feladatBajtok);
+  return ErtekelesJson(Ertekel(feladat, ValaszOlvas(valasz, feladat), b, "valasz"), nyelv, v);
+}

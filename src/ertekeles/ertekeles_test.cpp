@@ -1,0 +1,577 @@
+#include "ertekeles/ertekeles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ertekeles/sha256.h"
+#include "feladat/feladat.h"
+#include "itelet/ellenpelda.h"
+#include "itelet/fuggosegorzes.h"
+#include "itelet/javaslat.h"
+#include "itelet/javitas.h"
+#include "itelet/kulcs.h"
+#include "itelet/normalforma.h"
+#include "teszt/tesztreferencia.h"
+#include "teszt/veletlen.h"
+
+namespace {
+
+namespace ref = tesztreferencia;
+
+// A task with the facts the library's units give about it, and the answer
+// built from them in the text form: one entry per line, with its item.
+struct Eset {
+  std::string szoveg;
+  std::unique_ptr<Feladat> feladat;
+  Oszlopfeladat of;
+  std::optional<std::size_t> tanu;
+  KulcsLista kulcsok;
+  std::vector<Fd> fedes;
+  std::vector<SemaVizsgalat> vizsgalatok;
+  std::vector<Fd> elveszett;
+  std::vector<std::pair<Tetel, std::string>> sorok;
+
+  std::string Nevek(const Oszlophalmaz& h, bool forditva = false) const {
+    std::vector<std::string> n;
+    for (std::uint32_t c : h) n.push_back(feladat->teljesSema->attributumok[c]);
+    if (forditva) std::reverse(n.begin(), n.end());
+    std::string ki;
+    for (std::size_t i = 0; i < n.size(); ++i) ki += (i ? "," : "") + n[i];
+    return ki;
+  }
+  std::string FdSz(const Fd& d, bool forditva = false) const {
+    return Nevek(d.bal, forditva) + "->" + Nevek(d.jobb, forditva);
+  }
+  std::string Halmazok(std::vector<Oszlophalmaz> l, bool forditva = false) const {
+    if (forditva) std::reverse(l.begin(), l.end());
+    std::string ki;
+    for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? " | " : "") + (l[i].empty() ? "{}" : Nevek(l[i], forditva));
+    return ki;
+  }
+  std::string Fdk(std::vector<Fd> l, bool forditva = false) const {
+    if (forditva) std::reverse(l.begin(), l.end());
+    std::string ki;
+    for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? "; " : "") + FdSz(l[i], forditva);
+    return ki;
+  }
+  std::string Szoveg() const {
+    std::string ki;
+    for (const auto& [t, s] : sorok) ki += s + "\n";
+    return ki;
+  }
+};
+
+Eset EsetKeszit(const std::string& szoveg, bool forditva = false) {
+  Eset e;
+  e.szoveg = szoveg;
+  std::istringstream be(szoveg);
+  e.feladat = std::make_unique<Feladat>(be);
+  e.of = OszlopfeladatKeszit(*e.feladat);
+  const Lezaro lezaro(e.of.oszlopDb, e.of.fuggosegek);
+  e.tanu = e.feladat->TanuSor();
+  e.kulcsok = Kulcsok(lezaro, MindenOszlopa(e.of.oszlopDb), e.of.fuggosegek, 24);
+  e.fedes = MinimalisFedes(e.of).fedes;
+  auto& s = e.sorok;
+  s.push_back({Tetel::kVesztesegmentes, std::string("vesztesegmentes: ") + (e.tanu ? "igen" : "nem")});
+  for (const auto& sema : e.of.semak)
+    s.push_back({Tetel::kLezarasok, "lezaras " + e.Nevek(sema, forditva) + ": " + e.Nevek(lezaro.Lezaras(sema), forditva)});
+  if (e.kulcsok.teljes) s.push_back({Tetel::kKulcsok, "kulcsok: " + e.Halmazok(e.kulcsok.kulcsok, forditva)});
+  s.push_back({Tetel::kFedes, "fedes: " + e.Fdk(e.fedes, forditva)});
+  for (std::size_t i = 0; i < e.of.semak.size(); ++i) {
+    e.vizsgalatok.push_back(SemaVizsgal(lezaro, e.of.semak[i]));
+    const SemaVizsgalat& v = e.vizsgalatok.back();
+    if (!v.forma) continue;
+    std::string sor = "nf R" + std::to_string(i + 1) + ": " + NormalformaNev(*v.forma);
+    for (const Megsertes& m : v.megsertesek)
+      if (static_cast<int>(m.forma) == static_cast<int>(*v.forma) + 1) sor += ", serto: " + e.FdSz(m.fuggoseg, forditva);
+    s.push_back({Tetel::kNormalformak, sor});
+  }
+  for (const Fd& d : e.of.fuggosegek)
+    if (FuggosegOrzes(lezaro, e.of.semak, d).orzes == Orzes::kElveszett) e.elveszett.push_back(d);
+  s.push_back({Tetel::kFuggosegorzo, std::string("fuggosegorzo: ") + (e.elveszett.empty() ? "igen" : "nem")});
+  s.push_back({Tetel::kElveszett, "elveszett: " + e.Fdk(e.elveszett, forditva)});
+  if (!e.tanu) {
+    if (auto j = LegkisebbJavitasKeres(e.of, e.kulcsok)) s.push_back({Tetel::kJavitas, "javitas: " + e.Nevek(j->sema, forditva)});
+  } else {
+    s.push_back({Tetel::kTanuSor, "tanusor: R" + std::to_string(*e.tanu + 1)});
+  }
+  const Szintezis sz = Szintezis3NF(e.of);
+  std::vector<Oszlophalmaz> harom;
+  for (const auto& x : sz.semak) harom.push_back(x.sema);
+  s.push_back({Tetel::kFelbontas3nf, "3nf: " + e.Halmazok(harom, forditva)});
+  s.push_back({Tetel::kFelbontasBcnf, "bcnf: " + e.Halmazok(BcnfFelbontasKeszit(e.of).semak, forditva)});
+  return e;
+}
+
+Ertekeles Jegy(const Eset& e, const std::string& valasz, Visszajelzes v = Visszajelzes::kTipp) {
+  ErtekelesBeallitas b;
+  b.visszajelzes = v;
+  b.feladatHash = Sha256Hex(e.szoveg);
+  return Ertekel(*e.feladat, ValaszOlvas(valasz, *e.feladat), b, "valasz");
+}
+
+const TetelEredmeny* Tetele(const Ertekeles& e, Tetel t) {
+  for (const auto& x : e.tetelek)
+    if (x.tetel == t) return &x;
+  return nullptr;
+}
+
+bool KodjaE(const TetelEredmeny& t, std::string_view kod) {
+  return std::any_of(t.megallapitasok.begin(), t.megallapitasok.end(), [&](const Megallapitas& m) { return m.kod == kod; });
+}
+
+std::string Leiras(const Ertekeles& e) {
+  std::ostringstream s;
+  ErtekelesSzovegIr(e, Nyelv::kMagyar, Visszajelzes::kMegoldas, s);
+  return s.str();
+}
+
+// Every item of `e` except `kiveve` has full marks.
+void MindenTobbiHelyes(const Ertekeles& e, std::optional<Tetel> kiveve, const std::string& eset) {
+  EXPECT_TRUE(e.ertekelheto) << eset;
+  for (const auto& t : e.tetelek) {
+    if (kiveve && t.tetel == *kiveve) continue;
+    if (t.allapot == Allapot::kEldontetlen) continue;
+    EXPECT_EQ(t.allapot, Allapot::kHelyes) << eset << "\n" << TetelNev(t.tetel) << "\n" << Leiras(e);
+    EXPECT_DOUBLE_EQ(t.pont, t.max) << eset << " " << TetelNev(t.tetel);
+  }
+}
+
+std::vector<std::string> VeletlenFeladatok(std::size_t db, std::uint64_t mag) {
+  Veletlen v(mag);
+  std::vector<std::string> ki;
+  for (std::size_t i = 0; i < db; ++i) ki.push_back(ref::VeletlenFeladat(v));
+  return ki;
+}
+
+TEST(Ertekeles, AzEszkozSajatValaszaTeljesPontotKap_SorrendtolFuggetlenul) {
+  for (const std::string& f : VeletlenFeladatok(300, 11)) {
+    for (const bool forditva : {false, true}) {
+      Eset e = EsetKeszit(f, forditva);
+      if (forditva) std::reverse(e.sorok.begin(), e.sorok.end());
+      const Ertekeles j = Jegy(e, e.Szoveg());
+      MindenTobbiHelyes(j, std::nullopt, f + "\n" + e.Szoveg());
+      EXPECT_GT(j.max, 0) << f;
+    }
+  }
+}
+
+// One planted error: the item's new line(s), or nothing when the task gives
+// no room for it.
+struct Mutacio {
+  const char* nev;
+  Tetel tetel;
+  const char* kod;
+  std::function<std::optional<std::string>(const Eset&)> sor;
+};
+
+std::optional<std::size_t> NemBcnfSema(const Eset& e) {
+  for (std::size_t i = 0; i < e.vizsgalatok.size(); ++i)
+    if (e.vizsgalatok[i].forma && *e.vizsgalatok[i].forma != Normalforma::kBCNF) return i;
+  return std::nullopt;
+}
+
+const std::vector<Mutacio>& Mutaciok() {
+  static const std::vector<Mutacio> m = {
+      {"megforditott dontes", Tetel::kVesztesegmentes, "VESZTESEG_ROSSZ",
+       [](const Eset& e) { return std::string("vesztesegmentes: ") + (e.tanu ? "nem" : "igen"); }},
+      {"elhagyott kulcs", Tetel::kKulcsok, "KULCS_HIANYZIK",
+       [](const Eset& e) -> std::optional<std::string> {
+         if (!e.kulcsok.teljes) return std::nullopt;
+         auto k = e.kulcsok.kulcsok;
+         k.pop_back();
+         return "kulcsok: " + e.Halmazok(k);
+       }},
+      {"szuperkulccsa bovitett kulcs", Tetel::kKulcsok, "KULCS_NEM_MINIMALIS",
+       [](const Eset& e) -> std::optional<std::string> {
+         if (!e.kulcsok.teljes) return std::nullopt;
+         auto k = e.kulcsok.kulcsok;
+         const Oszlophalmaz tobbi = Kulonbseg(MindenOszlopa(e.of.oszlopDb), k[0]);
+         if (tobbi.empty()) return std::nullopt;
+         k[0] = Unio(k[0], Oszlophalmaz{tobbi[0]});
+         return "kulcsok: " + e.Halmazok(k);
+       }},
+      {"kulcsbol hianyzo nev", Tetel::kKulcsok, "KULCS_NEM_SZUPERKULCS",
+       [](const Eset& e) -> std::optional<std::string> {
+         if (!e.kulcsok.teljes || e.kulcsok.kulcsok[0].empty()) return std::nullopt;
+         auto k = e.kulcsok.kulcsok;
+         k[0].pop_back();
+         return "kulcsok: " + e.Halmazok(k);
+       }},
+      {"folosleges fedesbeli fuggoseg", Tetel::kFedes, "FEDES_FELESLEGES",
+       [](const Eset& e) -> std::optional<std::string> {
+         if (e.fedes.empty()) return std::nullopt;
+         auto f = e.fedes;
+         f.push_back(f[0]);
+         return "fedes: " + e.Fdk(f);
+       }},
+      {"elhagyott fedesbeli fuggoseg", Tetel::kFedes, "FEDES_NEM_EKVIVALENS",
+       [](const Eset& e) -> std::optional<std::string> {
+         if (e.fedes.empty()) return std::nullopt;
+         auto f = e.fedes;
+         f.pop_back();
+         return "fedes: " + e.Fdk(f);
+       }},
+      {"tul magas normalforma", Tetel::kNormalformak, "NF_TUL_MAGAS",
+       [](const Eset& e) -> std::optional<std::string> {
+         const auto i = NemBcnfSema(e);
+         if (!i) return std::nullopt;
+         const auto fel = static_cast<Normalforma>(static_cast<int>(*e.vizsgalatok[*i].forma) + 1);
+         return "nf R" + std::to_string(*i + 1) + ": " + NormalformaNev(fel);
+       }},
+      {"megforditott orzes", Tetel::kFuggosegorzo, "ORZES_ROSSZ",
+       [](const Eset& e) { return std::string("fuggosegorzo: ") + (e.elveszett.empty() ? "nem" : "igen"); }},
+      {"hianyos lezaras", Tetel::kLezarasok, "LEZARAS_HIANYOS",
+       [](const Eset& e) -> std::optional<std::string> {
+         const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+         for (const auto& s : e.of.semak) {
+           Oszlophalmaz z = l.Lezaras(s);
+           const Oszlophalmaz uj = Kulonbseg(z, s);
+           if (uj.empty()) continue;
+           return "lezaras " + e.Nevek(s) + ": " + e.Nevek(Kulonbseg(z, Oszlophalmaz{uj[0]}));
+         }
+         return std::nullopt;
+       }},
+      {"nem eleg javitas", Tetel::kJavitas, "JAVITAS_NEM_ELEG",
+       [](const Eset& e) -> std::optional<std::string> {
+         if (e.tanu) return std::nullopt;
+         return "javitas: " + e.Nevek(e.of.semak[0]);
+       }},
+      {"nem BCNF felbontas", Tetel::kFelbontasBcnf, "FELBONTAS_NEM_BCNF",
+       [](const Eset& e) -> std::optional<std::string> {
+         const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+         const auto v = SemaVizsgal(l, MindenOszlopa(e.of.oszlopDb));
+         if (!v.forma || *v.forma == Normalforma::kBCNF) return std::nullopt;
+         return "bcnf: " + e.Nevek(MindenOszlopa(e.of.oszlopDb));
+       }},
+      {"veszteseges felbontas", Tetel::kFelbontasBcnf, "FELBONTAS_VESZTESEGES",
+       [](const Eset& e) -> std::optional<std::string> {
+         // Every column alone: each in BCNF; lossy unless some column
+         // determines all.
+         std::vector<Oszlophalmaz> egyes;
+         std::vector<ref::Maszk> maszk;
+         for (std::uint32_t c = 0; c < e.of.oszlopDb; ++c) {
+           egyes.push_back({c});
+           maszk.push_back(ref::Maszk{1} << c);
+         }
+         if (egyes.size() < 2 || ref::VesztesegmentesE(e.of.oszlopDb, maszk, ref::Maszkok(e.of.fuggosegek)))
+           return std::nullopt;
+         return "bcnf: " + e.Halmazok(egyes);
+       }},
+      {"hianyzo nev a felbontasbol", Tetel::kFelbontas3nf, "FELBONTAS_HIANYZO_OSZLOP",
+       [](const Eset& e) -> std::optional<std::string> {
+         const Szintezis sz = Szintezis3NF(e.of);
+         std::vector<Oszlophalmaz> l;
+         for (const auto& x : sz.semak) l.push_back(x.sema);
+         // A column that stands in one component only, dropped from it.
+         for (std::uint32_t c = 0; c < e.of.oszlopDb; ++c) {
+           std::size_t db = 0, hol = 0;
+           for (std::size_t i = 0; i < l.size(); ++i)
+             if (std::binary_search(l[i].begin(), l[i].end(), c)) ++db, hol = i;
+           if (db != 1) continue;
+           l[hol] = Kulonbseg(l[hol], Oszlophalmaz{c});
+           return "3nf: " + e.Halmazok(l);
+         }
+         return std::nullopt;
+       }},
+      {"rossz tanusor", Tetel::kTanuSor, "TANU_ROSSZ",
+       [](const Eset& e) -> std::optional<std::string> {
+         if (!e.tanu) return std::nullopt;
+         const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+         const std::vector<Sor> t = VegsoTabla(*e.feladat);
+         for (std::size_t i = 0; i < t.size(); ++i)
+           if (std::any_of(t[i].begin(), t[i].end(), [](std::int32_t x) { return x != 0; }))
+             return "tanusor: R" + std::to_string(i + 1);
+         return std::nullopt;
+       }},
+  };
+  return m;
+}
+
+TEST(Ertekeles, EgyElultetettHibaCsakASajatTetelenekPontjaibaKerul) {
+  std::map<std::string, std::size_t> alkalmazva;
+  for (const std::string& f : VeletlenFeladatok(300, 22)) {
+    const Eset e = EsetKeszit(f);
+    for (const Mutacio& m : Mutaciok()) {
+      const auto uj = m.sor(e);
+      if (!uj) continue;
+      // The item's first line is replaced; its other lines stay.
+      std::string valasz;
+      bool csere = false;
+      for (const auto& [t, s] : e.sorok) {
+        if (t == m.tetel && !csere) {
+          valasz += *uj + "\n";
+          csere = true;
+        } else if (t == m.tetel && m.tetel == Tetel::kNormalformak) {
+          valasz += s + "\n";
+        } else if (t != m.tetel) {
+          valasz += s + "\n";
+        }
+      }
+      if (!csere) valasz += *uj + "\n";
+      const std::string eset = std::string(m.nev) + "\n" + f + "\n" + valasz;
+      const Ertekeles j = Jegy(e, valasz);
+      const TetelEredmeny* t = Tetele(j, m.tetel);
+      ASSERT_NE(t, nullptr) << eset;
+      if (t->allapot == Allapot::kEldontetlen) continue;
+      ++alkalmazva[m.nev];
+      EXPECT_LT(t->pont, t->max) << eset << Leiras(j);
+      EXPECT_TRUE(KodjaE(*t, m.kod)) << eset << Leiras(j);
+      MindenTobbiHelyes(j, m.tetel, eset);
+    }
+  }
+  for (const Mutacio& m : Mutaciok()) EXPECT_GT(alkalmazva[m.nev], 10u) << m.nev;
+}
+
+// All two-component decompositions of the whole schema of small tasks,
+// against the brute-force references: full marks exactly for the lossless
+// ones whose components are in BCNF (in 3NF and preserving every dependency).
+TEST(Ertekeles, KetTaguFelbontasokNyersEronekEllen) {
+  std::size_t jo3 = 0, joB = 0, rossz = 0;
+  for (const std::string& f : VeletlenFeladatok(150, 33)) {
+    const Eset e = EsetKeszit(f);
+    const std::uint32_t n = e.of.oszlopDb;
+    if (n < 2 || n > 5) continue;
+    const auto fd = ref::Maszkok(e.of.fuggosegek);
+    const ref::Maszk minden = (ref::Maszk{1} << n) - 1;
+    for (ref::Maszk x = 1; x < minden; ++x) {
+      for (ref::Maszk y = x + 1; y <= minden; ++y) {
+        if ((x | y) != minden || (x & y) == x || (x & y) == y) continue;
+        const bool veszt = ref::VesztesegmentesE(n, {x, y}, fd);
+        const bool bcnf = ref::Normalforma(x, fd) == 4 && ref::Normalforma(y, fd) == 4;
+        bool harom = ref::Normalforma(x, fd) >= 3 && ref::Normalforma(y, fd) >= 3;
+        for (const auto& g : fd) harom = harom && ref::Megorzott({x, y}, fd, g);
+        const std::string l = e.Halmazok({ref::HalmazBol(x), ref::HalmazBol(y)});
+        const Ertekeles j = Jegy(e, "bcnf: " + l + "\n3nf: " + l + "\n");
+        const std::string eset = f + l;
+        EXPECT_EQ(Tetele(j, Tetel::kFelbontasBcnf)->allapot == Allapot::kHelyes, veszt && bcnf) << eset << Leiras(j);
+        EXPECT_EQ(Tetele(j, Tetel::kFelbontas3nf)->allapot == Allapot::kHelyes, veszt && harom) << eset << Leiras(j);
+        jo3 += veszt && harom;
+        joB += veszt && bcnf;
+        rossz += !(veszt && bcnf);
+      }
+    }
+  }
+  EXPECT_GT(jo3, 10u);
+  EXPECT_GT(joB, 10u);
+  EXPECT_GT(rossz, 10u);
+}
+
+// Adding a wrong element to a list never raises its points, from any start.
+TEST(Ertekeles, RosszElemHozzaadasaSosemEmeliAPontot) {
+  Veletlen v(44);
+  std::size_t esett = 0;
+  for (const std::string& f : VeletlenFeladatok(150, 44)) {
+    const Eset e = EsetKeszit(f);
+    const std::uint32_t n = e.of.oszlopDb;
+    if (n == 0) continue;
+    const auto Veletlenhalmaz = [&] {
+      Oszlophalmaz h;
+      for (std::uint32_t c = 0; c < n; ++c)
+        if (v.Erme()) h.push_back(c);
+      return h;
+    };
+    const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+    // A start: part of the right answer; then random additions.
+    std::vector<Oszlophalmaz> kulcsok, felb;
+    std::vector<Fd> fedes;
+    for (const auto& k : e.kulcsok.kulcsok) {
+      if (v.Erme()) kulcsok.push_back(k);
+    }
+    for (const auto& d : e.fedes) {
+      if (v.Erme()) fedes.push_back(d);
+    }
+    for (const auto& s : BcnfFelbontasKeszit(e.of).semak) {
+      if (v.Erme()) felb.push_back(s);
+    }
+    for (int lepes = 0; lepes < 4; ++lepes) {
+      const std::string elotte = "kulcsok: " + e.Halmazok(kulcsok) + "\nfedes: " + e.Fdk(fedes) + "\nbcnf: " + e.Halmazok(felb) + "\n3nf: " + e.Halmazok(felb) + "\n";
+      const Ertekeles je = Jegy(e, elotte);
+      const Oszlophalmaz k = Veletlenhalmaz();
+      Fd d{Veletlenhalmaz(), Veletlenhalmaz()};
+      const bool dJo = d.jobb.size() == 1 && !Resze(d.jobb, d.bal) && Resze(d.jobb, l.Lezaras(d.bal));
+      const Oszlophalmaz s = Veletlenhalmaz();
+      const bool sBcnf = ref::Normalforma(ref::MaszkBol(s), ref::Maszkok(e.of.fuggosegek)) == 4;
+      const bool s3 = ref::Normalforma(ref::MaszkBol(s), ref::Maszkok(e.of.fuggosegek)) >= 3;
+      auto k2 = kulcsok, f2 = felb;
+      auto d2 = fedes;
+      k2.push_back(k);
+      d2.push_back(d);
+      f2.push_back(s);
+      const std::string utana = "kulcsok: " + e.Halmazok(k2) + "\nfedes: " + e.Fdk(d2) + "\nbcnf: " + e.Halmazok(f2) + "\n3nf: " + e.Halmazok(f2) + "\n";
+      const Ertekeles ju = Jegy(e, utana);
+      const std::string eset = f + elotte + "--\n" + utana;
+      const bool kulcsJo = e.kulcsok.teljes && std::find(e.kulcsok.kulcsok.begin(), e.kulcsok.kulcsok.end(), k) != e.kulcsok.kulcsok.end();
+      if (!kulcsJo) {
+        EXPECT_LE(Tetele(ju, Tetel::kKulcsok)->pont, Tetele(je, Tetel::kKulcsok)->pont) << eset;
+      }
+      if (!dJo) {
+        EXPECT_LE(Tetele(ju, Tetel::kFedes)->pont, Tetele(je, Tetel::kFedes)->pont) << eset;
+      }
+      if (!sBcnf) {
+        EXPECT_LE(Tetele(ju, Tetel::kFelbontasBcnf)->pont, Tetele(je, Tetel::kFelbontasBcnf)->pont) << eset;
+      }
+      if (!s3) {
+        EXPECT_LE(Tetele(ju, Tetel::kFelbontas3nf)->pont, Tetele(je, Tetel::kFelbontas3nf)->pont) << eset;
+      }
+      esett += !kulcsJo + !dJo + !sBcnf;
+      // Keep the correct additions, so that later starts differ.
+      if (kulcsJo) kulcsok = k2;
+      if (dJo) fedes = d2;
+      if (sBcnf) felb = f2;
+    }
+  }
+  EXPECT_GT(esett, 200u);
+}
+
+constexpr const char* kKicsi = "Kod,Nev\nNev,Varos\n\nKod->Nev\nNev->Varos\n";
+
+// What cannot be read is never scored: the item is olvashatatlan, the place
+// is named, the answer is not gradable, and the rest is still judged.
+TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
+  struct Sor {
+    const char* sor;
+    const char* kod;
+    std::optional<Tetel> tetel;
+    std::string mezo;  // the JSON form's place
+  };
+  const Sor esetek[] = {
+      {"kulcsok: Kod | Orszag", "ISMERETLEN_NEV", Tetel::kKulcsok, ""},
+      {"fedes: Kod-Nev", "ROSSZ_FUGGOSEG", Tetel::kFedes, ""},
+      {"nf R7: 3NF", "ROSSZ_SEMA", Tetel::kNormalformak, ""},
+      {"nf R1: 4NF", "ROSSZ_ERTEK", Tetel::kNormalformak, ""},
+      {"fuggosegorzo: talan", "ROSSZ_ERTEK", Tetel::kFuggosegorzo, ""},
+      {"kulcsok: Kod\nkulcsok: Nev", "ISMETELT_TETEL", Tetel::kKulcsok, ""},
+      {"szuperkulcsok: Kod", "ISMERETLEN_TETEL", std::nullopt, ""},
+      {"ez egy mondat", "SOR_ERTELMETLEN", std::nullopt, ""},
+      {"feladat: 12ab", "ROSSZ_ERTEK", std::nullopt, ""},
+      {"{\"kulcsok\": [[\"Kod\", 5]], \"vesztesegmentes\": true}", "ROSSZ_ERTEK", Tetel::kKulcsok, "/kulcsok/0/1"},
+      {"{\"fedes\": [\"Kod=>Nev\"], \"vesztesegmentes\": true}", "ROSSZ_FUGGOSEG", Tetel::kFedes, "/fedes/0"},
+      {"{\"javitas\": [{\"bajtok\": \"4b6f\"}], \"vesztesegmentes\": true}", "ISMERETLEN_NEV", Tetel::kJavitas, "/javitas/0/bajtok"},
+      {"{\"kulcs\": [], \"vesztesegmentes\": true}", "ISMERETLEN_TETEL", std::nullopt, "/kulcs"},
+      {"{\"kulcsok\": [[\"Kod\"]], ", "JSON_HIBA", std::nullopt, ""},
+  };
+  const Eset e = EsetKeszit(kKicsi);
+  for (const Sor& s : esetek) {
+    const bool json = s.sor[0] == '{';
+    const std::string valasz = json ? std::string(s.sor) : std::string(s.sor) + "\nvesztesegmentes: igen\n";
+    const Ertekeles j = Jegy(e, valasz);
+    EXPECT_FALSE(j.ertekelheto) << s.sor;
+    ASSERT_FALSE(j.hibak.empty()) << s.sor;
+    EXPECT_EQ(j.hibak[0].kod, s.kod) << s.sor;
+    if (json) {
+      EXPECT_EQ(j.hibak[0].mezo, s.mezo) << s.sor;
+    } else {
+      EXPECT_GT(j.hibak[0].sor, 0u) << s.sor;
+    }
+    if (s.tetel) {
+      const TetelEredmeny* t = Tetele(j, *s.tetel);
+      ASSERT_NE(t, nullptr) << s.sor;
+      EXPECT_EQ(t->allapot, Allapot::kOlvashatatlan) << s.sor;
+      EXPECT_EQ(t->pont, 0) << s.sor;
+    }
+    if (std::string_view(s.kod) != "JSON_HIBA") {
+      const TetelEredmeny* v = Tetele(j, Tetel::kVesztesegmentes);
+      ASSERT_NE(v, nullptr) << s.sor;
+      EXPECT_EQ(v->allapot, Allapot::kHelyes) << s.sor;
+    }
+  }
+}
+
+TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
+  const Eset e = EsetKeszit(kKicsi);
+  const std::string sajat = Sha256Hex(kKicsi);
+  std::string mas = sajat;
+  mas[0] = mas[0] == '0' ? '1' : '0';
+  const Ertekeles jo = Jegy(e, "feladat: " + sajat + "\nvesztesegmentes: igen\n");
+  EXPECT_TRUE(jo.ertekelheto);
+  EXPECT_EQ(jo.pont, 1);
+  const Ertekeles rossz = Jegy(e, "{\"feladat\": \"" + mas + "\", \"vesztesegmentes\": true}");
+  EXPECT_FALSE(rossz.ertekelheto);
+  EXPECT_TRUE(rossz.tetelek.empty());
+  ASSERT_EQ(rossz.hibak.size(), 1u);
+  EXPECT_EQ(rossz.hibak[0].kod, "MAS_FELADAT");
+  EXPECT_EQ(rossz.hibak[0].mezo, "/feladat");
+}
+
+TEST(Ertekeles, Sha256AzIsmertUjjlenyomatokat) {
+  const std::pair<std::string, const char*> esetek[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
+  };
+  for (const auto& [be, vart] : esetek) EXPECT_EQ(Sha256Hex(be), vart) << be.size();
+}
+
+// How much a message reveals: the hint names what is wrong, never the key;
+// the solution names it; the bare mark says only the state.
+TEST(Ertekeles, VisszajelzesSzintjei) {
+  const Eset e = EsetKeszit(kKicsi);
+  const std::string valasz = "kulcsok: Nev\n";
+  struct Szint {
+    Visszajelzes v;
+    bool nevetMondja, kulcsotMondja;
+  };
+  for (const Szint s : {Szint{Visszajelzes::kJelzes, false, false}, Szint{Visszajelzes::kTipp, true, false},
+                        Szint{Visszajelzes::kMegoldas, true, true}}) {
+    const Ertekeles j = Jegy(e, valasz, s.v);
+    for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      const std::string u = TetelUzenet(j.tetelek.at(0), ny, s.v);
+      EXPECT_EQ(u.find("Nev") != std::string::npos, s.nevetMondja) << u;
+      EXPECT_EQ(u.find("Kod") != std::string::npos, s.kulcsotMondja) << u;
+    }
+  }
+}
+
+TEST(Ertekeles, PontozasSulyozEsHianyzoTetelt) {
+  const Eset e = EsetKeszit(kKicsi);
+  std::string hiba;
+  const auto p = PontozasOlvas(R"({"kulcsok": 5, "fedes": 3})", Nyelv::kMagyar, &hiba);
+  ASSERT_TRUE(p) << hiba;
+  ErtekelesBeallitas b;
+  b.pontozas = *p;
+  const Ertekeles j = Ertekel(*e.feladat, ValaszOlvas("kulcsok: Kod\nvesztesegmentes: igen\n", *e.feladat), b, "v");
+  ASSERT_EQ(j.tetelek.size(), 3u);
+  EXPECT_EQ(Tetele(j, Tetel::kKulcsok)->pont, 5);
+  EXPECT_EQ(Tetele(j, Tetel::kFedes)->allapot, Allapot::kHianyzik);
+  EXPECT_EQ(Tetele(j, Tetel::kFedes)->max, 3);
+  EXPECT_EQ(j.pont, 6);
+  EXPECT_EQ(j.max, 9);
+  for (const char* rossz : {"[1]", R"({"kulcs": 1})", R"({"kulcsok": -1})", R"({"kulcsok": "2"})", "{"})
+    EXPECT_FALSE(PontozasOlvas(rossz, Nyelv::kAngol, &hiba)) << rossz;
+}
+
+// The JSON form of the same answer, with a name that is no UTF-8 given by
+// its bytes, gets the same marks as the text form.
+TEST(Ertekeles, JsonFormaBajtnevvel) {
+  const std::string f = "A,B\xff\nB\xff,C\n\nA->B\xff\nB\xff->C\n";
+  const Eset e = EsetKeszit(f);
+  const std::string valasz = R"({"vesztesegmentes": true, "kulcsok": [["A"]],
+    "fedes": ["A->C", {"bal": [{"bajtok": "42ff"}], "jobb": ["C"]}],
+    "normalformak": [{"sema": 1, "nf": "BCNF"}, {"sema": 2, "nf": "BCNF"}],
+    "lezarasok": [{"x": ["A"], "lezaras": ["A", {"bajtok": "42ff"}, "C"]}],
+    "felbontasBcnf": [["A", {"bajtok": "42ff"}], [{"bajtok": "42ff"}, "C"]], "tanuSor": 1})";
+  const Ertekeles j = Jegy(e, valasz);
+  EXPECT_TRUE(j.ertekelheto) << Leiras(j);
+  ASSERT_EQ(j.tetelek.size(), 7u);
+  for (const auto& t : j.tetelek) {
+    if (t.tetel == Tetel::kFedes) {
+      // A->C follows, but with B->C it is redundant, and A->B is missing.
+      EXPECT_TRUE(KodjaE(t, "FEDES_NEM_EKVIVALENS")) << Leiras(j);
+    } else {
+      EXPECT_EQ(t.allapot, Allapot::kHelyes) << TetelNev(t.tetel) << Leiras(j);
+    }
+  }
+}
+
+}  // namespace

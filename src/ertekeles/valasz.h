@@ -1,0 +1,89 @@
+// A learner's answer to a task, and its two readers: the JSON form
+// (doc/valasz.schema.json) and the plain text form, one item a line. Names
+// are resolved against the task while reading, so the answer holds column
+// numbers as the judgement units do; what cannot be read is recorded with
+// its place, never guessed.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "itelet/lezaras.h"
+#include "itelet/normalforma.h"
+#include "nyelv/nyelv.h"
+
+class Feladat;
+
+// The items of an answer, in the order the grader lists them.
+enum class Tetel {
+  kVesztesegmentes,
+  kLezarasok,
+  kKulcsok,
+  kFedes,
+  kNormalformak,
+  kFuggosegorzo,
+  kElveszett,
+  kJavitas,
+  kFelbontas3nf,
+  kFelbontasBcnf,
+  kTanuSor,
+  kDb
+};
+inline constexpr std::size_t kTetelDb = static_cast<std::size_t>(Tetel::kDb);
+
+// The item's field name in both forms and in the grader's output.
+std::string_view TetelNev(Tetel t);
+// The item of a field name, or nothing.
+std::optional<Tetel> TetelNevbol(std::string_view nev);
+
+// Something of the answer that could not be read, with its place: a line of
+// the text form (1-based) or a JSON Pointer into the JSON form.
+struct OlvasasiHiba {
+  std::size_t sor = 0;             // text form: the line; 0 in the JSON form
+  std::string mezo;                // JSON form: the field, as a JSON Pointer
+  std::string kod;                 // fixed identifier (doc/ertekeles.schema.json)
+  Uz uz;                           // the sentence for people
+  std::vector<std::string> ertekek;  // its values, names already in their shown form
+  std::optional<Tetel> tetel;      // the item it belongs to, when known
+};
+
+struct LezarasValasz {
+  Oszlophalmaz x, lezaras;
+};
+
+struct NfValasz {
+  std::size_t sema = 0;      // 0-based component of the task
+  Normalforma nf = Normalforma::k1NF;
+  std::vector<Fd> serto;     // dependencies that break the form above it (none: not answered)
+};
+
+struct Valasz {
+  std::array<bool, kTetelDb> megadva{};       // the answer holds the item
+  std::array<bool, kTetelDb> olvashatatlan{};  // some part of the item could not be read
+
+  bool vesztesegmentes = false;
+  std::vector<LezarasValasz> lezarasok;
+  std::vector<Oszlophalmaz> kulcsok;
+  std::vector<Fd> fedes;
+  std::vector<NfValasz> normalformak;
+  bool fuggosegorzo = false;
+  std::vector<Fd> elveszett;
+  Oszlophalmaz javitas;
+  std::vector<Oszlophalmaz> felbontas3nf, felbontasBcnf;
+  std::size_t tanuSor = 0;                    // 0-based component
+  std::optional<std::string> feladat;         // SHA-256 of the task file named by the answer
+
+  std::vector<OlvasasiHiba> hibak;
+  bool jsonForma = false;                     // read as the JSON form
+};
+
+// Reads `szoveg` as the JSON form when its first character other than white
+// space is '{', otherwise as the text form. Names must be columns of
+// `feladat` (names of its components). Never throws for bad input: what it
+// cannot read lands in `hibak`, and the item it belongs to is marked
+// olvashatatlan.
+Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat);
