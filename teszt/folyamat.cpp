@@ -10,6 +10,7 @@
 #include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -159,7 +161,22 @@ Folyamat Indit(const std::string& program, const std::vector<std::string>& args,
       ki = ::open("/dev/null", O_WRONLY | O_CLOEXEC);  // closed in the child
       break;
   }
-  const int hiba = ::open(f.hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int hiba = -1;
+  if (futas.hibaTerminal) {
+    // The program's end of a pseudo-terminal, passing bytes as they are.
+    f.terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    const char* nev = f.terminal >= 0 && ::grantpt(f.terminal) == 0 && ::unlockpt(f.terminal) == 0
+                          ? ::ptsname(f.terminal)
+                          : nullptr;
+    if (nev != nullptr) hiba = ::open(nev, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    struct termios t;
+    if (hiba >= 0 && ::tcgetattr(hiba, &t) == 0) {
+      t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+      ::tcsetattr(hiba, TCSANOW, &t);
+    }
+  } else {
+    hiba = ::open(f.hibaUt.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
   int cso[2] = {-1, -1};
   int be = -1;
   if (futas.bemenet.cso) {
@@ -232,7 +249,21 @@ Eredmeny Var(Folyamat& f) {
   f.pid = -1;
   e.allapot = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
   e.ki = Beolvas(f.kiUt);
-  e.hiba = Beolvas(f.hibaUt);
+  if (f.terminal < 0) {
+    e.hiba = Beolvas(f.hibaUt);
+    return e;
+  }
+  // Every other end is closed now: the master gives what is buffered, then
+  // fails with EIO.
+  char puffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(f.terminal, puffer, sizeof puffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    e.hiba.append(puffer, static_cast<std::size_t>(n));
+  }
+  ::close(f.terminal);
+  f.terminal = -1;
   return e;
 }
 

@@ -69,12 +69,18 @@ struct Futas {
   // Unnamed files (open with O_TMPFILE) fail with EOPNOTSUPP in the program,
   // as on a file system that has none; a seccomp filter set before exec.
   bool nevtelenFajlNelkul = false;
+  // Standard error is a pseudo-terminal (isatty(2) holds in the program);
+  // what it writes there comes back in Eredmeny::hiba, without the line
+  // discipline's changes. Meant for a few lines: the terminal's buffer is
+  // read only after the program ended.
+  bool hibaTerminal = false;
 };
 
 // A started run.
 struct Folyamat {
   pid_t pid = -1;
-  int cso = -1;  // write end of the standard input pipe, if any
+  int cso = -1;       // write end of the standard input pipe, if any
+  int terminal = -1;  // the pseudo-terminal's master when standard error is its other end
   std::string kiUt, hibaUt;
 };
 

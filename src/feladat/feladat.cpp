@@ -430,7 +430,7 @@ MotorBemenet Feladat::UjBemenet() const {
   if (teljesSema) index.Foglal(teljesSema->attributumok.size());
   std::size_t osszes = 0;
   for (const auto& s : semak) osszes += s->attributumok.size();
-  if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok nev a semakban");
+  if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat(Uz::kTulSokNevSemakban);
   b.sorOszlop.reserve(osszes);
   b.sorKezdet.reserve(semak.size() + 1);
   // Names go to the index in runs that cross rows, so that the lookups of
@@ -446,12 +446,12 @@ MotorBemenet Feladat::UjBemenet() const {
     b.sorKezdet.push_back(sorban);
   }
   sorok.Urit(Felvesz);
-  if (index.Db() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok kulonbozo nev");
+  if (index.Db() >= MotorBemenet::kNincs) throw TulNagyFeladat(Uz::kTulSokKulonbozoNev);
   b.oszlopDb = static_cast<std::uint32_t>(index.Db());
 
   osszes = 0;
   for (const auto& f : fuggosegek) osszes += f->bal.size() + f->jobb.size();
-  if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok nev a fuggosegekben");
+  if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat(Uz::kTulSokNevFuggosegekben);
   b.fuggOszlop.reserve(osszes);
   b.fuggKezdet.reserve(2 * fuggosegek.size() + 1);
   const auto Keres = [&index](std::span<const std::string_view> nevek, std::vector<std::uint32_t>& h) {

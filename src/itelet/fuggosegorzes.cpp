@@ -14,7 +14,7 @@ void SemaIndexEpit(std::span<const Oszlophalmaz> semak, std::uint32_t oszlopDb, 
                    std::vector<std::uint32_t>& elof) {
   std::size_t osszes = 0;
   for (const Oszlophalmaz& s : semak) osszes += s.size();
-  if (osszes >= 0xffffffffu || semak.size() >= 0xffffffffu) throw TulNagyFeladat("tul sok nev a semakban");
+  if (osszes >= 0xffffffffu || semak.size() >= 0xffffffffu) throw TulNagyFeladat(Uz::kTulSokNevSemakban);
   kezdet.assign(std::size_t{oszlopDb} + 1, 0);
   for (const Oszlophalmaz& s : semak) {
     for (const std::uint32_t c : s) ++kezdet[c + 1];

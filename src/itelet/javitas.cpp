@@ -11,7 +11,7 @@ std::optional<std::size_t> BovitettTanuSor(const Oszlopfeladat& feladat, std::sp
   MotorBemenet b;
   b.oszlopDb = feladat.oszlopDb;
   const auto Hossz = [](const std::vector<std::uint32_t>& v) {
-    if (v.size() >= MotorBemenet::kNincs) throw TulNagyFeladat("tul sok nev");
+    if (v.size() >= MotorBemenet::kNincs) throw TulNagyFeladat(Uz::kTulSokNev);
     return static_cast<std::uint32_t>(v.size());
   };
   const auto Sor = [&](const Oszlophalmaz& s) {

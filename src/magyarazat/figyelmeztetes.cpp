@@ -316,3 +316,12 @@ void FigyelmeztetesekKeres(const Feladat& feladat, const MotorBemenet& oszlopok,
   if (tarsakkal) tarsak.emplace(feladat);
   Figyelmeztetesek(feladat, oszlopok, tarsak ? &*tarsak : nullptr, figyelo);
 }
+
+std::size_t FigyelmeztetesDb(const Feladat& feladat) {
+  std::optional<MotorBemenet> uj;
+  const MotorBemenet* oszlopok = feladat.OlvasottBemenet();
+  if (oszlopok == nullptr) oszlopok = &uj.emplace(feladat.Bemenet());
+  std::size_t db = 0;
+  FigyelmeztetesekKeres(feladat, *oszlopok, false, [&](Figyelmeztetes&&) { ++db; });
+  return db;
+}

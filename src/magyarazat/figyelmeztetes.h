@@ -50,3 +50,7 @@ struct Figyelmeztetes {
 // size of the task on average.
 void FigyelmeztetesekKeres(const Feladat& feladat, const MotorBemenet& oszlopok, bool tarsakkal,
                            const std::function<void(Figyelmeztetes&&)>& figyelo);
+
+// How many warnings FigyelmeztetesekKeres finds in `feladat`: the count the
+// explanation gives. Linear in the size of the task on average.
+std::size_t FigyelmeztetesDb(const Feladat& feladat);

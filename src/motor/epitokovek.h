@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "nyelv/nyelv.h"
 
 // Asks for the cache line that holds `p`; never faults, whatever `p` is.
 // Unlike a bare __builtin_prefetch it is never dropped: GCC deems a function
@@ -24,7 +27,13 @@ inline void Elohiv(const void* p) {
 // memory, and reported as such.
 class TulNagyFeladat : public std::length_error {
  public:
-  using std::length_error::length_error;
+  // `ok` says which count ran over, in the catalog's words; what() holds its
+  // Hungarian text.
+  explicit TulNagyFeladat(Uz ok) : std::length_error(std::string(Minta(Nyelv::kMagyar, ok))), ok_(ok) {}
+  Uz Ok() const { return ok_; }
+
+ private:
+  Uz ok_;
 };
 
 // Disjoint sets over 0..n-1 with union by size and path halving.
@@ -32,7 +41,7 @@ class UnioKereso {
  public:
   // Adds a new element in a set of its own and returns it.
   std::uint32_t Uj() {
-    if (szulo_.size() >= kMax) throw TulNagyFeladat("tul sok elem");
+    if (szulo_.size() >= kMax) throw TulNagyFeladat(Uz::kTulSokElem);
     szulo_.push_back(-1);
     return static_cast<std::uint32_t>(szulo_.size() - 1);
   }
@@ -182,7 +191,7 @@ class Rongyos {
       ++kezdet_[k + 1];
       ++db;
     });
-    if (db >= kMax) throw TulNagyFeladat("tul hosszu listak");
+    if (db >= kMax) throw TulNagyFeladat(Uz::kTulHosszuListak);
     for (std::size_t k = 0; k < kulcsDb; ++k) kezdet_[k + 1] += kezdet_[k];
     ertekek_.assign(db, 0);
     // kezdet_[k] serves as key k's fill point and ends at its list's end;
@@ -200,7 +209,7 @@ class Rongyos {
 
   // Appends one list as the next key's.
   void Hozzafuz(std::span<const std::uint32_t> lista) {
-    if (ertekek_.size() + lista.size() >= kMax) throw TulNagyFeladat("tul hosszu listak");
+    if (ertekek_.size() + lista.size() >= kMax) throw TulNagyFeladat(Uz::kTulHosszuListak);
     ertekek_.insert(ertekek_.end(), lista.begin(), lista.end());
     kezdet_.push_back(static_cast<std::uint32_t>(ertekek_.size()));
   }

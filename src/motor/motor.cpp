@@ -73,7 +73,7 @@ inline u64 Kever(u64 x) {
 }
 
 u32 Szam(std::size_t n) {
-  if (n >= kNincs - 1) throw TulNagyFeladat("a feladat tul nagy");
+  if (n >= kNincs - 1) throw TulNagyFeladat(Uz::kTulNagyFeladat);
   return static_cast<u32>(n);
 }
 

@@ -177,7 +177,11 @@ TEST_F(E2e, ArgumentumNelkulHasznalatotIr) {
   const Eredmeny e = Futtatas({});
   EXPECT_EQ(e.allapot, 2);
   EXPECT_EQ(e.ki, "");
-  EXPECT_EQ(e.hiba, "hasznalat: vesztesegmentes FELADAT [JELENTES]\nSugo: vesztesegmentes --help\n")
+  EXPECT_EQ(e.hiba, "használat: vesztesegmentes FELADAT [JELENTES]\n"
+    "           vesztesegmentes --json FELADAT\n"
+    "           vesztesegmentes --ertekel | --general | --moodle | --prairielearn |\n"
+    "                           --nyomtat ...\n"
+    "Súgó (minden mód és kapcsoló): vesztesegmentes --help\n")
       << "the usage line and where the help is";
   EXPECT_TRUE(Tartalom(munka_).empty());
 }
@@ -193,6 +197,29 @@ TEST_F(E2e, SugoEsVerzio) {
     EXPECT_EQ(e.hiba, "");
     EXPECT_TRUE(e.ki.starts_with(hasznalat)) << e.ki;
     EXPECT_GT(std::count(e.ki.begin(), e.ki.end(), '\n'), 1) << "help is more than the usage line";
+  }
+  // Every option the help names, in either language, is in both manual pages.
+  std::string kezikonyvek[2] = {Beolvas(std::string(kForras) + "/doc/vesztesegmentes.1"),
+                                Beolvas(std::string(kForras) + "/doc/vesztesegmentes.en.1")};
+  for (std::string& k : kezikonyvek) {
+    ASSERT_FALSE(k.empty());
+    // troff writes a hyphen-minus as "\-".
+    std::string sima;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+      if (k[i] == '\\' && i + 1 < k.size() && k[i + 1] == '-') continue;
+      sima.push_back(k[i]);
+    }
+    k = std::move(sima);
+  }
+  for (const char* nyelv : {"--nyelv=hu", "--nyelv=en"}) {
+    const std::string sugo = Futtatas({nyelv, "--help"}).ki;
+    for (std::size_t i = sugo.find("--"); i != std::string::npos; i = sugo.find("--", i + 2)) {
+      std::size_t vege = i + 2;
+      while (vege < sugo.size() && (std::islower(static_cast<unsigned char>(sugo[vege])) || sugo[vege] == '-')) ++vege;
+      const std::string kapcsolo = sugo.substr(i, vege - i);
+      if (kapcsolo.size() <= 2 || kapcsolo.ends_with("-")) continue;
+      for (const std::string& k : kezikonyvek) EXPECT_NE(k.find(kapcsolo), std::string::npos) << nyelv << " " << kapcsolo;
+    }
   }
   const Eredmeny v = Futtatas({"--version"});
   EXPECT_EQ(v.allapot, 0);
@@ -490,6 +517,12 @@ Futas Kimenetre(Kimenet k) {
   return f;
 }
 
+Futas Kornyezettel(std::vector<std::string> kornyezet) {
+  Futas f;
+  f.kornyezet = std::move(kornyezet);
+  return f;
+}
+
 Futas ZartBemenettel() {
   Futas f;
   f.bemenet = Bemenet::Zart();
@@ -517,9 +550,13 @@ Futas PeldaSzkript() {
 }
 
 const std::string kBom = "\xEF\xBB\xBF";
-const std::string kHasznalatMinta = "hasznalat: vesztesegmentes FELADAT [JELENTES]\nSugo: vesztesegmentes --help\n";
-const std::string kCsoMinta = ": nem irhato: a cso olvasoja mar bezarta a csovet\n";
-const std::string kTeleMinta = ": nem irhato: nincs tobb hely az eszkozon\n";
+const std::string kHasznalatMinta = "használat: vesztesegmentes FELADAT [JELENTES]\n"
+    "           vesztesegmentes --json FELADAT\n"
+    "           vesztesegmentes --ertekel | --general | --moodle | --prairielearn |\n"
+    "                           --nyomtat ...\n"
+    "Súgó (minden mód és kapcsoló): vesztesegmentes --help\n";
+const std::string kCsoMinta = ": nem írható: a cső olvasója már bezárta a csövet\n";
+const std::string kTeleMinta = ": nem írható: nincs több hely az eszközön\n";
 
 // The language changes the explanation's words and nothing else: the JSON and
 // the report are the same bytes whatever --nyelv and the locale say.
@@ -574,6 +611,57 @@ TEST_F(E2e, NyelvCsakASzavakatValtoztatja) {
   EXPECT_EQ(*jelentes, "A,B\nB,C\n\nC->B,X\n\nnem vesztesegmentes\n");
 }
 
+// A task with warnings still gets exactly its report; a person at a terminal
+// also learns, on standard error, how many warnings there are and how to see
+// them. Without a terminal nothing is said.
+TEST_F(E2e, FigyelmeztetesekSzamaTerminalon) {
+  // The empty line before the dependency is missing: one warning.
+  const std::string hibas = "A,B\nB,C\nB->C\n";
+  const std::string jo = "A,B\nB,C\n\nB->C\n";
+  struct Eset {
+    const char* nev;
+    std::string feladatNev;
+    std::string feladat;
+    std::vector<std::string> elotte;  // arguments before the paths
+    bool terminal;
+    bool bemenetrol;  // the task is "-", read from standard input
+    std::string hiba;
+  };
+  const std::vector<Eset> esetek = {
+      {"terminal", "t.txt", hibas, {}, true, false,
+       "vesztesegmentes: t.txt: 1 figyelmeztetés (a jelentés elkészült); részletek: vesztesegmentes t.txt\n"},
+      {"terminal, English", "t.txt", hibas + "A->X\n", {"--nyelv=en"}, true, false,
+       "vesztesegmentes: t.txt: 2 warnings (the report is written); details: vesztesegmentes t.txt\n"},
+      {"no terminal", "t.txt", hibas, {}, false, false, ""},
+      {"no warnings", "t.txt", jo, {}, true, false, ""},
+      {"a name the shell would split", "a b.txt", hibas, {}, true, false,
+       "vesztesegmentes: a b.txt: 1 figyelmeztetés (a jelentés elkészült); részletek: vesztesegmentes 'a b.txt'\n"},
+      {"a name starting with -", "-t.txt", hibas, {"--"}, true, false,
+       "vesztesegmentes: -t.txt: 1 figyelmeztetés (a jelentés elkészült); részletek: vesztesegmentes -- -t.txt\n"},
+      {"the task from standard input", "-", hibas, {}, true, true,
+       "vesztesegmentes: standard bemenet: 1 figyelmeztetés (a jelentés elkészült); részletek: vesztesegmentes "
+       "FELADAT\n"},
+  };
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    Futas futas;
+    futas.hibaTerminal = es.terminal;
+    if (es.bemenetrol) {
+      futas.bemenet = Bemenet::Csobol(es.feladat);
+    } else {
+      Feladat(es.feladatNev, es.feladat);
+    }
+    std::vector<std::string> args = es.elotte;
+    args.insert(args.end(), {es.feladatNev, "r.txt"});
+    const Eredmeny e = Futtatas(args, futas);
+    EXPECT_EQ(e.allapot, 0);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_EQ(e.hiba, es.hiba);
+    // The report is the same bytes as ever.
+    EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + (es.feladat == jo ? "\nvesztesegmentes\n" : "\n\nnem vesztesegmentes\n"));
+  }
+}
+
 TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
   // Row 2 gets B from row 1: lossless. With B left out of the row 1 name it
   // would not be.
@@ -599,11 +687,11 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
   const std::vector<Eset> esetek = {
       // The report is replaced whole, or not at all.
       {"failed read keeps the old report byte for byte", {{"r.txt", regi}}, {"/proc/self/mem", "r.txt"}, {}, 1,
-       ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
+       ("vesztesegmentes: /proc/self/mem: a feladat olvasása megszakadt: *\n"), {}, {}},
       {"failed read creates no report", {}, {"/proc/self/mem", "uj.txt"}, {}, 1,
-       ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
+       ("vesztesegmentes: /proc/self/mem: a feladat olvasása megszakadt: *\n"), {}, {}},
       {"report past the file size limit keeps the old one", {{"t.txt", nagy}, {"r.txt", regi}}, {"t.txt", "r.txt"},
-       FajlMerettel(1 << 16), 1, ("vesztesegmentes: r.txt: a jelentes nem irhato: tul nagy fajl\n"), {}, {}},
+       FajlMerettel(1 << 16), 1, ("vesztesegmentes: r.txt: a jelentés nem írható: túl nagy fájl\n"), {}, {}},
       {"report through a symbolic link replaces its target, the link stays",
        {{"t.txt", t}, {"r.txt", "-> cel.txt"}, {"cel.txt", regi}}, {"t.txt", "r.txt"}, {}, 0, "", {},
        Fajlok{{"t.txt", t}, {"r.txt", "-> cel.txt"}, {"cel.txt", tJ}}},
@@ -633,7 +721,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        ("vesztesegmentes: ismeretlen kapcsoló: -x\n") + kHasznalatMinta, {}, {}},
       {"unknown option beside --help", {}, {"--help", "-x"}, {}, 2,
        ("vesztesegmentes: ismeretlen kapcsoló: -x\n") + kHasznalatMinta, {}, {}},
-      {"--help after a path", {{"t.txt", t}}, {"t.txt", "--help"}, {}, 0, "", "...hasznalat: vesztesegmentes FELADAT [JELENTES]\n\n", {}},
+      {"--help after a path", {{"t.txt", t}}, {"t.txt", "--help"}, {}, 0, "", "...használat: vesztesegmentes FELADAT [JELENTES]\n           vesztesegmentes --json FELADAT\n", {}},
       {"--version after two paths", {{"t.txt", t}}, {"t.txt", "r.txt", "--version"}, {}, 0, "",
        "vesztesegmentes "s + kVerzio + "\n", {}},
       {"-- ends the options, a file named -- stays", {{"--", "A\n"}, {"t.txt", t}}, {"--", "t.txt"}, {}, 0, "",
@@ -646,7 +734,19 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"a value option's next argument is its value", {{"t.txt", t}}, {"--nyelv", "t.txt", "t.txt"}, {}, 2,
        ("vesztesegmentes: a(z) --nyelv kapcsoló ezt az értéket nem fogadja el: t.txt\n") + kHasznalatMinta, {}, {}},
       {"--nyelv en gives the message in English", {{"t.txt", t}}, {"--nyelv=en", "t.txt", "-o"}, {}, 2,
-       ("vesztesegmentes: unknown option: -o\n") + kHasznalatMinta, {}, {}},
+       "vesztesegmentes: unknown option: -o\n"
+       "usage: vesztesegmentes FELADAT [JELENTES]\n"
+       "       vesztesegmentes --json FELADAT\n"
+       "       vesztesegmentes --ertekel | --general | --moodle | --prairielearn |\n"
+       "                       --nyomtat ...\n"
+       "Help (every mode and option): vesztesegmentes --help\n",
+       {}, {}},
+      {"LANG=en gives the messages in English", {}, {"nincs.txt"}, Kornyezettel({"LANG=en_US.UTF-8"}), 1,
+       "vesztesegmentes: nincs.txt: the task cannot be opened: no such file or directory\n", {}, {}},
+      {"--nyelv en over LC_ALL=hu in the two-path run", {}, {"--nyelv", "en", "nincs.txt", "r.txt"},
+       Kornyezettel({"LC_ALL=hu_HU.UTF-8"}), 1,
+       "vesztesegmentes: nincs.txt: the task cannot be opened: no such file or directory\n", {}, {}},
+      {"--help in English", {}, {"--nyelv=en", "--help"}, {}, 0, "", "...and explains it as a textbook\nwould.\n", {}},
       {"three paths", {{"t.txt", t}}, {"t.txt", "r.txt", "harom.txt"}, {}, 2,
        ("vesztesegmentes: túl sok argumentum: harom.txt\n") + kHasznalatMinta, {}, {}},
       {"- as the report is standard output", {{"t.txt", t}}, {"t.txt", "-"}, {}, 0, "", tJ, {}},
@@ -669,7 +769,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"explanation into a pipe nobody reads", {{"t.txt", t}}, {"t.txt"}, Kimenetre(Kimenet::kZartCso), 1,
        "vesztesegmentes: standard kimenet" + kCsoMinta, {}, {}},
       {"report to /dev/stdout, a pipe nobody reads", {{"t.txt", t}}, {"t.txt", "/dev/stdout"},
-       Kimenetre(Kimenet::kZartCso), 1, "vesztesegmentes: /dev/stdout: a jelentes" + kCsoMinta.substr(1), {}, {}},
+       Kimenetre(Kimenet::kZartCso), 1, "vesztesegmentes: /dev/stdout: a jelentés" + kCsoMinta.substr(1), {}, {}},
       {"--help into a pipe nobody reads", {}, {"--help"}, Kimenetre(Kimenet::kZartCso), 1,
        "vesztesegmentes: standard kimenet" + kCsoMinta, {}, {}},
       {"--help into a full device", {}, {"--help"}, Kimenetre(Kimenet::kTele), 1,
@@ -677,26 +777,26 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"--version into a full device", {}, {"--version"}, Kimenetre(Kimenet::kTele), 1,
        "vesztesegmentes: standard kimenet" + kTeleMinta, {}, {}},
       {"report - into a full device", {{"t.txt", t}}, {"t.txt", "-"}, Kimenetre(Kimenet::kTele), 1,
-       "vesztesegmentes: standard kimenet: a jelentes" + kTeleMinta.substr(1), {}, {}},
+       "vesztesegmentes: standard kimenet: a jelentés" + kTeleMinta.substr(1), {}, {}},
 
       // A closed standard stream: the tool opens nothing in its place and
       // says that it is closed.
       {"report - with standard output closed", {{"t.txt", t}}, {"t.txt", "-"}, Kimenetre(Kimenet::kZart), 1,
-       "vesztesegmentes: standard kimenet: a jelentes nem irhato: le van zarva\n", {}, {}},
+       "vesztesegmentes: standard kimenet: a jelentés nem írható: le van zárva\n", {}, {}},
       {"explanation with standard output closed", {{"t.txt", t}}, {"t.txt"}, Kimenetre(Kimenet::kZart), 1,
-       "vesztesegmentes: standard kimenet: nem irhato: le van zarva\n", {}, {}},
+       "vesztesegmentes: standard kimenet: nem írható: le van zárva\n", {}, {}},
       {"--version with standard output closed", {}, {"--version"}, Kimenetre(Kimenet::kZart), 1,
-       "vesztesegmentes: standard kimenet: nem irhato: le van zarva\n", {}, {}},
+       "vesztesegmentes: standard kimenet: nem írható: le van zárva\n", {}, {}},
       {"report with standard output closed", {{"t.txt", t}}, {"t.txt", "r.txt"}, Kimenetre(Kimenet::kZart), 0, "", {},
        Fajlok{{"t.txt", t}, {"r.txt", tJ}}},
       {"task - with standard input closed", {}, {"-", "r.txt"}, ZartBemenettel(), 1,
-       "vesztesegmentes: standard bemenet: a feladat nem olvashato: le van zarva\n", {}, {}},
+       "vesztesegmentes: standard bemenet: a feladat nem olvasható: le van zárva\n", {}, {}},
       {"explanation of - with standard input closed", {}, {"-"}, ZartBemenettel(), 1,
-       "vesztesegmentes: standard bemenet: a feladat nem olvashato: le van zarva\n", {}, {}},
+       "vesztesegmentes: standard bemenet: a feladat nem olvasható: le van zárva\n", {}, {}},
 
       // Reasons in the tool's words.
       {"a socket as the report", {{"t.txt", t}, {"s", "<socket>"}}, {"t.txt", "s"}, {}, 1,
-       "vesztesegmentes: s: a jelentes nem hozhato letre: nincs ilyen eszkoz vagy cim*\n", {}, {}},
+       "vesztesegmentes: s: a jelentés nem hozható létre: nincs ilyen eszköz vagy cím*\n", {}, {}},
 
       // A file system without unnamed files: a named temporary file, put in
       // place as the unnamed one.
@@ -706,25 +806,25 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        {"t.txt", "r.txt"}, NevtelenFajlNelkul(), 0, "", {},
        Fajlok{{"t.txt", t}, {"r.txt", "-> d/cel.txt"}, {"d", "<dir>"}, {"d/cel.txt", tJ}}},
       {"named temporary file removed after a failed read", {{"r.txt", regi}}, {"/proc/self/mem", "r.txt"},
-       NevtelenFajlNelkul(), 1, ("vesztesegmentes: /proc/self/mem: a feladat olvasasa megszakadt: *\n"), {}, {}},
+       NevtelenFajlNelkul(), 1, ("vesztesegmentes: /proc/self/mem: a feladat olvasása megszakadt: *\n"), {}, {}},
 
       // Names in messages stay on one line and drive no terminal.
       {"control characters in the task name", {}, {"a\nb\x1b[31m"}, {}, 1,
-       ("vesztesegmentes: a\\nb\\x1B[31m: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+       ("vesztesegmentes: a\\nb\\x1B[31m: a feladat nem nyitható meg: nincs ilyen fájl vagy könyvtár\n"), {}, {}},
       {"bytes that are not UTF-8 in the task name", {}, {"\xff\xc3.txt", "r.txt"}, {}, 1,
-       ("vesztesegmentes: \\xFF\\xC3.txt: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+       ("vesztesegmentes: \\xFF\\xC3.txt: a feladat nem nyitható meg: nincs ilyen fájl vagy könyvtár\n"), {}, {}},
       {"UTF-8 letters stay", {}, {"\xc3\xa9.txt"}, {}, 1,
-       ("vesztesegmentes: \xc3\xa9.txt: a feladat nem nyithato meg: nincs ilyen fajl vagy konyvtar\n"), {}, {}},
+       ("vesztesegmentes: \xc3\xa9.txt: a feladat nem nyitható meg: nincs ilyen fájl vagy könyvtár\n"), {}, {}},
       {"direction override in the report name", {{"t.txt", t}}, {"t.txt", "nincs/\xe2\x80\xaer.txt"}, {}, 1,
-       ("vesztesegmentes: nincs/\\u202Er.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
+       ("vesztesegmentes: nincs/\\u202Er.txt: a jelentés nem hozható létre: nincs ilyen fájl vagy könyvtár\n"), {},
        {}},
       {"tab and DEL in the report name", {{"t.txt", t}}, {"t.txt", "nincs\t/r\x7f.txt"}, {}, 1,
-       ("vesztesegmentes: nincs\\t/r\\x7F.txt: a jelentes nem hozhato letre: nincs ilyen fajl vagy konyvtar\n"), {},
+       ("vesztesegmentes: nincs\\t/r\\x7F.txt: a jelentés nem hozható létre: nincs ilyen fájl vagy könyvtár\n"), {},
        {}},
       {"escape sequence in an unknown option", {}, {"-\x1b[2J"}, {}, 2,
        ("vesztesegmentes: ismeretlen kapcsoló: -\\x1B[2J\n") + kHasznalatMinta, {}, {}},
       {"line feed in a link to the task", {{"t.txt", t}, {"l\nk", "-> t.txt"}}, {"t.txt", "l\nk"}, {}, 1,
-       ("vesztesegmentes: l\\nk: a jelentes ugyanaz a fajl, mint a feladat (t.txt); nem irom felul\n"), {}, {}},
+       ("vesztesegmentes: l\\nk: a jelentés ugyanaz a fájl, mint a feladat (t.txt); nem írom felül\n"), {}, {}},
 
       // The example script and the help.
       {"scripts/pelda takes its path from where it was started", {{"t.txt", t}}, {"t.txt"}, PeldaSzkript(), 0, "",
@@ -765,8 +865,8 @@ TEST_F(E2e, ElfogyottFajlleirok) {
   const Eredmeny e = Futtatas({"t.txt", "r.txt"}, futas);
   EXPECT_EQ(e.allapot, 1);
   EXPECT_EQ(e.hiba,
-            "vesztesegmentes: r.txt: a jelentes nem hozhato letre: tul sok nyitott fajl (elfogyott a folyamat "
-            "fajlleiro-korlatja)\n");
+            "vesztesegmentes: r.txt: a jelentés nem hozható létre: túl sok nyitott fájl (elfogyott a folyamat "
+            "fájlleíró-korlátja)\n");
   EXPECT_TRUE(TartalomEgyezik({{"t.txt", "A,B\n"}, {"r.txt", "regi\n"}}, Tartalom(munka_)));
 }
 
@@ -793,7 +893,7 @@ TEST_F(E2e, JelentesNemCserelheto) {
     const auto elotte = Tartalom(munka_);
     const Eredmeny e = Futtatas({"t.txt", "d/r.txt"}, futas);
     EXPECT_EQ(e.allapot, 1);
-    EXPECT_EQ(e.hiba, "vesztesegmentes: d/r.txt: a jelentes nem hozhato letre: nincs hozzaferesi jog\n");
+    EXPECT_EQ(e.hiba, "vesztesegmentes: d/r.txt: a jelentés nem hozható létre: nincs hozzáférési jog\n");
     EXPECT_TRUE(TartalomEgyezik(elotte, Tartalom(munka_)));
     fs::permissions(Ut("d"), fs::perms::all);
   }
@@ -1052,11 +1152,11 @@ TEST_F(E2e, NincsElegMemoria) {
     std::vector<std::string> mikor;  // what the message may name as being done when memory ran out
   };
   const std::vector<Eset> esetek = {
-      {"task larger than the limit, report", sok, true, true, kNem, {"a feladat beolvasasa kozben"}},
-      {"task larger than the limit, explanation", sok, false, true, kNem, {"a feladat beolvasasa kozben"}},
-      {"long chase, report", lanc, true, false, kIgen, {"a feladat beolvasasa kozben", "a jelentes keszitese kozben"}},
-      {"long chase, explanation", lanc, false, false, kIgen, {"a feladat beolvasasa kozben", "a magyarazat keszitese kozben"}},
-      {"chain with skips and A1->A0, report", ugro, true, false, kNem, {"a jelentes keszitese kozben"}},
+      {"task larger than the limit, report", sok, true, true, kNem, {"a feladat beolvasása közben"}},
+      {"task larger than the limit, explanation", sok, false, true, kNem, {"a feladat beolvasása közben"}},
+      {"long chase, report", lanc, true, false, kIgen, {"a feladat beolvasása közben", "a jelentés készítése közben"}},
+      {"long chase, explanation", lanc, false, false, kIgen, {"a feladat beolvasása közben", "a magyarázat készítése közben"}},
+      {"chain with skips and A1->A0, report", ugro, true, false, kNem, {"a jelentés készítése közben"}},
   };
   const std::string regi = "regi jelentes\n";
   for (const Eset& es : esetek) {
@@ -1076,7 +1176,7 @@ TEST_F(E2e, NincsElegMemoria) {
       continue;
     }
     EXPECT_EQ(e.allapot, 1);
-    const std::string uzenet = "vesztesegmentes: t.txt: nincs eleg memoria (";
+    const std::string uzenet = "vesztesegmentes: t.txt: nincs elég memória (";
     EXPECT_TRUE(std::any_of(es.mikor.begin(), es.mikor.end(),
                             [&](const std::string& m) { return e.hiba == uzenet + m + ")\n"; }))
         << Rovid(e.hiba);
@@ -1127,7 +1227,7 @@ TEST_F(E2e, KevesMemoriavalIndul) {
       ++elfogyott;
       EXPECT_EQ(e.allapot, 1) << Rovid(e.hiba);
       EXPECT_TRUE(EgySor(e.hiba));
-      EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs eleg memoria") != std::string::npos)
+      EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs elég memória") != std::string::npos)
           << Rovid(e.hiba);
       EXPECT_TRUE(TartalomEgyezik({{"t.txt", es.feladat}, {"r.txt", regi}}, Tartalom(munka_)));
     }
@@ -1189,7 +1289,7 @@ TEST_F(E2e, MagyarazatMemoriaKorlattalEgeszbenVagySemmi) {
         EXPECT_EQ(e.allapot, 1) << Rovid(e.hiba);
         EXPECT_EQ(e.ki, "");
         EXPECT_TRUE(EgySor(e.hiba));
-        EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs eleg memoria") != std::string::npos)
+        EXPECT_TRUE(e.hiba.starts_with("vesztesegmentes: ") && e.hiba.find(": nincs elég memória") != std::string::npos)
             << Rovid(e.hiba);
       }
       EXPECT_GT(elfogyott, 0) << es.nev << ", " << mod << ": the lowest limits are too little";

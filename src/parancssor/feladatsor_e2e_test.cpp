@@ -118,7 +118,7 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
        "vesztesegmentes: tele: a könyvtár létezik, és nem üres\n"},
       {"a file", {"--general", "fajl"}, 1, "vesztesegmentes: fajl: létezik, de nem könyvtár\n"},
       {"no parent", {"--general", "nincs/sor"}, 1,
-       "vesztesegmentes: nincs/sor: nem írható: nincs ilyen fajl vagy konyvtar\n"},
+       "vesztesegmentes: nincs/sor: nem írható: nincs ilyen fájl vagy könyvtár\n"},
       {"one component cannot be lossy", {"--general", "uj", "--semak", "1", "--vesztesegmentes", "nem"}, 4,
        "vesztesegmentes: uj: 4000 próbálkozásból sem lett olyan változat, amely minden kért tulajdonságnak "
        "megfelel; leggyakrabban ez nem teljesült: --vesztesegmentes (4000 próbálkozásban)\n"},
@@ -162,7 +162,7 @@ TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
        "vesztesegmentes: sor/002.txt: a feladat bájtjai eltérnek az index.json-ban rögzítettektől; a feladatsort "
        "újra kell generálni\n"},
       {"no index", [&] { fs::remove(munka_ + "/sor/index.json"); },
-       "vesztesegmentes: sor/index.json: nincs ilyen fajl vagy konyvtar\n"},
+       "vesztesegmentes: sor/index.json: nincs ilyen fájl vagy könyvtár\n"},
       {"not an index", [&] { e2e::Kiir(munka_ + "/sor/index.json", "{\"formatum\": 2}"); },
        "vesztesegmentes: sor/index.json: az index.json nem egy generált feladatsor indexe: formatum\n"},
   };

@@ -151,7 +151,7 @@ int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, st
     Hiba(hibak, konyvtar,
          hibakod == ENOTEMPTY ? Mond(nyelv, Uz::kSorNemUres)
          : hibakod == ENOTDIR ? Mond(nyelv, Uz::kSorNemKonyvtar)
-                              : Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod)}));
+                              : Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod, nyelv)}));
     return 1;
   }
   return 0;
@@ -193,7 +193,7 @@ int FajlbaIr(const std::string& ut, const std::string& tartalom, Nyelv nyelv, st
     hibakod = fajl.Lezar();
   }
   if (hibakod != 0) {
-    Hiba(hibak, ut, Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod)}));
+    Hiba(hibak, ut, Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod, nyelv)}));
     return 1;
   }
   return 0;
@@ -213,7 +213,7 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
   int hibakod = 0;
   const std::optional<std::string> index = FajlOlvas(indexUt, hibakod);
   if (!index) {
-    Hiba(hibak, indexUt, Ok(hibakod));
+    Hiba(hibak, indexUt, Ok(hibakod, nyelv));
     return std::nullopt;
   }
   const nlohmann::json j = nlohmann::json::parse(*index, nullptr, false);
@@ -235,7 +235,7 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
     const std::string ut = konyvtar + "/" + fajl;
     std::optional<std::string> szoveg = FajlOlvas(ut, hibakod);
     if (!szoveg) {
-      Hiba(hibak, ut, Ok(hibakod));
+      Hiba(hibak, ut, Ok(hibakod, nyelv));
       return std::nullopt;
     }
     if (Sha256Hexa(*szoveg) != v["sha256"].get<std::string>()) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "parancssor/parancssor.h"
 
@@ -26,12 +27,11 @@ __attribute__((constructor(101))) void NagyLapok() { mi_option_set(mi_option_lar
 namespace {
 
 // Writes `szoveg` on standard error without allocating anything.
-void Uzen(const char* szoveg) {
-  for (std::size_t n = std::strlen(szoveg); n > 0;) {
-    const ssize_t irt = ::write(2, szoveg, n);
+void Uzen(std::string_view szoveg) {
+  while (!szoveg.empty()) {
+    const ssize_t irt = ::write(2, szoveg.data(), szoveg.size());
     if (irt <= 0) return;
-    szoveg += irt;
-    n -= static_cast<std::size_t>(irt);
+    szoveg.remove_prefix(static_cast<std::size_t>(irt));
   }
 }
 
@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   // A closed standard stream gets a stand-in before any file is opened, so
   // that the task or the report never takes its descriptor.
   if (const int h = SzabvanyosLeirokatNyit()) {
-    Uzen(("vesztesegmentes: /dev/null: nem nyithato meg: " + Ok(h) + "\n").c_str());
+    const Nyelv nyelv = KezdoNyelv(argc, argv);
+    Uzen("vesztesegmentes: /dev/null: " + Mond(nyelv, Uz::kNemNyithato, {Ok(h, nyelv)}) + "\n");
     return 1;
   }
   // Without memory for even a small block, throwing std::bad_alloc would end
@@ -50,7 +51,19 @@ int main(int argc, char** argv) {
   // (volatile: a block freed unused may otherwise never be asked for)
   void* volatile proba = std::malloc(64);
   if (proba == nullptr) {
-    Uzen("vesztesegmentes: nincs eleg memoria (az indulaskor)\n");
+    // Nothing is built: the catalog's texts as they stand.
+    const Nyelv nyelv = KezdoNyelv(argc, argv);
+    const std::string_view minta = Minta(nyelv, Uz::kNincsElegMemoriaMikor);
+    const std::string_view mikor = Minta(nyelv, Uz::kMikorIndulas);
+    Uzen("vesztesegmentes: ");
+    // "... ({0})": the text before the placeholder, the moment, then the rest.
+    const std::size_t hely = minta.find("{0}");
+    Uzen(minta.substr(0, hely));
+    if (hely != std::string_view::npos) {
+      Uzen(mikor);
+      Uzen(minta.substr(hely + 3));
+    }
+    Uzen("\n");
     return 1;
   }
   std::free(proba);

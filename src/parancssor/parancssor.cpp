@@ -16,6 +16,7 @@
 #include <sstream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -31,16 +32,13 @@
 #include "nyelv/nyelv.h"
 #include "ertekeles/ertekeles.h"
 #include "ertekeles/sha256.h"
+#include "magyarazat/figyelmeztetes.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
 #include "verzio.h"
 
 namespace {
-
-constexpr std::string_view kHasznalat =
-    "hasznalat: vesztesegmentes FELADAT [JELENTES]\n"
-    "Sugo: vesztesegmentes --help\n";
 
 // Descriptors among 0, 1 and 2 that were closed when the tool started, one
 // bit each; SzabvanyosLeirokatNyit put /dev/null in their place.
@@ -49,55 +47,23 @@ unsigned gZartLeirok = 0;
 bool ZartE(int fd) { return (gZartLeirok >> fd) & 1u; }
 
 // The reason standard output cannot be written.
-std::string KimenetOk(int hibakod) { return ZartE(1) ? "le van zarva" : Ok(hibakod); }
+std::string KimenetOk(int hibakod, Nyelv nyelv) { return ZartE(1) ? Mond(nyelv, Uz::kLeVanZarva) : Ok(hibakod, nyelv); }
 
-constexpr std::string_view kSugo =
-    "hasznalat: vesztesegmentes FELADAT [JELENTES]\n"
-    "\n"
-    "Eldonti a tablazatos modszerrel (chase), hogy egy felbontas vesztesegmentes-e\n"
-    "a megadott funkcionalis fuggosegek mellett.\n"
-    "\n"
-    "  vesztesegmentes FELADAT JELENTES\n"
-    "      beolvassa a FELADAT fajlt, es a JELENTES fajlba irja a semakat, a\n"
-    "      fuggosegeket es a dontest (\"vesztesegmentes\" vagy \"nem vesztesegmentes\").\n"
-    "      A standard kimenetre nem ir semmit. A jelentes fajlt csak egeszben csereli\n"
-    "      le, amikor mar elkeszult; hiba eseten a regi jelentes valtozatlan marad.\n"
-    "  vesztesegmentes FELADAT\n"
-    "      a standard kimenetre irja a magyarazatot: hogyan erti a feladatot, mire\n"
-    "      kell figyelni benne, a kezdo tablazatot, az uldozes minden lepeset, a\n"
-    "      dontest indoklassal, majd a feladat tobbi kerdeset: ellenpeldat es\n"
-    "      javitast (ha nem vesztesegmentes), a fuggosegorzest, a kulcsokat, a\n"
-    "      semak normalformajat, vegul javasolt 3NF es BCNF felbontast. Fajlt nem\n"
-    "      hoz letre es nem valtoztat meg. Nagy feladatnal (peldaul 40-nel tobb\n"
-    "      sema vagy attributum) osszefoglalot ad.\n"
-    "  vesztesegmentes --json FELADAT\n"
-    "      ugyanezt a magyarazatot (vagy osszefoglalot) irja a standard kimenetre,\n"
-    "      JSON formaban, programok szamara; a mezok leirasa a kezikonyvben es a\n"
-    "      doc/magyarazat.schema.json fajlban all. JELENTES mellett nem adhato meg.\n"
-    "  vesztesegmentes -h | --help     ez a sugo\n"
-    "  vesztesegmentes --version       a verzio\n"
-    "\n"
-    "Minden '-' jellel kezdodo argumentum kapcsolo, barhol all; ismeretlen kapcsolo\n"
-    "hiba. A '--' utan allo argumentumok fajlnevek (vesztesegmentes -- -f.txt). Az\n"
-    "egyedul allo '-' FELADAT helyen a standard bemenet, JELENTES helyen a standard\n"
-    "kimenet. Kettonel tobb fajlnev hiba.\n"
-    "\n"
-    "A feladat fajl formaja: soronkent egy sema (vesszovel elvalasztott\n"
-    "attributumnevek), egy ures sor, majd soronkent egy fuggoseg (bal->jobb, mindket\n"
-    "oldal vesszovel elvalasztott nevek). A nevek pontos bajtsorozatok: nincs\n"
-    "szokoz-levagas, a kis- es nagybetu kulonbozik. A fajl elejen allo UTF-8\n"
-    "bajtsorrend-jelet (BOM, EF BB BF) a program atugorja. Pelda:\n"
-    "\n"
-    "  A,B\n"
-    "  B,C\n"
-    "\n"
-    "  B->C\n"
-    "\n"
-    "Kilepesi allapot: 0 siker; 1 a feladat nem olvashato, a jelentes vagy a\n"
-    "standard kimenet nem irhato, a jelentes ugyanaz a fajl, mint a feladat, vagy\n"
-    "nincs eleg memoria; 2 hibas parancssor.\n"
-    "Reszletek: man vesztesegmentes; telepites elott a forras konyvtarabol:\n"
-    "man -l doc/vesztesegmentes.1\n";
+// The usage, then where the help is.
+std::string Hasznalat(Nyelv nyelv) {
+  return Mond(nyelv, Uz::kHasznalat) + '\n' + Mond(nyelv, Uz::kSugoHol) + '\n';
+}
+
+// The help of --help.
+std::string Sugo(Nyelv nyelv) {
+  std::string ki;
+  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
+                      Uz::kSugoFormatum, Uz::kSugoAllapot}) {
+    if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
+    MondHozza(ki, nyelv, uz);
+  }
+  return ki + '\n';
+}
 
 int Hiba(std::ostream& hibak, std::string_view nev, std::string_view mi) {
   hibak << "vesztesegmentes: " << NevMutatva(nev) << ": " << mi << '\n';
@@ -105,14 +71,15 @@ int Hiba(std::ostream& hibak, std::string_view nev, std::string_view mi) {
   return 1;
 }
 
-int MemoriaHiba(std::ostream& hibak, std::string_view nev, const char* mikor) {
-  return Hiba(hibak, nev, std::string("nincs eleg memoria (") + mikor + ")");
+int MemoriaHiba(std::ostream& hibak, std::string_view nev, Uz mikor, Nyelv nyelv) {
+  return Hiba(hibak, nev, Mond(nyelv, Uz::kNincsElegMemoriaMikor, {Mond(nyelv, mikor)}));
 }
 
 // A task path as given, and what opens it: '-' is standard input.
 struct FeladatUt {
-  explicit FeladatUt(std::string_view arg)
-      : fajl(arg == "-" ? "/dev/stdin" : std::string(arg)), nev(arg == "-" ? "standard bemenet" : arg),
+  FeladatUt(std::string_view arg, Nyelv nyelv)
+      : fajl(arg == "-" ? "/dev/stdin" : std::string(arg)),
+        nev(arg == "-" ? Mond(nyelv, Uz::kStandardBemenet) : std::string(arg)),
         bemenet(arg == "-") {}
   std::string fajl;
   std::string nev;  // in messages
@@ -121,32 +88,32 @@ struct FeladatUt {
 
 // Opens the task file for reading. On failure writes the message and returns
 // false; a directory counts as a failure.
-bool FeladatNyit(const FeladatUt& ut, std::ifstream& be, std::ostream& hibak) {
+bool FeladatNyit(const FeladatUt& ut, std::ifstream& be, Nyelv nyelv, std::ostream& hibak) {
   if (ut.bemenet && ZartE(0)) {
     // /dev/stdin would open the /dev/null standing in its place.
-    Hiba(hibak, ut.nev, "a feladat nem olvashato: le van zarva");
+    Hiba(hibak, ut.nev, Mond(nyelv, Uz::kFeladatNemOlvashato, {Mond(nyelv, Uz::kLeVanZarva)}));
     return false;
   }
   struct stat st;
   if (::stat(ut.fajl.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    Hiba(hibak, ut.nev, "a feladat nem olvashato: " + Ok(EISDIR));
+    Hiba(hibak, ut.nev, Mond(nyelv, Uz::kFeladatNemOlvashato, {Ok(EISDIR, nyelv)}));
     return false;
   }
   errno = 0;
   be.open(ut.fajl, std::ios::in | std::ios::binary);
   if (!be.is_open()) {
-    Hiba(hibak, ut.nev, "a feladat nem nyithato meg: " + Ok(errno));
+    Hiba(hibak, ut.nev, Mond(nyelv, Uz::kFeladatNemNyithato, {Ok(errno, nyelv)}));
     return false;
   }
   return true;
 }
 
 // Reads the task; on a failed read writes the message and returns nothing.
-std::unique_ptr<Feladat> FeladatOlvas(const FeladatUt& ut, std::ifstream& be, std::ostream& hibak) {
+std::unique_ptr<Feladat> FeladatOlvas(const FeladatUt& ut, std::ifstream& be, Nyelv nyelv, std::ostream& hibak) {
   errno = 0;
   auto feladat = std::make_unique<Feladat>(be);
   if (be.bad()) {
-    Hiba(hibak, ut.nev, "a feladat olvasasa megszakadt: " + Ok(errno));
+    Hiba(hibak, ut.nev, Mond(nyelv, Uz::kFeladatOlvasasaMegszakadt, {Ok(errno, nyelv)}));
     return nullptr;
   }
   return feladat;
@@ -167,62 +134,105 @@ bool UgyanazE(const std::string& feladat, const std::string& jelentes) {
 // an internal error with its reason, also status 1, and never a verdict. What
 // `lepes` built is freed by the unwinding, the temporary report file with it.
 template <typename Lepes>
-int Vedetten(std::ostream& hibak, std::string_view nev, const char* const& mikor, Lepes lepes) {
+int Vedetten(std::ostream& hibak, std::string_view nev, const Uz& mikor, Nyelv nyelv, Lepes lepes) {
   try {
     return lepes();
   } catch (const std::bad_alloc&) {
-    return MemoriaHiba(hibak, nev, mikor);
+    return MemoriaHiba(hibak, nev, mikor, nyelv);
   } catch (const TulNagyFeladat& e) {
-    return Hiba(hibak, nev, std::string("a feladat tul nagy (") + mikor + "): " + NevMutatva(e.what()));
+    return Hiba(hibak, nev, Mond(nyelv, Uz::kFeladatTulNagyMikor, {Mond(nyelv, mikor), Mond(nyelv, e.Ok())}));
   } catch (const std::length_error&) {
-    return MemoriaHiba(hibak, nev, mikor);
+    return MemoriaHiba(hibak, nev, mikor, nyelv);
   } catch (const std::exception& e) {
-    return Hiba(hibak, nev, std::string("belso hiba (") + mikor + "): " + NevMutatva(e.what()));
+    return Hiba(hibak, nev, Mond(nyelv, Uz::kBelsoHibaMikor, {Mond(nyelv, mikor), NevMutatva(e.what())}));
   }
 }
 
-int Jelentes(const char* feladatArg, const char* jelentesArg, std::ostream& konzol, std::ostream& hibak) {
-  const FeladatUt feladatUt(feladatArg);
+// The task path as one argument of a command to type into a shell: quoted
+// when it holds anything but plain path characters, after "--" when it
+// starts with '-'. Standard input stands as FELADAT: reading it again would
+// not show the same task. A name with control bytes is shown escaped.
+std::string ParancsArgumentum(std::string_view ut) {
+  if (ut == "-") return "FELADAT";
+  std::string ki = ut.starts_with("-") ? "-- " : "";
+  bool sima = !ut.empty();
+  for (const char c : ut) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) return ki + NevMutatva(ut);
+    const bool jel = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                     std::string_view("._/-+,:@%=").find(c) != std::string_view::npos || b >= 0x80;
+    sima = sima && jel;
+  }
+  if (sima) return ki + std::string(ut);
+  ki += '\'';
+  for (const char c : ut) {
+    if (c == '\'') {
+      ki += "'\\''";
+    } else {
+      ki += c;
+    }
+  }
+  return ki + '\'';
+}
+
+int Jelentes(const char* feladatArg, const char* jelentesArg, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
+  const FeladatUt feladatUt(feladatArg, nyelv);
   const bool konzolra = std::string_view(jelentesArg) == "-";
-  const std::string jelentesNev = konzolra ? "standard kimenet" : jelentesArg;
+  const std::string jelentesNev = konzolra ? Mond(nyelv, Uz::kStandardKimenet) : jelentesArg;
   std::ifstream be;
-  if (!FeladatNyit(feladatUt, be, hibak)) return 1;
+  if (!FeladatNyit(feladatUt, be, nyelv, hibak)) return 1;
   if (UgyanazE(feladatUt.fajl, konzolra ? "/dev/stdout" : jelentesArg)) {
-    return Hiba(hibak, jelentesNev,
-                "a jelentes ugyanaz a fajl, mint a feladat (" + NevMutatva(feladatUt.nev) + "); nem irom felul");
+    return Hiba(hibak, jelentesNev, Mond(nyelv, Uz::kJelentesUgyanaz, {NevMutatva(feladatUt.nev)}));
   }
   JelentesFajl fajl;
   std::ostream* ki = &konzol;
   if (!konzolra) {
-    if (const int h = fajl.Megnyit(jelentesArg)) return Hiba(hibak, jelentesNev, "a jelentes nem hozhato letre: " + Ok(h));
+    if (const int h = fajl.Megnyit(jelentesArg)) {
+      return Hiba(hibak, jelentesNev, Mond(nyelv, Uz::kJelentesNemHozhatoLetre, {Ok(h, nyelv)}));
+    }
     ki = &fajl.Folyam();
   }
 
-  const char* mikor = "a feladat beolvasasa kozben";
-  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, [&] {
-    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
+  // Warnings are counted only for a person at a terminal: scripts see no
+  // change, not even in time.
+  const bool terminal = ::isatty(2) == 1;
+  std::size_t figyelmeztetesek = 0;
+  Uz mikor = Uz::kMikorBeolvasas;
+  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, nyelv, [&] {
+    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
     if (!feladat) return 1;
-    mikor = "a jelentes keszitese kozben";
+    mikor = Uz::kMikorJelentes;
+    if (terminal) figyelmeztetesek = FigyelmeztetesDb(*feladat);
     errno = 0;
     feladat->MegoldastKiir(*ki);
     return 0;
   });
   if (allapot != 0) return allapot;
 
-  if (konzolra) return konzol ? 0 : Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + KimenetOk(errno));
-  if (const int h = fajl.Lezar()) return Hiba(hibak, jelentesNev, "a jelentes nem irhato: " + Ok(h));
+  if (konzolra) {
+    if (!konzol) return Hiba(hibak, jelentesNev, Mond(nyelv, Uz::kJelentesNemIrhato, {KimenetOk(errno, nyelv)}));
+  } else if (const int h = fajl.Lezar()) {
+    return Hiba(hibak, jelentesNev, Mond(nyelv, Uz::kJelentesNemIrhato, {Ok(h, nyelv)}));
+  }
+  if (figyelmeztetesek > 0) {
+    hibak << "vesztesegmentes: "
+          << Mond(nyelv, Uz::kFigyelmeztetesJelzes,
+                  {NevMutatva(feladatUt.nev), std::to_string(figyelmeztetesek), ParancsArgumentum(feladatArg)})
+          << '\n';
+    hibak.flush();
+  }
   return 0;
 }
 
 int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
-  const FeladatUt feladatUt(feladatArg);
+  const FeladatUt feladatUt(feladatArg, nyelv);
   std::ifstream be;
-  if (!FeladatNyit(feladatUt, be, hibak)) return 1;
-  const char* mikor = "a feladat beolvasasa kozben";
-  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, [&] {
-    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, hibak);
+  if (!FeladatNyit(feladatUt, be, nyelv, hibak)) return 1;
+  Uz mikor = Uz::kMikorBeolvasas;
+  const int allapot = Vedetten(hibak, feladatUt.nev, mikor, nyelv, [&] {
+    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
     if (!feladat) return 1;
-    mikor = "a magyarazat keszitese kozben";
+    mikor = Uz::kMikorMagyarazat;
     errno = 0;
     const MagyarazatAdat adat = MagyarazatKeszit(*feladat, feladatUt.nev);
     if (json) {
@@ -234,7 +244,9 @@ int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& kon
     return 0;
   });
   if (allapot != 0) return allapot;
-  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + KimenetOk(errno));
+  if (!konzol) {
+    return Hiba(hibak, Mond(nyelv, Uz::kStandardKimenet), Mond(nyelv, Uz::kNemIrhato, {KimenetOk(errno, nyelv)}));
+  }
   return 0;
 }
 
@@ -244,26 +256,26 @@ int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& kon
 bool FajlBeolvas(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemNyithato, Uz megszakadt,
                  std::ostream& hibak) {
   const bool bemenet = arg == "-";
-  const std::string nev = bemenet ? "standard bemenet" : std::string(arg);
+  const std::string nev = bemenet ? Mond(nyelv, Uz::kStandardBemenet) : std::string(arg);
   if (bemenet && ZartE(0)) {
-    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {"le van zarva"}));
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Mond(nyelv, Uz::kLeVanZarva)}));
     return false;
   }
   const std::string ut = bemenet ? "/dev/stdin" : std::string(arg);
   struct stat st;
   if (::stat(ut.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(EISDIR)}));
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(EISDIR, nyelv)}));
     return false;
   }
   errno = 0;
   std::ifstream be(ut, std::ios::in | std::ios::binary);
   if (!be.is_open()) {
-    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(errno)}));
+    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(errno, nyelv)}));
     return false;
   }
   bajtok.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
   if (be.bad()) {
-    Hiba(hibak, nev, Mond(nyelv, megszakadt, {Ok(errno)}));
+    Hiba(hibak, nev, Mond(nyelv, megszakadt, {Ok(errno, nyelv)}));
     return false;
   }
   return true;
@@ -272,7 +284,7 @@ bool FajlBeolvas(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemN
 // --ertekel FELADAT VALASZ...: grades each answer against the task; status 3
 // when some answer is not gradable.
 int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
-  const std::string feladatNev = o.utak[0] == "-" ? "standard bemenet" : o.utak[0];
+  const std::string feladatNev = o.utak[0] == "-" ? Mond(nyelv, Uz::kStandardBemenet) : o.utak[0];
   std::string feladatBajtok;
   if (!FajlBeolvas(o.utak[0], feladatBajtok, nyelv, Uz::kErtFeladatNemNyithato, Uz::kErtFeladatMegszakadt, hibak))
     return 1;
@@ -286,20 +298,22 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
     if (!p) return Hiba(hibak, *o.pontozas, hiba);
     beallitas.pontozas = *p;
   }
-  const char* mikor = "a feladat beolvasasa kozben";
+  Uz mikor = Uz::kMikorBeolvasas;
   std::string nev = feladatNev;
-  const int allapot = Vedetten(hibak, nev, mikor, [&] {
+  const int allapot = Vedetten(hibak, nev, mikor, nyelv, [&] {
     beallitas.feladatHash = Sha256Hex(feladatBajtok);
     std::istringstream be(std::move(feladatBajtok));
     const Feladat feladat(be);
     std::vector<Ertekeles> ertekelesek;
-    mikor = "az ertekeles kozben";
+    mikor = Uz::kMikorErtekeles;
     for (std::size_t i = 1; i < o.utak.size(); ++i) {
       const std::string& ut = o.utak[i];
-      nev = ut == "-" ? "standard bemenet" : ut;
+      nev = ut == "-" ? Mond(nyelv, Uz::kStandardBemenet) : ut;
       std::string valasz;
       if (!FajlBeolvas(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt, hibak)) return 1;
-      ertekelesek.push_back(Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, nev));
+      // The grade's file is data: the same in every language.
+      ertekelesek.push_back(
+          Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, ut == "-" ? "standard bemenet" : ut));
     }
     errno = 0;
     if (o.csv) {
@@ -322,26 +336,30 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
     return 0;
   });
   if (allapot == 1) return 1;
-  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + KimenetOk(errno));
+  if (!konzol) {
+    return Hiba(hibak, Mond(nyelv, Uz::kStandardKimenet), Mond(nyelv, Uz::kNemIrhato, {KimenetOk(errno, nyelv)}));
+  }
   return allapot;
 }
 
 // Writes `szoveg` (the help or the version) on standard output.
-int Kiir(std::string_view szoveg, std::ostream& konzol, std::ostream& hibak) {
+int Kiir(std::string_view szoveg, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
   errno = 0;
   konzol << szoveg;
   konzol.flush();
-  if (!konzol) return Hiba(hibak, "standard kimenet", "nem irhato: " + KimenetOk(errno));
+  if (!konzol) {
+    return Hiba(hibak, Mond(nyelv, Uz::kStandardKimenet), Mond(nyelv, Uz::kNemIrhato, {KimenetOk(errno, nyelv)}));
+  }
   return 0;
 }
 
-int Hasznalat(std::ostream& hibak, std::string_view uzenet, std::string_view arg) {
+int HasznalatHiba(std::ostream& hibak, std::string_view uzenet, std::string_view arg, Nyelv nyelv) {
   if (!uzenet.empty()) {
     hibak << "vesztesegmentes: " << uzenet;
     if (!arg.empty()) hibak << ": " << NevMutatva(arg);
     hibak << '\n';
   }
-  hibak << kHasznalat;
+  hibak << Hasznalat(nyelv);
   hibak.flush();
   return 2;
 }
@@ -360,16 +378,16 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     Opciok alap;
     alap.nyelv = KertNyelv(argc, argv);
     const Nyelv nyelv = KonzolNyelve(alap);
-    return Hasznalat(hibak, h->uz ? Mond(nyelv, *h->uz, {h->ertek}) : std::string(), h->arg);
+    return HasznalatHiba(hibak, h->uz ? Mond(nyelv, *h->uz, {h->ertek}) : std::string(), h->arg, nyelv);
   }
   const Opciok& o = std::get<Opciok>(olvasott);
   const Nyelv nyelv = KonzolNyelve(o);
-  if (o.sugo) return Kiir(kSugo, konzol, hibak);
-  if (o.verzio) return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", konzol, hibak);
+  if (o.sugo) return Kiir(Sugo(nyelv), nyelv, konzol, hibak);
+  if (o.verzio) return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", nyelv, konzol, hibak);
   switch (o.mod) {
     case Mod::kAlap:
       if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, nyelv, konzol, hibak);
-      return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), konzol, hibak);
+      return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), nyelv, konzol, hibak);
     case Mod::kGeneral: {
       Kert kert;
       static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
@@ -384,81 +402,96 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kNyomtat:
       break;
   }
-  return Hasznalat(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {});
+  return HasznalatHiba(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {}, nyelv);
 }
 
 }  // namespace
 
-std::string Ok(int hibakod) {
+namespace {
+
+// The catalog's words for `hibakod`; nothing for an errno it has none for.
+std::optional<Uz> OkUz(int hibakod) {
   switch (hibakod) {
-    case 0: return "ismeretlen hiba";
-    case EPERM: return "a muvelet nem engedelyezett";
-    case ENOENT: return "nincs ilyen fajl vagy konyvtar";
-    case EINTR: return "egy jelzes megszakitotta a muveletet";
-    case EIO: return "be- es kimeneti hiba";
-    case ENXIO: return "nincs ilyen eszkoz vagy cim (egy foglalat vagy egy hianyzo eszkoz nem nyithato meg)";
-    case E2BIG: return "tul hosszu argumentumlista";
-    case EBADF: return "rossz fajlleiro (nincs megnyitva, vagy nem erre a muveletre)";
-    case EAGAIN: return "az eroforras atmenetileg nem erheto el";
-    case ENOMEM: return "nincs eleg memoria";
-    case EACCES: return "nincs hozzaferesi jog";
-    case EFAULT: return "hibas cim";
-    case EBUSY: return "az eszkoz vagy az eroforras foglalt";
-    case EEXIST: return "a fajl mar letezik";
-    case EXDEV: return "a ket utvonal kulonbozo fajlrendszeren van";
-    case ENODEV: return "nincs ilyen eszkoz";
-    case ENOTDIR: return "az utvonal egy eleme nem konyvtar";
-    case EISDIR: return "ez egy konyvtar, nem fajl";
-    case EINVAL: return "ervenytelen argumentum";
-    case ENFILE: return "tul sok nyitott fajl a rendszerben";
-    case EMFILE: return "tul sok nyitott fajl (elfogyott a folyamat fajlleiro-korlatja)";
-    case ENOTTY: return "nem terminal, es ezt a muveletet nem tamogatja";
-    case ETXTBSY: return "a fajl eppen hasznalatban van";
-    case EFBIG: return "tul nagy fajl";
-    case ENOSPC: return "nincs tobb hely az eszkozon";
-    case ESPIPE: return "a fajlban nem lehet pozicionalni";
-    case EROFS: return "csak olvashato fajlrendszer";
-    case EMLINK: return "tul sok hivatkozas";
-    case EPIPE: return "a cso olvasoja mar bezarta a csovet";
-    case ERANGE: return "az eredmeny kivul esik az abrazolhato tartomanyon";
-    case EDEADLK: return "holtpont kerulheto el a zar elhagyasaval";
-    case ENAMETOOLONG: return "tul hosszu fajlnev";
-    case ENOLCK: return "nincs szabad zar";
-    case ENOSYS: return "a rendszerhivas nincs megvalositva";
-    case ENOTEMPTY: return "a konyvtar nem ures";
-    case ELOOP: return "tul sok szimbolikus hivatkozas";
-    case ENODATA: return "nincs adat";
-    case ETIME: return "lejart az idozito";
-    case ENOLINK: return "a kapcsolat megszakadt";
-    case EPROTO: return "protokollhiba";
-    case EOVERFLOW: return "az ertek tul nagy az adattipushoz";
-    case EILSEQ: return "ervenytelen bajtsorozat";
-    case ENOTSOCK: return "nem foglalat";
-    case EOPNOTSUPP: return "a muvelet nem tamogatott";
-    case EADDRINUSE: return "a cim mar hasznalatban van";
-    case ENETDOWN: return "a halozat nem mukodik";
-    case ENETUNREACH: return "a halozat nem erheto el";
-    case ECONNABORTED: return "a kapcsolat megszakadt";
-    case ECONNRESET: return "a tuloldal bontotta a kapcsolatot";
-    case ENOBUFS: return "nincs szabad puffer";
-    case ENOTCONN: return "nincs kapcsolat";
-    case ETIMEDOUT: return "lejart a kapcsolat varakozasi ideje";
-    case ECONNREFUSED: return "a kapcsolatot elutasitottak";
-    case EHOSTUNREACH: return "a gep nem erheto el";
-    case ESTALE: return "elavult halozati fajlleiro (a fajlt a kiszolgalon torolhettek)";
-    case EREMOTEIO: return "tavoli be- es kimeneti hiba";
-    case EDQUOT: return "elfogyott a kvota";
-    case ENOMEDIUM: return "nincs adathordozo az eszkozben";
-    case EMEDIUMTYPE: return "rossz adathordozo-tipus";
-    case ECANCELED: return "a muveletet visszavontak";
-    case ENOKEY: return "nincs meg a szukseges kulcs";
-    case EKEYEXPIRED: return "a kulcs lejart";
-    case EKEYREVOKED: return "a kulcsot visszavontak";
-    case EKEYREJECTED: return "a kulcsot elutasitottak";
-    case EUCLEAN: return "a fajlrendszer serult, javitasra szorul";
-    case EHWPOISON: return "hibas memorialap";
-    default: return "ismeretlen rendszerhiba (hibakod: " + std::to_string(hibakod) + ")";
+    case 0: return Uz::kOkIsmeretlen;
+    case EPERM: return Uz::kOkEPERM;
+    case ENOENT: return Uz::kOkENOENT;
+    case EINTR: return Uz::kOkEINTR;
+    case EIO: return Uz::kOkEIO;
+    case ENXIO: return Uz::kOkENXIO;
+    case E2BIG: return Uz::kOkE2BIG;
+    case EBADF: return Uz::kOkEBADF;
+    case EAGAIN: return Uz::kOkEAGAIN;
+    case ENOMEM: return Uz::kOkENOMEM;
+    case EACCES: return Uz::kOkEACCES;
+    case EFAULT: return Uz::kOkEFAULT;
+    case EBUSY: return Uz::kOkEBUSY;
+    case EEXIST: return Uz::kOkEEXIST;
+    case EXDEV: return Uz::kOkEXDEV;
+    case ENODEV: return Uz::kOkENODEV;
+    case ENOTDIR: return Uz::kOkENOTDIR;
+    case EISDIR: return Uz::kOkEISDIR;
+    case EINVAL: return Uz::kOkEINVAL;
+    case ENFILE: return Uz::kOkENFILE;
+    case EMFILE: return Uz::kOkEMFILE;
+    case ENOTTY: return Uz::kOkENOTTY;
+    case ETXTBSY: return Uz::kOkETXTBSY;
+    case EFBIG: return Uz::kOkEFBIG;
+    case ENOSPC: return Uz::kOkENOSPC;
+    case ESPIPE: return Uz::kOkESPIPE;
+    case EROFS: return Uz::kOkEROFS;
+    case EMLINK: return Uz::kOkEMLINK;
+    case EPIPE: return Uz::kOkEPIPE;
+    case ERANGE: return Uz::kOkERANGE;
+    case EDEADLK: return Uz::kOkEDEADLK;
+    case ENAMETOOLONG: return Uz::kOkENAMETOOLONG;
+    case ENOLCK: return Uz::kOkENOLCK;
+    case ENOSYS: return Uz::kOkENOSYS;
+    case ENOTEMPTY: return Uz::kOkENOTEMPTY;
+    case ELOOP: return Uz::kOkELOOP;
+    case ENODATA: return Uz::kOkENODATA;
+    case ETIME: return Uz::kOkETIME;
+    case ENOLINK: return Uz::kOkENOLINK;
+    case EPROTO: return Uz::kOkEPROTO;
+    case EOVERFLOW: return Uz::kOkEOVERFLOW;
+    case EILSEQ: return Uz::kOkEILSEQ;
+    case ENOTSOCK: return Uz::kOkENOTSOCK;
+    case EOPNOTSUPP: return Uz::kOkEOPNOTSUPP;
+    case EADDRINUSE: return Uz::kOkEADDRINUSE;
+    case ENETDOWN: return Uz::kOkENETDOWN;
+    case ENETUNREACH: return Uz::kOkENETUNREACH;
+    case ECONNABORTED: return Uz::kOkECONNABORTED;
+    case ECONNRESET: return Uz::kOkECONNRESET;
+    case ENOBUFS: return Uz::kOkENOBUFS;
+    case ENOTCONN: return Uz::kOkENOTCONN;
+    case ETIMEDOUT: return Uz::kOkETIMEDOUT;
+    case ECONNREFUSED: return Uz::kOkECONNREFUSED;
+    case EHOSTUNREACH: return Uz::kOkEHOSTUNREACH;
+    case ESTALE: return Uz::kOkESTALE;
+    case EREMOTEIO: return Uz::kOkEREMOTEIO;
+    case EDQUOT: return Uz::kOkEDQUOT;
+    case ENOMEDIUM: return Uz::kOkENOMEDIUM;
+    case EMEDIUMTYPE: return Uz::kOkEMEDIUMTYPE;
+    case ECANCELED: return Uz::kOkECANCELED;
+    case ENOKEY: return Uz::kOkENOKEY;
+    case EKEYEXPIRED: return Uz::kOkEKEYEXPIRED;
+    case EKEYREVOKED: return Uz::kOkEKEYREVOKED;
+    case EKEYREJECTED: return Uz::kOkEKEYREJECTED;
+    case EUCLEAN: return Uz::kOkEUCLEAN;
+    case EHWPOISON: return Uz::kOkEHWPOISON;
+    default: return std::nullopt;
   }
+}
+
+}  // namespace
+
+std::string Ok(int hibakod, Nyelv nyelv) {
+  if (const std::optional<Uz> uz = OkUz(hibakod)) return Mond(nyelv, *uz);
+  return Mond(nyelv, Uz::kOkSzammal, {std::to_string(hibakod)});
+}
+
+Nyelv KezdoNyelv(int argc, const char* const* argv) {
+  if (const std::optional<Nyelv> kert = KertNyelv(argc, argv)) return *kert;
+  return KornyezetNyelve(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
 
 int SzabvanyosLeirokatNyit() {
@@ -501,10 +534,10 @@ int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream
   try {
     return FuttatEgyszer(argc, argv, konzol, hibak);
   } catch (const std::bad_alloc&) {
-    hibak << "vesztesegmentes: nincs eleg memoria\n";
   } catch (const std::length_error&) {
-    hibak << "vesztesegmentes: nincs eleg memoria\n";
   }
+  // Without memory: the catalog's text as it stands, nothing built.
+  hibak << "vesztesegmentes: " << Minta(KezdoNyelv(argc, argv), Uz::kNincsElegMemoria) << '\n';
   hibak.flush();
   return 1;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "nyelv/nyelv.h"
+
 // Runs the tool on `argv` (argv[0] is the program's name) and returns the exit
 // status. `konzol` is standard output, `hibak` standard error.
 //   vesztesegmentes FELADAT JELENTES  writes the report into JELENTES
@@ -23,8 +25,12 @@ int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream
 int SzabvanyosLeirokatNyit();
 
 // The reason of a failed system call with errno `hibakod`, in the tool's own
-// words; an errno it has no words for is named by its number.
-std::string Ok(int hibakod);
+// words in `nyelv`; an errno it has no words for is named by its number.
+std::string Ok(int hibakod, Nyelv nyelv);
+
+// The language of the console before the command line is read in full:
+// --nyelv when it stands on the line, else the locale's.
+Nyelv KezdoNyelv(int argc, const char* const* argv);
 
 // Lowers the process's soft address-space limit to the machine's memory and
 // swap together when it is higher (as it is when unlimited). A task that

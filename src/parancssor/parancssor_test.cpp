@@ -8,24 +8,36 @@
 
 namespace {
 
-TEST(Ok, MindenOkMagyarul) {
-  // Every errno Linux has, and some it has not: a reason without accents or
-  // control bytes, and never the C library's English.
-  for (int h = 0; h <= 140; ++h) {
-    const std::string ok = Ok(h);
-    EXPECT_FALSE(ok.empty()) << h;
-    for (const char c : ok) {
-      EXPECT_TRUE(c >= 0x20 && c < 0x7F) << h << ": " << ok;
+TEST(Ok, MindenOkMindketNyelven) {
+  // Every errno Linux has, and some it has not: a reason without control
+  // bytes in either language, and never the C library's text, which follows
+  // the locale rather than --nyelv.
+  for (const Nyelv nyelv : {Nyelv::kMagyar, Nyelv::kAngol}) {
+    for (int h = 0; h <= 140; ++h) {
+      const std::string ok = Ok(h, nyelv);
+      EXPECT_FALSE(ok.empty()) << h;
+      for (const char c : ok) {
+        EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) << h << ": " << ok;
+      }
+      if (h != 0) {
+        EXPECT_EQ(ok.find(std::strerror(h)), std::string::npos) << h << ": " << ok;
+      }
     }
-    if (h != 0) {
-      EXPECT_EQ(ok.find(std::strerror(h)), std::string::npos) << h << ": " << ok;
+    for (const int ismeretlen : {141, 999, 123456, -1}) {
+      EXPECT_NE(Ok(ismeretlen, nyelv).find(std::to_string(ismeretlen)), std::string::npos) << "names the number";
     }
   }
-  for (const int ismeretlen : {141, 999, 123456, -1}) {
-    EXPECT_NE(Ok(ismeretlen).find(std::to_string(ismeretlen)), std::string::npos) << "names the number";
-  }
-  EXPECT_EQ(Ok(EBADF), "rossz fajlleiro (nincs megnyitva, vagy nem erre a muveletre)");
-  EXPECT_EQ(Ok(EMFILE), "tul sok nyitott fajl (elfogyott a folyamat fajlleiro-korlatja)");
+  EXPECT_EQ(Ok(EBADF, Nyelv::kMagyar), "rossz fájlleíró (nincs megnyitva, vagy nem erre a műveletre)");
+  EXPECT_EQ(Ok(EMFILE, Nyelv::kAngol), "too many open files (the process's file descriptor limit is reached)");
+  EXPECT_EQ(Ok(999, Nyelv::kAngol), "unknown system error (error code 999)");
+}
+
+TEST(Ok, KezdoNyelv) {
+  // --nyelv wins over the locale, even on a line that is otherwise wrong.
+  const char* const angolul[] = {"vesztesegmentes", "--nyelv=en", "-x"};
+  EXPECT_EQ(KezdoNyelv(3, angolul), Nyelv::kAngol);
+  const char* const magyarul[] = {"vesztesegmentes", "--nyelv", "hu", "t.txt"};
+  EXPECT_EQ(KezdoNyelv(4, magyarul), Nyelv::kMagyar);
 }
 
 }  // namespace
