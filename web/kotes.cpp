@@ -13,6 +13,11 @@
 //                    {"szoveg": {name: shown}, "bajtok": {hex: shown}} (names
 //                    in the JSON's two forms: a string, or {"bajtok": hex}),
 //                    and whether it is the summary of a task past the limits
+//   Ertekeles(bajtok, valasz, nyelv, visszajelzes)
+//                    grades the answer `valasz` (its JSON or text form) to the
+//                    task of `bajtok`, as `vesztesegmentes --ertekel --json`
+//                    prints it; nyelv "hu" or "en", visszajelzes "jelzes",
+//                    "tipp" or "megoldas" (anything else: "hu", "tipp")
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -20,6 +25,7 @@
 #include <sstream>
 #include <string>
 
+#include "ertekeles/ertekeles.h"
 #include "feladat/feladat.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
@@ -58,6 +64,12 @@ emscripten::val Magyarazat() {
   return eredmeny;
 }
 
+std::string ValaszErtekel(const std::string& bajtok, const std::string& valasz, const std::string& nyelv,
+                          const std::string& visszajelzes) {
+  return FeladatValaszErtekel(bajtok, valasz, NyelvOlvas(nyelv).value_or(Nyelv::kMagyar),
+                              VisszajelzesOlvas(visszajelzes).value_or(Visszajelzes::kTipp));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(vesztesegmentes) {
@@ -65,4 +77,5 @@ EMSCRIPTEN_BINDINGS(vesztesegmentes) {
   emscripten::function("Dontes", &Dontes);
   emscripten::function("Jelentes", &Jelentes);
   emscripten::function("Magyarazat", &Magyarazat);
+  emscripten::function("Ertekeles", &ValaszErtekel);
 }

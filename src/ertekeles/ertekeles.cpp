@@ -114,15 +114,41 @@ class Biro {
     vetitesMunka_ += lezaro_.Munka() - elotte;
     return vizsgalatok_.emplace(s, std::move(v)).first->second;
   }
+  // The preservation test of `d` over `semak`: preserved at once when one
+  // component holds all its columns, else by the full test, without a
+  // budget for a task within the explanation's limits (as the explanation
+  // decides it) and within `keret` past them.
+  // The test's Z depends on the left side alone, so it runs once per left
+  // side (to its end) and is kept in `zk`: nothing when the budget ran out.
+  using ZTar = std::map<Oszlophalmaz, std::optional<Oszlophalmaz>>;
+  Orzes OrzesDonto(const FuggosegOrzo& orzo, const std::vector<Oszlophalmaz>& semak, const Fd& d,
+                   std::size_t keret, ZTar& zk) const {
+    const Oszlophalmaz oszlopai = Unio(d.bal, d.jobb);
+    for (const auto& s : semak)
+      if (Resze(oszlopai, s)) return Orzes::kMegorzott;
+    auto it = zk.find(d.bal);
+    if (it == zk.end()) {
+      const Fd egesz{d.bal, minden_};
+      const OrzesEredmeny e = KorlatonBelulE() ? orzo.Vizsgal(egesz) : orzo.Vizsgal(egesz, keret);
+      std::optional<Oszlophalmaz> z;
+      if (e.orzes != Orzes::kNemDontott) z = e.z;
+      it = zk.emplace(d.bal, std::move(z)).first;
+    }
+    if (!it->second) return Orzes::kNemDontott;
+    return Resze(d.jobb, *it->second) ? Orzes::kMegorzott : Orzes::kElveszett;
+  }
+  bool KorlatonBelulE() const {
+    return of_.semak.size() <= kMagyarazatMaxSor && of_.oszlopDb <= kMagyarazatMaxOszlop;
+  }
   // The preservation test of every task dependency over the task's
-  // components, within the budget.
-  const std::vector<OrzesEredmeny>& Orzes() {
+  // components; past the explanation's limits within one budget for all.
+  const std::vector<Orzes>& OrzesLista() {
     if (!orzes_) {
       orzes_.emplace();
       FuggosegOrzo orzo(lezaro_, of_.semak);
       for (const Fd& d : of_.fuggosegek) {
         const std::size_t munka = orzo.Munka();
-        orzes_->push_back(orzo.Vizsgal(d, orzesKeret_ > munka ? orzesKeret_ - munka : 0));
+        orzes_->push_back(OrzesDonto(orzo, of_.semak, d, orzesKeret_ > munka ? orzesKeret_ - munka : 0, semakZ_));
       }
     }
     return *orzes_;
@@ -194,7 +220,8 @@ class Biro {
   std::optional<KulcsLista> kulcsok_;
   std::map<Oszlophalmaz, SemaVizsgalat> vizsgalatok_;
   std::size_t vetitesMunka_ = 0;
-  std::optional<std::vector<OrzesEredmeny>> orzes_;
+  std::optional<std::vector<Orzes>> orzes_;
+  ZTar semakZ_;  // Z of the task's components per left side
 };
 
 TetelEredmeny Biro::Vesztesegmentes(bool valasz) {
@@ -314,17 +341,13 @@ TetelEredmeny Biro::Fedes(const std::vector<Fd>& valasz) {
     tiszta.push_back(d);
   }
   // Redundant among the clean ones: implied by the other clean ones.
+  const Lezaro fedes(of_.oszlopDb, tiszta);
   for (std::size_t i = 0; i < tiszta.size(); ++i) {
-    std::vector<Fd> tobbi;
-    for (std::size_t j = 0; j < tiszta.size(); ++j)
-      if (j != i) tobbi.push_back(tiszta[j]);
-    const Lezaro l(of_.oszlopDb, tobbi);
-    if (Resze(tiszta[i].jobb, l.Lezaras(tiszta[i].bal))) {
+    if (Resze(tiszta[i].jobb, fedes.LezarasNelkule(tiszta[i].bal, i))) {
       ++hibas;
       M(t, "FEDES_FELESLEGES", Uz::kErtFedesFelesleges, {FdSz(tiszta[i])});
     }
   }
-  const Lezaro fedes(of_.oszlopDb, tiszta);
   std::size_t kovetkezik = 0;
   for (const Fd& d : of_.fuggosegek) {
     if (Resze(d.jobb, fedes.Lezaras(d.bal))) ++kovetkezik;
@@ -416,10 +439,10 @@ TetelEredmeny Biro::Fuggosegorzo(bool valasz) {
   TetelEredmeny t = Uj(Tetel::kFuggosegorzo);
   std::optional<std::size_t> elveszett;
   bool nyitott = false;
-  const auto& o = Orzes();
+  const auto& o = OrzesLista();
   for (std::size_t i = 0; i < o.size(); ++i) {
-    if (o[i].orzes == Orzes::kElveszett && !elveszett) elveszett = i;
-    if (o[i].orzes == Orzes::kNemDontott) nyitott = true;
+    if (o[i] == Orzes::kElveszett && !elveszett) elveszett = i;
+    if (o[i] == Orzes::kNemDontott) nyitott = true;
   }
   if (!elveszett && nyitott) {
     Eldontetlen(t, Uz::kErtOrzesKeret, {std::to_string(orzesKeret_)});
@@ -437,15 +460,16 @@ TetelEredmeny Biro::Fuggosegorzo(bool valasz) {
 
 TetelEredmeny Biro::Elveszett(const std::vector<Fd>& valasz) {
   TetelEredmeny t = Uj(Tetel::kElveszett);
-  const auto& o = Orzes();
+  const auto& o = OrzesLista();
   std::vector<std::size_t> elveszett;
   for (std::size_t i = 0; i < o.size(); ++i) {
-    if (o[i].orzes == Orzes::kNemDontott) {
+    if (o[i] == Orzes::kNemDontott) {
       Eldontetlen(t, Uz::kErtOrzesKeret, {std::to_string(orzesKeret_)});
       return t;
     }
-    if (o[i].orzes == Orzes::kElveszett) elveszett.push_back(i);
+    if (o[i] == Orzes::kElveszett) elveszett.push_back(i);
   }
+  const FuggosegOrzo orzo(lezaro_, of_.semak);
   std::vector<Fd> kulonbozo = valasz;
   std::sort(kulonbozo.begin(), kulonbozo.end(),
             [](const Fd& a, const Fd& b) { return std::tie(a.bal, a.jobb) < std::tie(b.bal, b.jobb); });
@@ -458,12 +482,12 @@ TetelEredmeny Biro::Elveszett(const std::vector<Fd>& valasz) {
       M(t, "ELVESZETT_NEM_KOVETKEZIK", Uz::kErtElveszettNemKovetkezik, {FdSz(d)});
       continue;
     }
-    const OrzesEredmeny e = FuggosegOrzes(lezaro_, of_.semak, d, orzesKeret_);
-    if (e.orzes == Orzes::kNemDontott) {
+    const Orzes e = OrzesDonto(orzo, of_.semak, d, orzesKeret_, semakZ_);
+    if (e == Orzes::kNemDontott) {
       Eldontetlen(t, Uz::kErtOrzesKeret, {std::to_string(orzesKeret_)});
       return t;
     }
-    if (e.orzes == Orzes::kMegorzott) {
+    if (e == Orzes::kMegorzott) {
       ++rossz;
       M(t, "ELVESZETT_MEGORZOTT", Uz::kErtElveszettMegorzott, {FdSz(d)});
       continue;
@@ -558,18 +582,27 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
   if (harom) {
     std::size_t megorzott = 0;
     bool elveszettJelezve = false;
-    FuggosegOrzo egesz(lezaro_, valasz), jo(lezaro_, jok);
+    // The answer as given and its components in the form: the same test
+    // once when they are the same.
+    const bool mind = jok.size() == valasz.size();
+    const FuggosegOrzo egesz(lezaro_, valasz), jo(lezaro_, jok);
+    ZTar egeszZ, joZ;
+    std::size_t munka = 0;
     for (const Fd& d : of_.fuggosegek) {
-      const OrzesEredmeny e = egesz.Vizsgal(d, orzesKeret_), ej = jo.Vizsgal(d, orzesKeret_);
-      if (e.orzes == Orzes::kNemDontott || ej.orzes == Orzes::kNemDontott) {
+      const std::size_t elotte = egesz.Munka() + jo.Munka();
+      const std::size_t keret = orzesKeret_ > munka ? orzesKeret_ - munka : 0;
+      const Orzes e = OrzesDonto(egesz, valasz, d, keret, egeszZ);
+      const Orzes ej = mind ? e : OrzesDonto(jo, jok, d, keret, joZ);
+      munka += egesz.Munka() + jo.Munka() - elotte;
+      if (e == Orzes::kNemDontott || ej == Orzes::kNemDontott) {
         Eldontetlen(t, Uz::kErtOrzesKeret, {std::to_string(orzesKeret_)});
         return t;
       }
-      if (e.orzes == Orzes::kElveszett && !elveszettJelezve) {
+      if (e == Orzes::kElveszett && !elveszettJelezve) {
         elveszettJelezve = true;
         M(t, "FELBONTAS_NEM_ORZO", Uz::kErtFelbontasNemOrzo, {FdSz(d)});
       }
-      megorzott += ej.orzes == Orzes::kMegorzott ? 1 : 0;
+      megorzott += ej == Orzes::kMegorzott ? 1 : 0;
     }
     const double orzes = of_.fuggosegek.empty()
                              ? 1.0

@@ -134,6 +134,7 @@ Oszlophalmaz Lezaro::Lezaras(std::span<const std::uint32_t> x) const {
     }
   };
   const auto Alkalmaz = [&](std::uint32_t g) {
+    if (g == kihagy_) return;
     for (std::size_t k = jobbKezdet_[g]; k < jobbKezdet_[g + 1]; ++k) Felvesz(jobbOszlop_[k]);
     munka_ += jobbKezdet_[g + 1] - jobbKezdet_[g];
   };
@@ -154,6 +155,13 @@ Oszlophalmaz Lezaro::Lezaras(std::span<const std::uint32_t> x) const {
   }
   std::sort(ki.begin(), ki.end());
   munka_ += ki.size() * static_cast<std::size_t>(std::bit_width(ki.size()));  // the sort is work too
+  return ki;
+}
+
+Oszlophalmaz Lezaro::LezarasNelkule(std::span<const std::uint32_t> x, std::size_t kihagy) const {
+  kihagy_ = kihagy;
+  Oszlophalmaz ki = Lezaras(x);
+  kihagy_ = static_cast<std::size_t>(-1);
   return ki;
 }
 

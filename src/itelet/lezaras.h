@@ -67,6 +67,10 @@ class Lezaro {
   // The closure x+ of the columns `x` (any order, repeats allowed), ascending.
   Oszlophalmaz Lezaras(std::span<const std::uint32_t> x) const;
 
+  // The closure of `x` under every dependency but the `kihagy`-th (is that
+  // one implied by the others?), as Lezaras.
+  Oszlophalmaz LezarasNelkule(std::span<const std::uint32_t> x, std::size_t kihagy) const;
+
   // The closure of the columns of the bit mask `x`, by passes over the
   // dependencies until one adds nothing. Only for at most 64 columns, where it
   // beats Lezaras on the many small closures of a projection.
@@ -95,4 +99,5 @@ class Lezaro {
   mutable std::vector<std::uint32_t> oszlopJel_, fuggJel_, szamlalo_;
   mutable std::uint32_t jel_ = 0;
   mutable std::size_t munka_ = 0;
+  mutable std::size_t kihagy_ = static_cast<std::size_t>(-1);  // a dependency Lezaras leaves out
 };

@@ -80,3 +80,20 @@ TEST(Lezaras, EgyezikAzIsmeteltAlkalmazassalVeletlenFeladatokon) {
 }
 
 }  // namespace
+
+// The closure without one dependency: A->B, B->C, A->C, where the third
+// follows from the first two and the others from nothing else.
+TEST(LezarasNelkule, EgyFuggosegetKihagy) {
+  const std::vector<Fd> f = {{{0}, {1}}, {{1}, {2}}, {{0}, {2}}};
+  const Lezaro l(3, f);
+  struct Eset {
+    std::size_t kihagy;
+    Oszlophalmaz vart;
+  };
+  for (const Eset& e : {Eset{0, {0, 2}}, Eset{1, {0, 1, 2}}, Eset{2, {0, 1, 2}}}) {
+    EXPECT_EQ(l.LezarasNelkule(Oszlophalmaz{0}, e.kihagy), e.vart) << e.kihagy;
+  }
+  // Nothing is left out afterwards.
+  EXPECT_EQ(l.Lezaras(Oszlophalmaz{1}), (Oszlophalmaz{1, 2}));
+  EXPECT_EQ(l.LezarasNelkule(Oszlophalmaz{1}, 1), (Oszlophalmaz{1}));
+}

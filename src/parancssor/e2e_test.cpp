@@ -611,6 +611,38 @@ TEST_F(E2e, NyelvCsakASzavakatValtoztatja) {
   EXPECT_EQ(*jelentes, "A,B\nB,C\n\nC->B,X\n\nnem vesztesegmentes\n");
 }
 
+// Files the tool writes take their language from --nyelv alone: the locale
+// of the run changes no byte of an export.
+TEST_F(E2e, KivitelNyelveCsakAKapcsolotol) {
+  ASSERT_EQ(Futtatas({"--general", "sor", "--darab", "2"}).allapot, 0);
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+    std::vector<std::string> kornyezet;
+    bool angol;
+  };
+  const std::vector<Eset> esetek = {
+      {"no locale", {}, {}, false},
+      {"LANG=en", {}, {"LANG=en_US.UTF-8"}, false},
+      {"LC_ALL=en", {}, {"LC_ALL=en_GB.UTF-8"}, false},
+      {"--nyelv en", {"--nyelv", "en"}, {}, true},
+      {"--nyelv en, LANG=hu", {"--nyelv=en"}, {"LANG=hu_HU.UTF-8"}, true},
+  };
+  std::map<bool, std::string> xml;
+  for (const Eset& es : esetek) {
+    SCOPED_TRACE(es.nev);
+    std::vector<std::string> args = es.args;
+    args.insert(args.end(), {"--moodle", "k.xml", "sor"});
+    const Eredmeny e = Futtatas(args, Kornyezettel(es.kornyezet));
+    ASSERT_EQ(e.allapot, 0) << e.hiba;
+    const std::string k = Beolvas(Ut("k.xml"));
+    ASSERT_FALSE(k.empty());
+    if (!xml.count(es.angol)) xml[es.angol] = k;
+    EXPECT_EQ(k, xml[es.angol]);
+  }
+  EXPECT_NE(xml[false], xml[true]) << "--nyelv en words the questions in English";
+}
+
 // A task with warnings still gets exactly its report; a person at a terminal
 // also learns, on standard error, how many warnings there are and how to see
 // them. Without a terminal nothing is said.

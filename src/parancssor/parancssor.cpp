@@ -364,6 +364,10 @@ int HasznalatHiba(std::ostream& hibak, std::string_view uzenet, std::string_view
   return 2;
 }
 
+// The language of the files the tool writes: --nyelv alone, Hungarian
+// without it, so that the same arguments give the same bytes anywhere.
+Nyelv FajlNyelve(const Opciok& o) { return o.nyelv.value_or(Nyelv::kMagyar); }
+
 // The language of what goes to the console: --nyelv, else the locale's.
 Nyelv KonzolNyelve(const Opciok& o) {
   if (o.nyelv) return *o.nyelv;
@@ -397,7 +401,9 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kErtekel:
       return ValaszokErtekel(o, nyelv, konzol, hibak);
     case Mod::kMoodle:
-      return Moodle(o.utak[0], o.utak[1], nyelv, hibak);
+      // The file's words depend on the arguments alone: --nyelv, never the
+      // locale (the mode's messages follow it too).
+      return Moodle(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
     case Mod::kPrairielearn:
     case Mod::kNyomtat:
       break;

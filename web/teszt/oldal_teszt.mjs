@@ -49,7 +49,8 @@ const munkaDir = mkdtempSync(join(tmpdir(), "veszt-oldal-"));
 function CliFuttat(bajtok, nev = "feladat.txt") {
   writeFileSync(join(munkaDir, nev), bajtok);
   execFileSync(cli, [nev, "jelentes.txt"], {cwd: munkaDir});
-  const magyarazat = execFileSync(cli, [nev], {cwd: munkaDir, maxBuffer: 1 << 28}).toString("utf8");
+  // The page's default language, whatever the locale of the test run.
+  const magyarazat = execFileSync(cli, ["--nyelv=hu", nev], {cwd: munkaDir, maxBuffer: 1 << 28}).toString("utf8");
   const json = execFileSync(cli, ["--json", nev], {cwd: munkaDir, maxBuffer: 1 << 30});
   return {jelentes: readFileSync(join(munkaDir, "jelentes.txt")), magyarazat, json};
 }
