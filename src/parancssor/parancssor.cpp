@@ -57,7 +57,7 @@ std::string Hasznalat(Nyelv nyelv) {
 // The help of --help.
 std::string Sugo(Nyelv nyelv) {
   std::string ki;
-  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
+  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
                       Uz::kSugoFormatum, Uz::kSugoAllapot}) {
     if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
     MondHozza(ki, nyelv, uz);
