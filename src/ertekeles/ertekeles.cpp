@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ertekeles/sha256.h"
+#include "feladat/sha256.h"
 #include "feladat/feladat.h"
 #include "feladat/nevmutatas.h"
 #include "itelet/ellenpelda.h"
@@ -576,8 +576,11 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
   // The parts, from the components in the form.
   Oszlophalmaz jokUnio;
   for (const auto& s : jok) jokUnio = Unio(jokUnio, s);
-  const double veszteseg = jokUnio == minden_ && SemakTanuja(jok) ? 1.0 : 0.0;
-  const double forma = static_cast<double>(jok.size()) / static_cast<double>(valasz.size());
+  const bool lefed = jokUnio == minden_;
+  const double veszteseg = lefed && SemakTanuja(jok) ? 1.0 : 0.0;
+  // The share in the form counts only for components that cover the schema:
+  // a few small components alone are in any form.
+  const double forma = lefed ? static_cast<double>(jok.size()) / static_cast<double>(valasz.size()) : 0.0;
   double arany = 0;
   if (harom) {
     std::size_t megorzott = 0;
@@ -914,6 +917,6 @@ std::string FeladatValaszErtekel(std::string_view feladatBajtok, std::string_vie
   const Feladat feladat(be);
   ErtekelesBeallitas b;
   b.visszajelzes = v;
-  b.feladatHash = Sha256Hex(feladatBajtok);
+  b.feladatHash = Sha256Hexa(feladatBajtok);
   return ErtekelesJson(Ertekel(feladat, ValaszOlvas(valasz, feladat), b, "valasz"), nyelv, v);
 }

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "ertekeles/sha256.h"
+#include "feladat/sha256.h"
 #include "feladat/feladat.h"
 #include "itelet/ellenpelda.h"
 #include "itelet/fuggosegorzes.h"
@@ -116,7 +116,7 @@ Eset EsetKeszit(const std::string& szoveg, bool forditva = false) {
 Ertekeles Jegy(const Eset& e, const std::string& valasz, Visszajelzes v = Visszajelzes::kTipp) {
   ErtekelesBeallitas b;
   b.visszajelzes = v;
-  b.feladatHash = Sha256Hex(e.szoveg);
+  b.feladatHash = Sha256Hexa(e.szoveg);
   return Ertekel(*e.feladat, ValaszOlvas(valasz, *e.feladat), b, "valasz");
 }
 
@@ -490,7 +490,7 @@ TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
 
 TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
   const Eset e = EsetKeszit(kKicsi);
-  const std::string sajat = Sha256Hex(kKicsi);
+  const std::string sajat = Sha256Hexa(kKicsi);
   std::string mas = sajat;
   mas[0] = mas[0] == '0' ? '1' : '0';
   const Ertekeles jo = Jegy(e, "feladat: " + sajat + "\nvesztesegmentes: igen\n");
@@ -502,17 +502,6 @@ TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
   ASSERT_EQ(rossz.hibak.size(), 1u);
   EXPECT_EQ(rossz.hibak[0].kod, "MAS_FELADAT");
   EXPECT_EQ(rossz.hibak[0].mezo, "/feladat");
-}
-
-TEST(Ertekeles, Sha256AzIsmertUjjlenyomatokat) {
-  const std::pair<std::string, const char*> esetek[] = {
-      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-      {std::string(1000, 'a'), "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3"},
-  };
-  for (const auto& [be, vart] : esetek) EXPECT_EQ(Sha256Hex(be), vart) << be.size();
 }
 
 // How much a message reveals: the hint names what is wrong, never the key;

@@ -31,7 +31,7 @@
 #include "parancssor/opciok.h"
 #include "nyelv/nyelv.h"
 #include "ertekeles/ertekeles.h"
-#include "ertekeles/sha256.h"
+#include "feladat/sha256.h"
 #include "magyarazat/figyelmeztetes.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
@@ -301,7 +301,7 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
   Uz mikor = Uz::kMikorBeolvasas;
   std::string nev = feladatNev;
   const int allapot = Vedetten(hibak, nev, mikor, nyelv, [&] {
-    beallitas.feladatHash = Sha256Hex(feladatBajtok);
+    beallitas.feladatHash = Sha256Hexa(feladatBajtok);
     std::istringstream be(std::move(feladatBajtok));
     const Feladat feladat(be);
     std::vector<Ertekeles> ertekelesek;
