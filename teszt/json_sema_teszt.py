@@ -62,9 +62,13 @@ def Nev(j):
     return bytes.fromhex(j["bajtok"])
 
 
-def Ellenoriz(eszkoz, ellenor, ut, eset):
+def Ellenoriz(eszkoz, ellenor, ut, eset, bemenetrol=False):
+    """bemenetrol: the task is given as - on standard input."""
     bajtok = open(ut, "rb").read()
-    futas = subprocess.run([eszkoz, "--json", ut], capture_output=True)
+    if bemenetrol:
+        futas = subprocess.run([eszkoz, "--json", "-"], input=bajtok, capture_output=True)
+    else:
+        futas = subprocess.run([eszkoz, "--json", ut], capture_output=True)
     if futas.returncode != 0:
         Hiba(eset, f"status {futas.returncode}: {futas.stderr!r}")
     if futas.stderr:
@@ -96,7 +100,10 @@ def Ellenoriz(eszkoz, ellenor, ut, eset):
                 oszlopok.append(n)
     if [Nev(n) for n in adat["oszlopok"]] != oszlopok:
         Hiba(eset, "the columns are not the components' names in order of first appearance")
-    if Nev(adat["fajl"]) != os.fsencode(ut):
+    if bemenetrol:
+        if adat["fajl"] is not None or adat["bemenet"] != "standard":
+            Hiba(eset, "standard input is not told apart from a file: fajl %r, bemenet %r" % (adat["fajl"], adat["bemenet"]))
+    elif Nev(adat["fajl"]) != os.fsencode(ut) or adat["bemenet"] != "fajl":
         Hiba(eset, "the file's name does not come back byte for byte")
     return adat
 
@@ -156,6 +163,21 @@ def main():
             if nev.endswith(".txt"):
                 Ellenoriz(eszkoz, ellenor, os.path.join(k, nev), os.path.join(k, nev))
                 db += 1
+    # A file named as standard input is told: the same task from standard
+    # input and from a file named "standard bemenet".
+    if konyvtarak:
+        pelda = os.path.join(konyvtarak[0], sorted(n for n in os.listdir(konyvtarak[0]) if n.endswith(".txt"))[0])
+        Ellenoriz(eszkoz, ellenor, pelda, pelda + " from standard input", bemenetrol=True)
+        eszkoz = os.path.abspath(eszkoz)
+        pelda = os.path.abspath(pelda)
+        regi = os.getcwd()
+        with tempfile.TemporaryDirectory() as d:
+            os.chdir(d)
+            with open("standard bemenet", "wb") as f:
+                f.write(open(pelda, "rb").read())
+            Ellenoriz(eszkoz, ellenor, "standard bemenet", "a file named standard bemenet")
+            os.chdir(regi)
+        db += 2
     v = random.Random(mag)
     osszefoglalo = 0
     with tempfile.TemporaryDirectory() as d:

@@ -178,50 +178,74 @@ NyilHiba NyilVizsgal(const Fuggoseg& f) {
   return NyilHiba::kNincs;
 }
 
-// The first component with the same names in the same order as each one:
-// equal lists have equal column sequences. An open-addressing table of
-// component numbers keyed by the column sequences; each slot keeps hash bits
-// beside the number, so that a probe compares rows only on a likely match.
+// The first component with the same names as each one, in any order and
+// with any repeats: a component is a set of columns. An open-addressing table
+// of component numbers keyed by the column sets (a hash that does not depend
+// on the order, over the distinct columns); each slot keeps hash bits and the
+// number of distinct columns beside the number, so that a probe compares rows
+// only on a likely match.
 class AzonosSemak {
  public:
   explicit AzonosSemak(const MotorBemenet& oszlopok) : oszlopok_(oszlopok) {
     std::size_t meret = 16;
     while (meret < 2 * oszlopok.SorDb()) meret *= 2;
-    tabla_.assign(meret, Rekesz{kUres, 0});
+    tabla_.assign(meret, Rekesz{kUres, 0, 0});
   }
 
-  // The slot where component k's search begins, for asking for it ahead.
-  const void* Kezdohely(std::size_t k) const { return &tabla_[Hash(oszlopok_.Sor(k)) & (tabla_.size() - 1)]; }
+  // The slot where component k's search begins when it holds no name twice,
+  // for asking for it ahead.
+  const void* Kezdohely(std::size_t k) const {
+    const std::span<const std::uint32_t> sor = oszlopok_.Sor(k);
+    std::uint64_t h = 0;
+    for (const std::uint32_t o : sor) h += Kever(o);
+    return &tabla_[Vegso(h, sor.size()) & (tabla_.size() - 1)];
+  }
 
   // Records component k (components in order) and returns the first earlier
-  // one equal to it, or k itself.
-  std::size_t Elso(std::size_t k) {
+  // one with the same columns, or k itself. `bennE(o)` tells whether column o
+  // is in component k; `elso(i)` whether the i-th column of k is the first
+  // of its kind in the line.
+  template <typename BennE, typename ElsoE>
+  std::size_t Elso(std::size_t k, const BennE& bennE, const ElsoE& elsoE) {
     const std::span<const std::uint32_t> sor = oszlopok_.Sor(k);
-    const std::uint64_t h = Hash(sor);
+    std::uint64_t osszeg = 0;
+    std::uint32_t db = 0;
+    for (std::size_t i = 0; i < sor.size(); ++i) {
+      if (!elsoE(i)) continue;
+      osszeg += Kever(sor[i]);
+      ++db;
+    }
+    const std::uint64_t h = Vegso(osszeg, db);
     const auto jegy = static_cast<std::uint32_t>(h >> 32);
     const std::size_t maszk = tabla_.size() - 1;
     for (std::size_t i = h & maszk;; i = (i + 1) & maszk) {
       Rekesz& r = tabla_[i];
       if (r.sor == kUres) {
-        r = Rekesz{static_cast<std::uint32_t>(k), jegy};
+        r = Rekesz{static_cast<std::uint32_t>(k), jegy, db};
         return k;
       }
-      if (r.jegy != jegy) continue;
+      if (r.jegy != jegy || r.db != db) continue;
+      // As many distinct columns, each of them in k: the same set.
       const std::span<const std::uint32_t> masik = oszlopok_.Sor(r.sor);
-      if (std::equal(sor.begin(), sor.end(), masik.begin(), masik.end())) return r.sor;
+      if (std::all_of(masik.begin(), masik.end(), bennE)) return r.sor;
     }
   }
 
  private:
-  static std::uint64_t Hash(std::span<const std::uint32_t> sor) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ sor.size();
-    for (const std::uint32_t o : sor) h = (h ^ o) * 0xff51afd7ed558ccdULL;
+  static std::uint64_t Kever(std::uint64_t o) {
+    o = (o ^ (o >> 33)) * 0xff51afd7ed558ccdULL;
+    o = (o ^ (o >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+    return o ^ (o >> 33);
+  }
+  static std::uint64_t Vegso(std::uint64_t osszeg, std::size_t db) {
+    const std::uint64_t h = Kever(osszeg ^ (0x9E3779B97F4A7C15ULL * (db + 1)));
     return h ^ (h >> 32);
   }
   static constexpr std::uint32_t kUres = 0xffffffffu;
   struct Rekesz {
     std::uint32_t sor;
     std::uint32_t jegy;  // upper hash bits
+    std::uint32_t db;    // distinct columns
   };
   const MotorBemenet& oszlopok_;
   std::vector<Rekesz> tabla_;
@@ -243,6 +267,7 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
     std::uint32_t latott = 0, jelentett = 0;
   };
   std::vector<Jelek> jelek(oszlopDb);
+  std::vector<bool> ismetelt;  // per name of the current component: a repeat of an earlier one
   AzonosSemak azonos(oszlopok);
 
   // The marks and the table are read at random: some rows ahead, their
@@ -260,13 +285,18 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
     NevFormaVizsgal({&nevek}, false, k, sor, tarsak, figyelo);
     std::vector<std::string_view> ismetlodok;
     const std::span<const std::uint32_t> oszlopai = oszlopok.Sor(k);
+    const auto jel = static_cast<std::uint32_t>(k + 1);  // rows are fewer than 2^32 - 1
+    ismetelt.clear();
     for (std::size_t i = 0; i < nevek.size(); ++i) {
       const std::uint32_t o = oszlopai[i];
-      const auto jel = static_cast<std::uint32_t>(k + 1);  // rows are fewer than 2^32 - 1
       Jelek& j = jelek[o];
       if (j.latott != jel) {
         j.latott = jel;
-      } else if (j.jelentett != jel) {
+        continue;
+      }
+      if (ismetelt.empty()) ismetelt.assign(nevek.size(), false);
+      ismetelt[i] = true;
+      if (j.jelentett != jel) {
         j.jelentett = jel;
         ismetlodok.push_back(nevek[i]);
       }
@@ -274,7 +304,9 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
     if (!ismetlodok.empty()) {
       figyelo(Figyelmeztetes{Fajta::kIsmetlodo, false, k, sor, 0, NyilHiba::kNincs, std::move(ismetlodok), {}, {}});
     }
-    const std::size_t elso = azonos.Elso(k);
+    const std::size_t elso = azonos.Elso(
+        k, [&](std::uint32_t o) { return jelek[o].latott == jel; },
+        [&](std::size_t i) { return ismetelt.empty() || !ismetelt[i]; });
     if (elso != k) figyelo(Figyelmeztetes{Fajta::kAzonos, false, k, sor, elso, NyilHiba::kNincs, {}, {}, {}});
     std::vector<std::string_view> nyilas;
     for (const std::string& n : nevek) {
@@ -286,12 +318,36 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
     }
   }
 
+  std::vector<std::uint64_t> oldalJel(oszlopDb, 0);  // per column: the last side (2k+1, 2k+2) that held it
   for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {
     const std::size_t sor = feladat.fuggosegSorok.Sor(k);
     const Fuggoseg& f = *feladat.fuggosegek[k];
     const NyilHiba nyil = NyilVizsgal(f);
     if (nyil != NyilHiba::kNincs) figyelo(Figyelmeztetes{Fajta::kNyil, true, k, sor, 0, nyil, {}, {}, {}});
     NevFormaVizsgal({&f.bal, &f.jobb}, true, k, sor, tarsak, figyelo);
+    // A name twice on one side, as in a component: columns by their marks,
+    // names in no component (which have none) by a set.
+    std::vector<std::string_view> ismetlodok;
+    const auto Ismetlodok = [&](const std::vector<std::string>& nevek, std::span<const std::uint32_t> oszl,
+                                std::uint64_t jel) {
+      std::unordered_set<std::string_view> nevtelen;
+      for (std::size_t i = 0; i < nevek.size(); ++i) {
+        bool ismetles;
+        if (oszl[i] == MotorBemenet::kNincs) {
+          ismetles = !nevtelen.insert(nevek[i]).second;
+        } else {
+          ismetles = oldalJel[oszl[i]] == jel;
+          oldalJel[oszl[i]] = jel;
+        }
+        if (ismetles) ismetlodok.push_back(nevek[i]);
+      }
+    };
+    Ismetlodok(f.bal, oszlopok.Bal(k), 2 * k + 1);
+    Ismetlodok(f.jobb, oszlopok.Jobb(k), 2 * k + 2);
+    if (!ismetlodok.empty()) {
+      figyelo(Figyelmeztetes{Fajta::kIsmetlodo, true, k, sor, 0, NyilHiba::kNincs, Kulonbozok(std::move(ismetlodok)),
+                             {}, {}});
+    }
     std::vector<std::string_view> bal, jobb;
     const auto Hianyzok = [](const std::vector<std::string>& nevek, std::span<const std::uint32_t> oszl,
                              std::vector<std::string_view>& ki) {

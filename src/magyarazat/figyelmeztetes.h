@@ -16,8 +16,8 @@ enum class FigyelmeztetesFajta : std::size_t {
   kUresNev,      // a line with an empty name
   kSzokoz,       // a line with a name that begins or ends with white space
   kLathatatlan,  // a line with a name that holds an invisible character
-  kIsmetlodo,    // a component that holds a name more than once
-  kAzonos,       // a component equal to an earlier one
+  kIsmetlodo,    // a component, or a side of a dependency, that holds a name more than once
+  kAzonos,       // a component with the same names as an earlier one, in any order
   kNyil,         // a dependency line whose arrow is missing or malformed
   kHianyzoNev,   // a dependency with a name that stands in no component
   kNyilSemaban,  // a component line that holds "->": most likely the empty line before it is missing

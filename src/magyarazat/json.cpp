@@ -458,8 +458,15 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
   ki.Ertek(kJsonFormatum);
   ki.Kulcs("dontes");
   ki.Ertek(a.tanu ? "vesztesegmentes" : "nem vesztesegmentes");
+  // Standard input has no file name that a file could share.
   ki.Kulcs("fajl");
-  ki.NevErtek(a.fajl);
+  if (a.szabvanyosBemenet) {
+    ki.Ertek(nullptr);
+  } else {
+    ki.NevErtek(a.fajl);
+  }
+  ki.Kulcs("bemenet");
+  ki.Ertek(a.szabvanyosBemenet ? "standard" : "fajl");
   ki.Kulcs("semak");
   ki.Tomb(f.semak, [&](const auto& s) { NevTomb(s->attributumok); });
   ki.Kulcs("fuggosegek");

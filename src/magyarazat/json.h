@@ -12,7 +12,7 @@
 
 // The version of the JSON form ("formatum"); it grows when a field changes
 // meaning or goes away.
-inline constexpr int kJsonFormatum = 1;
+inline constexpr int kJsonFormatum = 2;
 
 // Writes `adat` as one JSON object followed by a line feed. The whole text is
 // built in memory first: running out of memory writes nothing to `ki`.

@@ -86,7 +86,8 @@ struct Menet {
 
 struct MagyarazatAdat {
   const Feladat* feladat = nullptr;
-  std::string fajl;  // the task file's name, as given
+  std::string fajl;  // the task file's name, as given (for standard input, how people are told of it)
+  bool szabvanyosBemenet = false;  // the task came from standard input, not from a file named `fajl`
   MagyarazatKorlatok korlatok;
 
   std::optional<TulNagy> tulNagy;  // set: the summary; else the step-by-step explanation

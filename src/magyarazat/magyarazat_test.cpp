@@ -311,6 +311,41 @@ TEST(MagyarazatFigyelmeztetes, HibasNyilFelismerese) {
   }
 }
 
+TEST(MagyarazatFigyelmeztetes, AzonosSemakEsIsmetlodoNevek) {
+  // A task, and the warnings its explanation must give (or, as "!text", must
+  // not give). A component is a set: the same names in another order, or
+  // with a repeat, are the same component; a side of a dependency is a set
+  // too, so a name twice on it is pointed out as in a component.
+  struct Eset {
+    const char* feladat;
+    std::vector<std::string> vart;
+  };
+  const Eset kEsetek[] = {
+      {"A,B\nB,A\n\nA->B\n", {"feladat.txt:2: R2 (B,A): ugyanaz, mint R1."}},
+      {"A,B,C\nC,A,B\nB,C,A\n\n", {"feladat.txt:2: R2 (C,A,B): ugyanaz, mint R1.", "feladat.txt:3: R3 (B,C,A): ugyanaz, mint R1."}},
+      {"B,A,B\nA,B\n\n", {"feladat.txt:1: R1 (B,A,B): többször szereplő név: \"B\".", "feladat.txt:2: R2 (A,B): ugyanaz, mint R1."}},
+      {"A,B\nA,B,C\n\n", {"!ugyanaz, mint"}},
+      {"A,B\nA,C\nC,B\n\n", {"!ugyanaz, mint"}},
+      {"A,A\nA\n\n", {"feladat.txt:2: R2 (A): ugyanaz, mint R1."}},
+      {"A,B\nB,C\n\nA,A->B\n", {"feladat.txt:4: F1 (A,A->B): többször szereplő név: \"A\".\n    Az ismétlés nem számít: a függőség egy oldala nevek halmaza."}},
+      {"A,B\nB,C\n\nA->C,B,C\n", {"feladat.txt:4: F1 (A->C,B,C): többször szereplő név: \"C\"."}},
+      {"A,B\nB,C\n\nX,X->A\n", {"feladat.txt:4: F1 (X,X->A): többször szereplő név: \"X\"."}},
+      {"A,B\nB,C\n\nA,B->B,A\n", {"!többször szereplő"}},  // on both sides, not twice on one
+      {"A,B\nB,C\n\nA->A\n", {"!többször szereplő"}},
+  };
+  for (const Eset& e : kEsetek) {
+    SCOPED_TRACE(e.feladat);
+    const std::string magyarazat = Magyarazat(e.feladat);
+    for (const std::string& v : e.vart) {
+      if (v.starts_with("!")) {
+        EXPECT_FALSE(Tartalmaz(magyarazat, v.substr(1))) << v << "\n" << magyarazat;
+      } else {
+        EXPECT_TRUE(Tartalmaz(magyarazat, "  - " + v)) << v << "\n" << magyarazat;
+      }
+    }
+  }
+}
+
 TEST(MagyarazatFigyelmeztetes, NyilASemakKozott) {
   // The commonest slip: the empty line before the dependencies left out. The
   // dependency then reads as a component; the verdict stays what the rules
@@ -447,7 +482,7 @@ TEST(MagyarazatNagy, FigyelmeztetesekFajtankentSzamolva) {
                         "Figyelmeztetések (fajtánként):\n"
                         "  sor üres névvel: 2\n"
                         "  sor szóközzel kezdődő vagy végződő névvel: 1\n"
-                        "  séma, amelyben egy név többször szerepel: 1\n"
+                        "  séma vagy függőségoldal, amelyben egy név többször szerepel: 1\n"
                         "  séma, amely egy korábbival azonos: 1\n"
                         "  függőség hiányzó vagy hibás nyíllal, vagy azonos oldalakkal: 2\n"
                         "  függőség olyan névvel, amely egyik sémában sincs: 3\n"

@@ -124,7 +124,8 @@ std::string FigyelmeztetesSzoveg(const MagyarazatAdat& a, const Figyelmeztetes& 
       return s;
     }
     case Fajta::kIsmetlodo:
-      return Fuz(hely, Mond(ny, Uz::kFigyIsmetlodo, {IdezettLista(w.nevek)}));
+      return Fuz(hely, Mond(ny, w.fuggosegben ? Uz::kFigyIsmetlodoFuggosegben : Uz::kFigyIsmetlodo,
+                            {IdezettLista(w.nevek)}));
     case Fajta::kAzonos:
       return Fuz(hely, Mond(ny, Uz::kFigyAzonos, {SorNev(w.korabbi)}));
     case Fajta::kNyil:

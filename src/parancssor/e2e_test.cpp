@@ -787,9 +787,9 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
 
       // The JSON form: the explanation's data on standard output, never a report.
       {"--json prints the explanation as JSON", {{"t.txt", t}}, {"--json", "t.txt"}, {}, 0, "",
-       "...{\"formatum\":1,\"dontes\":\"vesztesegmentes\",\"fajl\":\"t.txt\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
+       "...{\"formatum\":2,\"dontes\":\"vesztesegmentes\",\"fajl\":\"t.txt\",\"bemenet\":\"fajl\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
       {"--json after the path, from standard input", {}, {"-", "--json"}, Csobol(t), 0, "",
-       "...\"fajl\":\"standard bemenet\",", {}},
+       "...\"fajl\":null,\"bemenet\":\"standard\",", {}},
       {"--json with a report path is a usage error, nothing written", {{"t.txt", t}}, {"--json", "t.txt", "r.txt"}, {},
        2, ("vesztesegmentes: a --json csak magyarázatot ír, jelentést nem: r.txt\n") + kHasznalatMinta, {}, {}},
       {"--json on a missing task is one line", {}, {"--json", "nincs.txt"}, {}, 1,

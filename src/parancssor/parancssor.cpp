@@ -234,7 +234,8 @@ int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& kon
     if (!feladat) return 1;
     mikor = Uz::kMikorMagyarazat;
     errno = 0;
-    const MagyarazatAdat adat = MagyarazatKeszit(*feladat, feladatUt.nev);
+    MagyarazatAdat adat = MagyarazatKeszit(*feladat, feladatUt.nev);
+    adat.szabvanyosBemenet = feladatUt.bemenet;
     if (json) {
       MagyarazatJsonIr(adat, konzol);
     } else {
