@@ -229,6 +229,21 @@ const std::vector<Mutacio>& Mutaciok() {
          const auto fel = static_cast<Normalforma>(static_cast<int>(*e.vizsgalatok[*i].forma) + 1);
          return "nf R" + std::to_string(*i + 1) + ": " + NormalformaNev(fel);
        }},
+      {"serto egy BCNF semaban", Tetel::kNormalformak, "NF_SERTO_ROSSZ",
+       [](const Eset& e) -> std::optional<std::string> {
+         for (std::size_t i = 0; i < e.vizsgalatok.size(); ++i) {
+           if (e.vizsgalatok[i].forma != Normalforma::kBCNF || e.of.semak[i].empty()) continue;
+           const Oszlophalmaz a{e.of.semak[i][0]};
+           return "nf R" + std::to_string(i + 1) + ": BCNF, serto: " + e.FdSz(Fd{a, a});
+         }
+         return std::nullopt;
+       }},
+      {"fuggoseget veszto 3NF felbontas", Tetel::kFelbontas3nf, "FELBONTAS_NEM_ORZO",
+       [](const Eset& e) -> std::optional<std::string> {
+         const BcnfFelbontas b = BcnfFelbontasKeszit(e.of);
+         if (b.elveszett.empty() || !b.nemDontott.empty()) return std::nullopt;
+         return "3nf: " + e.Halmazok(b.semak);
+       }},
       {"megforditott orzes", Tetel::kFuggosegorzo, "ORZES_ROSSZ",
        [](const Eset& e) { return std::string("fuggosegorzo: ") + (e.elveszett.empty() ? "nem" : "igen"); }},
       {"hianyos lezaras", Tetel::kLezarasok, "LEZARAS_HIANYOS",
@@ -305,16 +320,19 @@ TEST(Ertekeles, EgyElultetettHibaCsakASajatTetelenekPontjaibaKerul) {
     for (const Mutacio& m : Mutaciok()) {
       const auto uj = m.sor(e);
       if (!uj) continue;
-      // The item's first line is replaced; its other lines stay.
+      // The item's line is replaced (for a component's normal form, the
+      // line of that component); its other lines stay.
+      const std::string elotag = uj->substr(0, uj->find(':') + 1);
+      const auto Cserelendo = [&](Tetel t, const std::string& s) {
+        return t == m.tetel && (m.tetel != Tetel::kNormalformak || s.starts_with(elotag));
+      };
       std::string valasz;
       bool csere = false;
       for (const auto& [t, s] : e.sorok) {
-        if (t == m.tetel && !csere) {
+        if (Cserelendo(t, s) && !csere) {
           valasz += *uj + "\n";
           csere = true;
-        } else if (t == m.tetel && m.tetel == Tetel::kNormalformak) {
-          valasz += s + "\n";
-        } else if (t != m.tetel) {
+        } else if (!Cserelendo(t, s) && (t != m.tetel || m.tetel == Tetel::kNormalformak)) {
           valasz += s + "\n";
         }
       }
@@ -327,6 +345,7 @@ TEST(Ertekeles, EgyElultetettHibaCsakASajatTetelenekPontjaibaKerul) {
       ++alkalmazva[m.nev];
       EXPECT_LT(t->pont, t->max) << eset << Leiras(j);
       EXPECT_TRUE(KodjaE(*t, m.kod)) << eset << Leiras(j);
+      EXPECT_FALSE(KodjaE(*t, "NF_HIANYZO_SEMA")) << eset << Leiras(j);
       MindenTobbiHelyes(j, m.tetel, eset);
     }
   }

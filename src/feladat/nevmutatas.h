@@ -26,6 +26,17 @@ std::string NevMutatva(std::string_view nev);
 // True when the shown form of `nev` differs from its bytes.
 bool MutatasValtoztatE(std::string_view nev);
 
-// The screen columns of the shown form of `nev` (one per code point), counted
-// without building it.
+// The screen columns of a code point on a terminal: 0 for a combining mark
+// (it joins the character before it), 2 for a wide or fullwidth East Asian
+// character (CJK ideographs, kana, Hangul syllables, fullwidth forms, most
+// emoji), 1 for the rest. A small table of the common ranges.
+int KodpontSzelesseg(char32_t kod);
+
+// The screen columns of a text of valid UTF-8 (a shown form, or the tool's
+// own words): KodpontSzelesseg of each code point; a byte outside valid
+// UTF-8 counts one.
+std::size_t SzovegSzelesseg(std::string_view szoveg);
+
+// The screen columns of the shown form of `nev`, SzovegSzelesseg(NevMutatva(
+// nev)), counted without building it.
 std::size_t MutatottSzelesseg(std::string_view nev);

@@ -8,13 +8,6 @@ namespace {
 
 using namespace std::string_literals;
 
-// Code points of the shown form: what a terminal gives one column each.
-std::size_t KodpontDb(const std::string& s) {
-  std::size_t n = 0;
-  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
-  return n;
-}
-
 TEST(NevMutat, MindenBajtLatszikEsSemmiNemVezerel) {
   struct Eset {
     const char* nev;
@@ -48,8 +41,49 @@ TEST(NevMutat, MindenBajtLatszikEsSemmiNemVezerel) {
   for (const Eset& e : esetek) {
     EXPECT_EQ(NevMutatva(e.be), e.ki) << e.nev;
     EXPECT_EQ(MutatasValtoztatE(e.be), e.be != e.ki) << e.nev;
-    EXPECT_EQ(MutatottSzelesseg(e.be), KodpontDb(e.ki)) << e.nev;
+    EXPECT_EQ(MutatottSzelesseg(e.be), SzovegSzelesseg(e.ki)) << e.nev;
   }
+}
+
+TEST(NevMutat, KepernyoSzelesseg) {
+  // Code points at the edges of the table's ranges, and names mixing them:
+  // what a terminal gives them.
+  struct Eset {
+    const char* nev;
+    std::string szoveg;
+    std::size_t oszlop;
+  };
+  const Eset esetek[] = {
+      {"ASCII", "AB_1", 4},
+      {"accented letter, one code point", "\u00e9", 1},
+      {"e and a combining acute accent", "e\u0301", 1},
+      {"two combining marks on one letter", "a\u0300\u0323", 1},
+      {"last of the combining diacritics, and the next code point", "a\u036f\u0370", 2},
+      {"Hebrew point", "\u05d0\u05b8", 1},
+      {"Devanagari virama", "\u0915\u094d", 1},
+      {"variation selector", "\u2764\ufe0f", 1},
+      {"CJK ideographs", "\u6f22\u5b57", 4},
+      {"first and last of the unified ideographs", "\u4e00\u9fff", 4},
+      {"Hangul syllable, and the conjoining vowel that is a mark", "\uac00\u1161", 2},
+      {"hiragana with a combining voiced mark", "\u304b\u3099", 2},
+      {"fullwidth Latin letter", "\uff21", 2},
+      {"halfwidth katakana", "\uff76", 1},
+      {"emoji", "\U0001F600", 2},
+      {"ideograph of plane 2", "\U00020000", 2},
+      {"Latin, mark and ideograph together", "x\u0301\u6f22y", 4},
+      {"a byte outside UTF-8 counts one", "a\xff", 2},
+  };
+  for (const Eset& e : esetek) {
+    EXPECT_EQ(SzovegSzelesseg(e.szoveg), e.oszlop) << e.nev;
+    // A name that needs no escape is as wide as itself shown.
+    if (!MutatasValtoztatE(e.szoveg)) {
+      EXPECT_EQ(MutatottSzelesseg(e.szoveg), e.oszlop) << e.nev;
+    }
+  }
+  EXPECT_EQ(KodpontSzelesseg(0x0300), 0);
+  EXPECT_EQ(KodpontSzelesseg(0x02FF), 1);
+  EXPECT_EQ(KodpontSzelesseg(0x303E), 2);
+  EXPECT_EQ(KodpontSzelesseg(0x303F), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // summary of large tasks and the limits between the two.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "feladat/feladat.h"
+#include "feladat/nevmutatas.h"
 #include "magyarazat/json.h"
 #include "magyarazat/magyarazat.h"
 #include "magyarazat/szoveg.h"
@@ -343,6 +345,45 @@ TEST(MagyarazatFigyelmeztetes, AzonosSemakEsIsmetlodoNevek) {
         EXPECT_TRUE(Tartalmaz(magyarazat, "  - " + v)) << v << "\n" << magyarazat;
       }
     }
+  }
+}
+
+TEST(MagyarazatNevek, TablazatOszlopaiEgyvonalbanSzelesEsKapcsolodoJelekkel) {
+  // Names with combining marks (no column of their own) and wide East Asian
+  // characters (two columns): in the initial tableau every cell of a column
+  // starts at the same screen column as its heading.
+  const std::string kNevek[] = {"e\u0301", "\u6f22\u5b57", "B", "\uff21\u0308", "\u304b\u3099x"};
+  const std::string feladat = kNevek[0] + "," + kNevek[1] + "\n" + kNevek[1] + "," + kNevek[2] + "\n" + kNevek[3] +
+                              "," + kNevek[4] + "," + kNevek[0] + "\n\n";
+  const std::string magyarazat = Magyarazat(feladat);
+  const std::vector<std::string> sorok = Sorok(magyarazat);
+  // The screen columns where the cells of a line start.
+  const auto Kezdetek = [](const std::string& sor) {
+    std::vector<std::size_t> k;
+    std::size_t oszlop = 0;
+    bool szokoz = true;
+    for (std::size_t i = 0; i < sor.size();) {
+      std::size_t hossz = 1;
+      while (i + hossz < sor.size() && (static_cast<unsigned char>(sor[i + hossz]) & 0xC0u) == 0x80u) ++hossz;
+      const std::string_view kod(sor.data() + i, hossz);
+      if (kod != " " && szokoz) k.push_back(oszlop);
+      szokoz = kod == " ";
+      oszlop += SzovegSzelesseg(kod);
+      i += hossz;
+    }
+    return k;
+  };
+  const auto cim = std::find(sorok.begin(), sorok.end(), "Kezdő táblázat");
+  ASSERT_NE(cim, sorok.end()) << magyarazat;
+  auto fejlec = std::find_if(cim, sorok.end(), [](const std::string& s) { return s.starts_with("    "); });
+  ASSERT_NE(fejlec, sorok.end()) << magyarazat;
+  const std::vector<std::size_t> vart = Kezdetek(*fejlec);
+  ASSERT_EQ(vart.size(), 5u) << *fejlec;
+  for (auto s = fejlec + 1; s != sorok.end() && s->starts_with("  R"); ++s) {
+    std::vector<std::size_t> kapott = Kezdetek(*s);
+    ASSERT_EQ(kapott.size(), 6u) << *s;
+    kapott.erase(kapott.begin());  // the row's label
+    EXPECT_EQ(kapott, vart) << *fejlec << "\n" << *s;
   }
 }
 

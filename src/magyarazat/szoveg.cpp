@@ -62,12 +62,8 @@ std::string Lista(const std::vector<std::string>& nevek) {
 
 std::string FuggosegSzoveg(const Fuggoseg& f) { return Fuz(Lista(f.bal), "->", Lista(f.jobb)); }
 
-// Screen width of a text made by NevMutat or of plain ASCII: its code points.
-std::size_t Szelesseg(std::string_view s) {
-  std::size_t n = 0;
-  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
-  return n;
-}
+// Screen width of a text made by NevMutat or of the tool's words.
+std::size_t Szelesseg(std::string_view s) { return SzovegSzelesseg(s); }
 
 // A heading underlined with `vonal` as wide as it is.
 void Cim(std::string_view cim, char vonal, std::ostream& ki) {
