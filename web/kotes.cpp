@@ -13,6 +13,12 @@
 //                    {"szoveg": {name: shown}, "bajtok": {hex: shown}} (names
 //                    in the JSON's two forms: a string, or {"bajtok": hex}),
 //                    and whether it is the summary of a task past the limits
+//   UjFeladat(kert, mag)  a new exercise: one variant with the properties of
+//                    `kert` (the JSON form of an exercise set key's "kert"
+//                    field) drawn from the seed `mag` (an integer below 2^53),
+//                    as {szoveg: the task file's text} ready for Betolt, or
+//                    {hiba: "kert"} for a request or seed that cannot be read,
+//                    or {hiba: the property missed most often} when none was found
 //   Ertekeles(bajtok, valasz, nyelv, visszajelzes)
 //                    grades the answer `valasz` (its JSON or text form) to the
 //                    task of `bajtok`, as `vesztesegmentes --ertekel --json`
@@ -21,12 +27,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "ertekeles/ertekeles.h"
 #include "feladat/feladat.h"
+#include "feladatsor/feladatsor.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 
@@ -50,6 +59,22 @@ emscripten::val Jelentes() {
   // The view into the module's memory is copied before anything can grow it.
   return emscripten::val::global("Uint8Array")
       .new_(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data())));
+}
+
+emscripten::val UjFeladat(const std::string& kertJson, double mag) {
+  emscripten::val eredmeny = emscripten::val::object();
+  const std::optional<Kert> kert = KertJsonbol(kertJson);
+  if (!kert || !(mag >= 0 && mag < 9007199254740992.0) || mag != static_cast<double>(static_cast<std::uint64_t>(mag))) {
+    eredmeny.set("hiba", std::string("kert"));
+    return eredmeny;
+  }
+  const ValtozatEredmeny e = ValtozatKeszit(*kert, static_cast<std::uint64_t>(mag));
+  if (e.valtozat) {
+    eredmeny.set("szoveg", e.valtozat->szoveg);
+  } else {
+    eredmeny.set("hiba", std::string(e.kudarc.tulajdonsag ? TulajdonsagNev(*e.kudarc.tulajdonsag) : "ismetles"));
+  }
+  return eredmeny;
 }
 
 emscripten::val Magyarazat() {
@@ -77,5 +102,6 @@ EMSCRIPTEN_BINDINGS(vesztesegmentes) {
   emscripten::function("Dontes", &Dontes);
   emscripten::function("Jelentes", &Jelentes);
   emscripten::function("Magyarazat", &Magyarazat);
+  emscripten::function("UjFeladat", &UjFeladat);
   emscripten::function("Ertekeles", &ValaszErtekel);
 }

@@ -50,6 +50,15 @@ struct Kert : Tulajdonsagok {
   NevForras nevek = NevForras::kBetuk;
 };
 
+// The request as JSON, the form of the key's "kert" field: each asked range
+// as {"tol": a, "ig": b}, "vesztesegmentes" and "fuggosegorzo" as booleans,
+// "normalforma" as "1NF" ... "BCNF", "nevek" as "betuk" or "szavak"; an
+// absent field asks nothing.
+std::string KertJson(const Kert& kert);
+// Reads that form back; nothing for anything else (an unknown field, a range
+// with tol > ig or past 1000000, a wrong type).
+std::optional<Kert> KertJsonbol(std::string_view json);
+
 // The properties a variant has, as its judgement found them. A field the
 // judgement did not decide (a budget ran out) is empty, and meets no request.
 struct Elert {

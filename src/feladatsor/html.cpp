@@ -53,6 +53,10 @@ std::string Lista(const std::vector<std::string>& nevek) {
 
 }  // namespace
 
+std::string SemaNevsor(const MagyarazatAdat& adat, std::size_t i) {
+  return Lista(adat.feladat->semak[i]->attributumok);
+}
+
 std::string FeladatHtml(const MagyarazatAdat& adat, Nyelv nyelv) {
   const Feladat& f = *adat.feladat;
   std::string ki = "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorSemak)) + "</p>\n<pre>";
@@ -60,5 +64,21 @@ std::string FeladatHtml(const MagyarazatAdat& adat, Nyelv nyelv) {
   ki += "</pre>\n<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorFuggosegek)) + "</p>\n<pre>";
   for (const auto& d : f.fuggosegek) ki += HtmlSzoveg(Lista(d->bal) + "->" + Lista(d->jobb)) + "\n";
   ki += "</pre>\n";
+  return ki;
+}
+
+bool BcnfJavaslatE(const MagyarazatAdat& a) { return a.bcnf && !a.bcnfHibas && a.bcnf->nemDontott.empty(); }
+
+std::string MegoldasHtml(const MagyarazatAdat& a, Nyelv nyelv, bool bcnf) {
+  const auto Bekezdes = [](const std::string& s) { return "<p>" + HtmlSzoveg(s) + "</p>\n"; };
+  std::string ki = Bekezdes(a.tanu ? Mond(nyelv, Uz::kSorMegoldasVesztesegmentes, {std::to_string(*a.tanu + 1)})
+                                   : Mond(nyelv, Uz::kSorMegoldasVeszteseges));
+  for (std::size_t i = 0; i < a.semaVizsgalatok.size(); ++i) {
+    if (const auto& nf = a.semaVizsgalatok[i].forma) {
+      ki += Bekezdes(Mond(nyelv, Uz::kSorMegoldasNf, {std::to_string(i + 1), NormalformaNev(*nf)}));
+    }
+  }
+  if (a.kulcsok.teljes) ki += Bekezdes(Mond(nyelv, Uz::kSorMegoldasKulcsok, {Nevsorok(a, a.kulcsok.kulcsok, " | ")}));
+  if (bcnf && BcnfJavaslatE(a)) ki += Bekezdes(Mond(nyelv, Uz::kSorBcnfKulcs, {Nevsorok(a, a.bcnf->semak, " | ")}));
   return ki;
 }

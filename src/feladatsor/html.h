@@ -18,9 +18,22 @@ std::string HtmlSzoveg(std::string_view s);
 // joined by ','; not escaped.
 std::string Nevsor(const MagyarazatAdat& adat, const Oszlophalmaz& h);
 
+// Component `i` of `adat`'s task as its line writes it (shown forms, ',').
+std::string SemaNevsor(const MagyarazatAdat& adat, std::size_t i);
+
 // Sets of columns as Nevsor gives them, joined by `elvalaszto`.
 std::string Nevsorok(const MagyarazatAdat& adat, const std::vector<Oszlophalmaz>& hk, std::string_view elvalaszto);
 
 // The task of `adat` as HTML: a heading line and a <pre> for its components,
 // the same for its dependencies, in the task's own notation.
 std::string FeladatHtml(const MagyarazatAdat& adat, Nyelv nyelv);
+
+// True when `adat` holds a checked BCNF decomposition with every component
+// decided: one a key may offer.
+bool BcnfJavaslatE(const MagyarazatAdat& adat);
+
+// The solution of the exercise's questions as HTML paragraphs: the verdict
+// with the all-a row, each component's highest normal form (those decided),
+// the whole schema's candidate keys (when all were found) and, with `bcnf`,
+// the tool's BCNF decomposition (when BcnfJavaslatE).
+std::string MegoldasHtml(const MagyarazatAdat& adat, Nyelv nyelv, bool bcnf);

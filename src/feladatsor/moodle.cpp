@@ -124,18 +124,13 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
     const std::string igen = Mond(nyelv, Uz::kIgen), nem = Mond(nyelv, Uz::kNem);
     szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorVesztesegmentesKerdes, {"\x01"})) + "</p>\n";
     szoveg.replace(szoveg.find('\x01'), 1, Legordulo(kVesztesegmentesSuly, {igen, nem}, a.tanu ? igen : nem, nyelv));
-    std::string megoldas = "<p>" +
-                           HtmlSzoveg(a.tanu ? Mond(nyelv, Uz::kSorMegoldasVesztesegmentes, {std::to_string(*a.tanu + 1)})
-                                             : Mond(nyelv, Uz::kSorMegoldasVeszteseges)) +
-                           "</p>\n";
     for (std::size_t i = 0; i < a.semaVizsgalatok.size(); ++i) {
       const std::optional<Normalforma>& nf = a.semaVizsgalatok[i].forma;
       if (!nf) continue;  // not decided within the limits: not asked
       const std::string sorszam = std::to_string(i + 1);
-      szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorNfKerdes, {sorszam, Nevsor(a, a.oszlopok.semak[i]), "\x01"})) +
+      szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorNfKerdes, {sorszam, SemaNevsor(a, i), "\x01"})) +
                 "</p>\n";
       szoveg.replace(szoveg.find('\x01'), 1, Legordulo(kNfSuly, formak, NormalformaNev(*nf), nyelv));
-      megoldas += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorMegoldasNf, {sorszam, NormalformaNev(*nf)})) + "</p>\n";
     }
     if (a.kulcsok.teljes) {
       const std::vector<Oszlophalmaz>& kulcsok = a.kulcsok.kulcsok;
@@ -180,16 +175,15 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
                 [](const Valasztas& p, const Valasztas& q) { return p.szoveg < q.szoveg; });
       szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorKulcsKerdes, {teljes, "\x01"})) + "</p>\n";
       szoveg.replace(szoveg.find('\x01'), 1, Ures(kKulcsSuly, "MULTIRESPONSE", valasztasok));
-      megoldas += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorMegoldasKulcsok, {Nevsorok(a, kulcsok, " | ")})) + "</p>\n";
     }
     x += "  <question type=\"cloze\">\n    <name><text>" + XmlSzoveg(Mond(nyelv, Uz::kSorValtozat, {szam})) +
          "</text></name>\n    <questiontext format=\"html\"><text>" + CData(szoveg) +
-         "</text></questiontext>\n    <generalfeedback format=\"html\"><text>" + CData(megoldas) +
+         "</text></questiontext>\n    <generalfeedback format=\"html\"><text>" + CData(MegoldasHtml(a, nyelv, false)) +
          "</text></generalfeedback>\n    <penalty>0.3333333</penalty>\n    <hidden>0</hidden>\n    <idnumber>" +
          XmlSzoveg(a.fajl) + "</idnumber>\n  </question>\n";
 
     // The essay: a BCNF decomposition, when the tool has a checked one.
-    if (!a.bcnf || a.bcnfHibas || !a.bcnf->nemDontott.empty()) continue;
+    if (!BcnfJavaslatE(a)) continue;
     const std::string kulcs = Nevsorok(a, a.bcnf->semak, " | ");
     const std::string parancs = "vesztesegmentes --ertekel " + a.fajl + " valasz.txt";
     const std::string kerdes = feladat + "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfKerdes, {teljes})) + "</p>\n";

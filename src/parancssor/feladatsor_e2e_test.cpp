@@ -152,6 +152,16 @@ TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
   EXPECT_EQ(jo.hiba, "");
   EXPECT_TRUE(Munka().at("jo.xml").starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
 
+  for (const bool csakFeladatok : {false, true}) {
+    std::vector<std::string> args = {"--nyomtat", "lap.html", "sor"};
+    if (csakFeladatok) args.push_back("--csak-feladatok");
+    const e2e::Eredmeny r = Futtat(args);
+    ASSERT_EQ(r.allapot, 0) << r.hiba;
+    const std::string lap = Munka().at("lap.html");
+    EXPECT_TRUE(lap.starts_with("<!DOCTYPE html>\n")) << csakFeladatok;
+    EXPECT_EQ(lap.find("<h1>Megoldások</h1>") != std::string::npos, !csakFeladatok) << csakFeladatok;
+  }
+
   struct Eset {
     const char* nev;
     std::function<void()> elront;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 
@@ -19,6 +20,8 @@
 #include "feladat/nevmutatas.h"
 #include "feladat/sha256.h"
 #include "feladatsor/moodle.h"
+#include "feladatsor/nyomtat.h"
+#include "feladatsor/prairielearn.h"
 #include "parancssor/kimenet.h"
 #include "parancssor/parancssor.h"
 
@@ -102,7 +105,20 @@ int KonyvtarbaIr(const std::string& ut, const std::vector<SorFajl>& fajlok) {
     dfd = ::open(ideiglenes.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) hibakod = errno;
   }
+  std::vector<std::string> konyvtarak;  // made inside, in order
   for (std::size_t i = 0; hibakod == 0 && i < fajlok.size(); ++i) {
+    // A name with '/' lies in subdirectories, made as they are first needed.
+    for (std::size_t p = fajlok[i].nev.find('/'); hibakod == 0 && p != std::string::npos;
+         p = fajlok[i].nev.find('/', p + 1)) {
+      const std::string al = fajlok[i].nev.substr(0, p);
+      if (std::find(konyvtarak.begin(), konyvtarak.end(), al) != konyvtarak.end()) continue;
+      if (::mkdirat(dfd, al.c_str(), 0777) != 0) {
+        hibakod = errno;
+      } else {
+        konyvtarak.push_back(al);
+      }
+    }
+    if (hibakod != 0) break;
     const int fd = ::openat(dfd, fajlok[i].nev.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
       hibakod = errno;
@@ -126,8 +142,11 @@ int KonyvtarbaIr(const std::string& ut, const std::vector<SorFajl>& fajlok) {
       ::fsync(sfd);
       ::close(sfd);
     }
-  } else if (dfd >= 0 || !irtak.empty()) {
+  } else if (dfd >= 0) {
     for (const std::string& n : irtak) ::unlinkat(dfd, n.c_str(), 0);
+    for (auto k = konyvtarak.rbegin(); k != konyvtarak.rend(); ++k) ::unlinkat(dfd, k->c_str(), AT_REMOVEDIR);
+    ::rmdir(ideiglenes.c_str());
+  } else if (!ideiglenes.ends_with("XXXXXX")) {
     ::rmdir(ideiglenes.c_str());
   }
   if (dfd >= 0) ::close(dfd);
@@ -265,4 +284,30 @@ int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, st
     return 1;
   }
   return FajlbaIr(fajl, *e.xml, nyelv, hibak);
+}
+
+int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok, Nyelv nyelv, std::ostream& hibak) {
+  const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
+  if (!valtozatok) return 1;
+  return FajlbaIr(fajl, NyomtatHtml(*valtozatok, AlapNev(konyvtar), !csakFeladatok, nyelv), nyelv, hibak);
+}
+
+int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak) {
+  const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
+  if (!valtozatok) return 1;
+  int hibakod = 0;
+  const std::optional<std::string> index = FajlOlvas(konyvtar + "/index.json", hibakod);
+  if (!index) {
+    Hiba(hibak, konyvtar + "/index.json", Ok(hibakod, nyelv));
+    return 1;
+  }
+  hibakod = KonyvtarbaIr(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv));
+  if (hibakod != 0) {
+    Hiba(hibak, cel,
+         hibakod == ENOTEMPTY ? Mond(nyelv, Uz::kSorNemUres)
+         : hibakod == ENOTDIR ? Mond(nyelv, Uz::kSorNemKonyvtar)
+                              : Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod, nyelv)}));
+    return 1;
+  }
+  return 0;
 }

@@ -12,7 +12,8 @@
 #include "feladatsor/feladatsor.h"
 #include "nyelv/nyelv.h"
 
-// Writes `fajlok` into the directory `ut`, which must not exist or be empty:
+// Writes `fajlok` into the directory `ut`, which must not exist or be empty
+// (a name with '/' in subdirectories of it):
 // into a new directory beside it (.vesztesegmentes-XXXXXX), each file synced,
 // then renamed into place. The signals that end the process are held back
 // meanwhile, so they find the set complete or not begun. Returns 0, or the
@@ -35,3 +36,12 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
 // vesztesegmentes --moodle FAJL KONYVTAR: the set as a Moodle XML file, written
 // as the report is (whole or not at all). Returns the exit status (0 or 1).
 int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
+
+// vesztesegmentes --nyomtat FAJL KONYVTAR: the set as one printable HTML file,
+// with the solutions unless `csakFeladatok`. Returns the exit status (0 or 1).
+int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok, Nyelv nyelv, std::ostream& hibak);
+
+// vesztesegmentes --prairielearn CEL KONYVTAR: the set as a PrairieLearn
+// question folder CEL, which must not exist or be empty; written as --general
+// writes a set. Returns the exit status (0 or 1).
+int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);

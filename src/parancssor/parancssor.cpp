@@ -402,12 +402,13 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kErtekel:
       return ValaszokErtekel(o, nyelv, konzol, hibak);
     case Mod::kMoodle:
-      // The file's words depend on the arguments alone: --nyelv, never the
-      // locale (the mode's messages follow it too).
+      // The files' words depend on the arguments alone: --nyelv, never the
+      // locale (the modes' messages follow it too).
       return Moodle(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
-    case Mod::kPrairielearn:
     case Mod::kNyomtat:
-      break;
+      return Nyomtat(o.utak[0], o.utak[1], o.csakFeladatok, FajlNyelve(o), hibak);
+    case Mod::kPrairielearn:
+      return Prairielearn(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
   }
   return HasznalatHiba(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {}, nyelv);
 }

@@ -1,0 +1,223 @@
+#include "feladatsor/prairielearn.h"
+
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "feladat/feladat.h"
+#include "feladat/sha256.h"
+#include "feladatsor/html.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kServerPy =
+#include "feladatsor/prairielearn_server.inc"
+    ;
+constexpr std::string_view kEntrypoint =
+#include "feladatsor/prairielearn_ertekel.inc"
+    ;
+constexpr std::string_view kDockerfile =
+#include "feladatsor/prairielearn_dockerfile.inc"
+    ;
+
+constexpr std::uint32_t Forgat(std::uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
+
+Json Nevek(const std::vector<std::string>& nevek) {
+  Json j = Json::array();
+  for (const std::string& n : nevek) j.push_back(n);
+  return j;
+}
+
+Json Halmazok(const MagyarazatAdat& a, const std::vector<Oszlophalmaz>& hk) {
+  Json j = Json::array();
+  const std::vector<std::string>& nevek = a.feladat->teljesSema->attributumok;
+  for (const Oszlophalmaz& h : hk) {
+    Json s = Json::array();
+    for (std::uint32_t c : h) s.push_back(nevek[c]);
+    j.push_back(std::move(s));
+  }
+  return j;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 20> Sha1(std::string_view bajtok) {
+  std::uint32_t h[5] = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
+  std::string m(bajtok);
+  const std::uint64_t bitek = static_cast<std::uint64_t>(m.size()) * 8;
+  m += static_cast<char>(0x80);
+  while (m.size() % 64 != 56) m += '\0';
+  for (int k = 7; k >= 0; --k) m += static_cast<char>(bitek >> (8 * k));
+  for (std::size_t b = 0; b < m.size(); b += 64) {
+    std::uint32_t w[80];
+    for (int t = 0; t < 16; ++t) {
+      w[t] = 0;
+      for (int j = 0; j < 4; ++j) w[t] = (w[t] << 8) | static_cast<std::uint8_t>(m[b + 4 * t + j]);
+    }
+    for (int t = 16; t < 80; ++t) w[t] = Forgat(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
+    std::uint32_t a = h[0], bb = h[1], c = h[2], d = h[3], e = h[4];
+    for (int t = 0; t < 80; ++t) {
+      std::uint32_t f, k;
+      if (t < 20) {
+        f = (bb & c) | (~bb & d);
+        k = 0x5A827999;
+      } else if (t < 40) {
+        f = bb ^ c ^ d;
+        k = 0x6ED9EBA1;
+      } else if (t < 60) {
+        f = (bb & c) | (bb & d) | (c & d);
+        k = 0x8F1BBCDC;
+      } else {
+        f = bb ^ c ^ d;
+        k = 0xCA62C1D6;
+      }
+      const std::uint32_t tmp = Forgat(a, 5) + f + e + k + w[t];
+      e = d;
+      d = c;
+      c = Forgat(bb, 30);
+      bb = a;
+      a = tmp;
+    }
+    h[0] += a;
+    h[1] += bb;
+    h[2] += c;
+    h[3] += d;
+    h[4] += e;
+  }
+  std::array<std::uint8_t, 20> ki{};
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 4; ++j) ki[4 * i + j] = static_cast<std::uint8_t>(h[i] >> (24 - 8 * j));
+  }
+  return ki;
+}
+
+std::string Uuid5Url(std::string_view nev) {
+  // The URL namespace, 6ba7b811-9dad-11d1-80b4-00c04fd430c8, as bytes.
+  std::string be = {'\x6b', '\xa7', '\xb8', '\x11', '\x9d', '\xad', '\x11', '\xd1',
+                    '\x80', '\xb4', '\x00', '\xc0', '\x4f', '\xd4', '\x30', '\xc8'};
+  be.append(nev);
+  std::array<std::uint8_t, 20> h = Sha1(be);
+  h[6] = static_cast<std::uint8_t>((h[6] & 0x0f) | 0x50);
+  h[8] = static_cast<std::uint8_t>((h[8] & 0x3f) | 0x80);
+  static constexpr char kJegy[] = "0123456789abcdef";
+  std::string ki;
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) ki += '-';
+    ki += kJegy[h[i] >> 4];
+    ki += kJegy[h[i] & 15];
+  }
+  return ki;
+}
+
+std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok, std::string_view cim,
+                                        std::string_view indexHash, Nyelv nyelv) {
+  std::vector<SorFajl> ki;
+  // The tags: the properties every variant of the bank shares.
+  Json cimkek = Json::array({"vesztesegmentes"});
+  if (!valtozatok.empty()) {
+    const Elert& e0 = valtozatok[0].elert;
+    bool veszt = true, orzo = true, nf = true;
+    for (const Valtozat& v : valtozatok) {
+      veszt = veszt && v.elert.vesztesegmentes == e0.vesztesegmentes;
+      orzo = orzo && v.elert.fuggosegorzo == e0.fuggosegorzo;
+      nf = nf && v.elert.normalforma == e0.normalforma;
+    }
+    if (veszt) cimkek.push_back(e0.vesztesegmentes ? "vesztesegmentes-igen" : "vesztesegmentes-nem");
+    if (orzo && e0.fuggosegorzo) cimkek.push_back(*e0.fuggosegorzo ? "fuggosegorzo-igen" : "fuggosegorzo-nem");
+    if (nf && e0.normalforma) cimkek.push_back(std::string("normalforma-") + NormalformaNev(*e0.normalforma));
+  }
+  const Json info = Json{{"uuid", Uuid5Url("vesztesegmentes:" + std::string(indexHash))},
+                         {"type", "v3"},
+                         {"title", Mond(nyelv, Uz::kSorCim, {cim})},
+                         {"topic", Mond(nyelv, Uz::kSorPlTema)},
+                         {"tags", cimkek},
+                         {"gradingMethod", "External"},
+                         {"partialCredit", true},
+                         {"externalGradingOptions",
+                          Json{{"enabled", true},
+                               {"image", "vesztesegmentes-ertekelo"},
+                               {"entrypoint", "/grade/tests/ertekel.py"},
+                               {"timeout", 30}}}};
+  ki.push_back({"info.json", info.dump(2) + "\n"});
+
+  // The bank: each task's text and the facts of its key that the question
+  // asks, names as strings.
+  Json bank = Json::array();
+  for (const Valtozat& v : valtozatok) {
+    const MagyarazatAdat& a = v.adat;
+    Json semak = Json::array(), fuggosegek = Json::array(), formak = Json::array();
+    for (const auto& s : a.feladat->semak) semak.push_back(Nevek(s->attributumok));
+    for (std::size_t i = 0; i < a.feladat->fuggosegek.size(); ++i) {
+      std::ostringstream d;
+      d << *a.feladat->fuggosegek[i];
+      fuggosegek.push_back(d.str());
+    }
+    for (const SemaVizsgalat& s : a.semaVizsgalatok) {
+      formak.push_back(s.forma ? Json(NormalformaNev(*s.forma)) : Json(nullptr));
+    }
+    bank.push_back(Json{{"fajl", a.fajl},
+                        {"sha256", Sha256Hexa(v.szoveg)},
+                        {"semak", semak},
+                        {"fuggosegek", fuggosegek},
+                        {"vesztesegmentes", a.tanu.has_value()},
+                        {"normalformak", formak},
+                        {"kulcsok", a.kulcsok.teljes ? Halmazok(a, a.kulcsok.kulcsok) : Json(nullptr)},
+                        {"bcnf", BcnfJavaslatE(a) ? Halmazok(a, a.bcnf->semak) : Json(nullptr)}});
+    ki.push_back({"tests/feladatok/" + a.fajl, v.szoveg});
+  }
+  ki.push_back({"bank.json", Json{{"formatum", 1}, {"valtozatok", bank}}.dump() + "\n"});
+
+  const std::string igen = Mond(nyelv, Uz::kIgen), nem = Mond(nyelv, Uz::kNem);
+  std::string html = "<pl-question-panel>\n<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorSemak)) +
+                     "</p>\n<pre>{{params.semak}}</pre>\n<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorFuggosegek)) +
+                     "</p>\n<pre>{{params.fuggosegek}}</pre>\n</pl-question-panel>\n";
+  // A question whose values are mustache tags, put in after the escaping;
+  // "\x01" marks the blank, which the element after it fills.
+  const auto Kerdes = [&](Uz uz, std::initializer_list<std::string_view> e) {
+    std::vector<std::string> jelek;
+    std::vector<std::string> ertekek;
+    for (std::string_view x : e) {
+      jelek.emplace_back(1, static_cast<char>(0x02 + jelek.size()));
+      ertekek.emplace_back(x);
+    }
+    std::string s;
+    switch (jelek.size()) {
+      case 1: s = HtmlSzoveg(Mond(nyelv, uz, {jelek[0]})); break;
+      case 2: s = HtmlSzoveg(Mond(nyelv, uz, {jelek[0], jelek[1]})); break;
+      default: s = HtmlSzoveg(Mond(nyelv, uz, {jelek[0], jelek[1], jelek[2]})); break;
+    }
+    for (std::size_t i = 0; i < jelek.size(); ++i) {
+      const std::size_t p = s.find(jelek[i]);
+      if (p != std::string::npos) s.replace(p, 1, ertekek[i] == "\x01" ? "" : ertekek[i]);
+    }
+    return "<p>" + s + "</p>\n";
+  };
+  html += Kerdes(Uz::kSorVesztesegmentesKerdes, {"\x01"});
+  html += "<pl-multiple-choice answers-name=\"vesztesegmentes\" display=\"dropdown\" order=\"fixed\" weight=\"2\">\n"
+          "  <pl-answer correct=\"{{params.igen}}\">" + HtmlSzoveg(igen) + "</pl-answer>\n"
+          "  <pl-answer correct=\"{{params.nem}}\">" + HtmlSzoveg(nem) + "</pl-answer>\n</pl-multiple-choice>\n";
+  html += "{{#params.komponensek}}\n" +
+          Kerdes(Uz::kSorNfKerdes, {"{{sorszam}}", "{{nevek}}", "\x01"}) +
+          "<pl-multiple-choice answers-name=\"nf{{sorszam}}\" display=\"dropdown\" order=\"fixed\">\n";
+  for (const char* f : {"1NF", "2NF", "3NF", "BCNF"}) {
+    html += std::string("  <pl-answer correct=\"{{nf") + f + "}}\">" + f + "</pl-answer>\n";
+  }
+  html += "</pl-multiple-choice>\n{{/params.komponensek}}\n";
+  html += Kerdes(Uz::kSorKulcsKerdesIras, {"{{params.teljes}}", "\x01"}) + "<p>" +
+          HtmlSzoveg(Mond(nyelv, Uz::kSorPlKulcsForma)) + "</p>\n" +
+          "<pl-string-input answers-name=\"kulcsok\" correct-answer=\"{{params.kulcsok}}\" size=\"40\" "
+          "remove-leading-trailing=\"true\" weight=\"2\"></pl-string-input>\n";
+  html += Kerdes(Uz::kSorBcnfKerdes, {"{{params.teljes}}"}) +
+          "<pl-string-input answers-name=\"bcnf\" correct-answer=\"{{params.bcnf}}\" size=\"40\" "
+          "remove-leading-trailing=\"true\" weight=\"2\"></pl-string-input>\n";
+  html += "<pl-submission-panel>\n<pl-external-grader-results></pl-external-grader-results>\n</pl-submission-panel>\n";
+  ki.push_back({"question.html", html});
+  ki.push_back({"server.py", std::string(kServerPy)});
+  ki.push_back({"tests/ertekel.py", std::string(kEntrypoint)});
+  // The grader weighs only the free items; the elements score the others.
+  ki.push_back({"tests/pontozas.json", "{\"kulcsok\": 1, \"felbontasBcnf\": 1}\n"});
+  ki.push_back({"Dockerfile", std::string(kDockerfile)});
+  return ki;
+}
