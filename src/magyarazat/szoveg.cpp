@@ -32,6 +32,11 @@ using Fajta = FigyelmeztetesFajta;
 
 // The summary's shortened component: about one line of names.
 constexpr std::size_t kMaxOsszefoglaloSor = 72;
+// Long sections of the step-by-step explanation are shown up to these limits,
+// then counted: the passes of the chase, and the dependencies whose
+// preservation test is shown step by step.
+constexpr std::size_t kMaxMenet = 30;
+constexpr std::size_t kMaxOrzesFuggoseg = 100;
 
 // A name standing on its own (a column heading, a column in a step): the
 // empty name shows as "".
@@ -468,7 +473,7 @@ void OrzesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   }
   ki << Mond(ny, Uz::kOrzesBevezetes) << '\n';
   NevMegjegyzes(a, Uz::kOrzesKihagyott, ny, ki);
-  for (std::size_t g = 0; g < a.orzes.size(); ++g) {
+  for (std::size_t g = 0; g < a.orzes.size() && g < kMaxOrzesFuggoseg; ++g) {
     const OrzesEredmeny& e = a.orzes[g];
     const bool megorzott = e.orzes == Orzes::kMegorzott;
     ki << Mond(ny, megorzott ? Uz::kOrzesMegorzott : Uz::kOrzesElveszett,
@@ -485,6 +490,24 @@ void OrzesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
       ki << Mond(ny, Uz::kOrzesTartalmazza) << '\n';
     } else {
       ki << Mond(ny, Uz::kOrzesNemErte, {OszlopLista(feladat, e.hianyzo, ny)}) << '\n';
+    }
+  }
+  if (a.orzes.size() > kMaxOrzesFuggoseg) {
+    std::size_t elveszett = 0;
+    std::optional<std::size_t> elso;
+    for (std::size_t g = kMaxOrzesFuggoseg; g < a.orzes.size(); ++g) {
+      if (a.orzes[g].orzes == Orzes::kMegorzott) continue;
+      ++elveszett;
+      if (!elso) elso = g;
+    }
+    const std::size_t tobbi = a.orzes.size() - kMaxOrzesFuggoseg;
+    if (elso) {
+      ki << Mond(ny, Uz::kOrzesTobbiElveszettel,
+                 {Szam(tobbi), Szam(tobbi - elveszett), Szam(elveszett), Szam(*elso + 1),
+                  FuggosegSzoveg(*feladat.fuggosegek[*elso])})
+         << '\n';
+    } else {
+      ki << Mond(ny, Uz::kOrzesTobbiMegorzott, {Szam(tobbi)}) << '\n';
     }
   }
   if (a.orzesElveszett == 0) {
@@ -729,7 +752,7 @@ void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
 
   Cim(Mond(ny, Uz::kUldozesCim), '=', ki);
   ki << Mond(ny, Uz::kUldozesBevezetes) << "\n\n";
-  for (std::size_t m = 0; m < a.menetek.size(); ++m) {
+  for (std::size_t m = 0; m < a.menetek.size() && m < kMaxMenet; ++m) {
     ki << Mond(ny, Uz::kMenet, {Szam(m + 1)}) << '\n';
     for (const Valtozas& v : a.menetek[m].lepesek) {
       ki << Mond(ny, Uz::kLepes,
@@ -740,6 +763,12 @@ void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     ki << Mond(ny, Uz::kMenetUtan, {Szam(m + 1)}) << '\n';
     tablazat.Ir(a.menetek[m].tabla, nullptr, ki);
     ki << '\n';
+  }
+  if (a.menetek.size() > kMaxMenet) {
+    std::size_t cserek = 0;
+    for (std::size_t m = kMaxMenet; m < a.menetek.size(); ++m) cserek += a.menetek[m].lepesek.size();
+    ki << Mond(ny, Uz::kTobbiMenet, {Szam(a.menetek.size() - kMaxMenet), Szam(cserek), Szam(kMaxMenet + 1)})
+       << "\n\n";
   }
   ki << Mond(ny, Uz::kMenetVege, {Szam(a.menetek.size() + 1)}) << "\n\n";
 
