@@ -999,7 +999,15 @@ function KulcsNormalformaRajzol(adat) {
                     ...MondElem("kOldalTeljesKulcsai", ListaElem(adat.oszlopok),
                                 Uj("span", {className: "kulcslista"}, KulcsLista(adat.kulcsok))));
   if (!adat.kulcsok.teljes) teljes.append(" " + Mond("kOldalTobbKulcs", korlatok.kulcs));
-  r.append(teljes, Uj("p", {}, Mond("kOldalSemakNormalformai")));
+  // The whole schema's own form, from the minimal cover of its dependencies.
+  const tv = adat.teljesVizsgalat;
+  const teljesForma = Uj("p", {className: "teljes-forma"}, tv.forma ? Mond("kOldalTeljesForma", tv.forma) :
+                                                              Mond("kOldalTeljesFormaNyitott", tv.nyitott.join(", ")));
+  if (tv.forma) teljesForma.dataset.forma = tv.forma;
+  const formaNevek = [...new Set(tv.megsertesek.map((m) => m.forma))];
+  const teljesSertes = formaNevek.map((fn) => Uj("p", {className: "teljes-megsertes"}, Mond("kOldalNemForma", fn),
+    ...tv.megsertesek.filter((m) => m.forma === fn).flatMap((m, i) => [...(i > 0 ? ["; "] : []), FdMutat(adat, m.fuggoseg)])));
+  r.append(teljes, teljesForma, ...teljesSertes, Uj("p", {}, Mond("kOldalSemakNormalformai")));
   const oszlopCimek = ["kOldalOszlopSema", "kOldalOszlopNormalforma", "kOldalOszlopFuggosegek", "kOldalOszlopKulcsok",
                        "kOldalOszlopSert"].map((uz) => Mond(uz));
   const tabla = Uj("table", {className: "normalformak"},

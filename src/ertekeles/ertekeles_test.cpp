@@ -90,8 +90,10 @@ Eset EsetKeszit(const std::string& szoveg, bool forditva = false) {
     const SemaVizsgalat& v = e.vizsgalatok.back();
     if (!v.forma) continue;
     std::string sor = "nf R" + std::to_string(i + 1) + ": " + NormalformaNev(*v.forma);
+    std::vector<Fd> serto;  // every dependency named against the form above
     for (const Megsertes& m : v.megsertesek)
-      if (static_cast<int>(m.forma) == static_cast<int>(*v.forma) + 1) sor += ", serto: " + e.FdSz(m.fuggoseg, forditva);
+      if (static_cast<int>(m.forma) == static_cast<int>(*v.forma) + 1) serto.push_back(m.fuggoseg);
+    if (!serto.empty()) sor += ", serto: " + e.Fdk(serto, forditva);
     s.push_back({Tetel::kNormalformak, sor});
   }
   for (const Fd& d : e.of.fuggosegek)

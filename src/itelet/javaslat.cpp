@@ -372,7 +372,7 @@ class BcnfKereso {
 
   struct Felbontas {
     std::vector<BcnfLepes> lepesek;
-    std::vector<Oszlophalmaz> semak;  // final, in the order they became so, before any is dropped
+    std::vector<Oszlophalmaz> semak;  // final, in the order the splits made them, before any is dropped
     std::vector<bool> nyitott;        // per component: not decided, not split
     bool lepesKorlat = false;
     OrzesAllas orzes;
@@ -380,6 +380,7 @@ class BcnfKereso {
 
   void Keres(const Oszlophalmaz& teljes) {
     vart_.push_back(teljes);
+    vartLepes_.push_back(0);
     Bejar();
   }
 
@@ -454,7 +455,9 @@ class BcnfKereso {
       return;
     }
     const Oszlophalmaz s = vart_.back();
+    const std::size_t sLepes = vartLepes_.back();
     vart_.pop_back();
+    vartLepes_.pop_back();
     const Jeloltek* j = nullptr;
     if (aktualis_.lepesek.size() == korlatok_.lepes) {
       aktualis_.lepesKorlat = true;
@@ -464,31 +467,53 @@ class BcnfKereso {
     if (j == nullptr || j->lepesek.empty()) {
       aktualis_.semak.push_back(s);
       aktualis_.nyitott.push_back(j == nullptr || j->nyitott);
+      lepesbol_.push_back(sLepes);
       Bejar();
       aktualis_.semak.pop_back();
       aktualis_.nyitott.pop_back();
+      lepesbol_.pop_back();
     } else {
       for (std::size_t i = 0; i < j->lepesek.size() && !megallt_; ++i) {
         const BcnfLepes& l = j->lepesek[i];
         aktualis_.lepesek.push_back(l);
         vart_.push_back(l.masodik);
         vart_.push_back(l.elso);
+        vartLepes_.insert(vartLepes_.end(), 2, aktualis_.lepesek.size());
         Bejar();
         vart_.pop_back();
         vart_.pop_back();
+        vartLepes_.resize(vartLepes_.size() - 2);
         aktualis_.lepesek.pop_back();
       }
     }
     if (j == nullptr) aktualis_.lepesKorlat = false;
     vart_.push_back(s);
+    vartLepes_.push_back(sLepes);
   }
 
-  // Compares the decomposition just completed with the best so far.
+  // Compares the decomposition just completed with the best so far. Its
+  // components are put in the order of the splits that made them (a split's
+  // first part before its second), as the steps read.
   void Ertekel() {
+    std::vector<std::size_t> sorrend(aktualis_.semak.size());
+    for (std::size_t k = 0; k < sorrend.size(); ++k) sorrend[k] = k;
+    std::stable_sort(sorrend.begin(), sorrend.end(),
+                     [&](std::size_t a, std::size_t b) { return lepesbol_[a] < lepesbol_[b]; });
+    Felbontas rendezett;
+    rendezett.lepesek = aktualis_.lepesek;
+    rendezett.lepesKorlat = aktualis_.lepesKorlat;
+    for (const std::size_t k : sorrend) {
+      rendezett.semak.push_back(aktualis_.semak[k]);
+      rendezett.nyitott.push_back(aktualis_.nyitott[k]);
+    }
+    Ertekel(rendezett);
+  }
+
+  void Ertekel(const Felbontas& aktualis) {
     std::vector<Oszlophalmaz> semak;
-    const std::vector<bool> ki = Tartalmazottak(aktualis_.semak);
+    const std::vector<bool> ki = Tartalmazottak(aktualis.semak);
     for (std::size_t k = 0; k < ki.size(); ++k) {
-      if (!ki[k]) semak.push_back(aktualis_.semak[k]);
+      if (!ki[k]) semak.push_back(aktualis.semak[k]);
     }
     // Other choices often reach the same components: each set is weighed once.
     if (++bejart_ > kBejartSzorzo * korlatok_.felbontas) {
@@ -501,7 +526,7 @@ class BcnfKereso {
     if (!legjobb_) {
       // The first one: the whole preservation budget of a check.
       std::size_t m = 0;
-      legjobb_ = aktualis_;
+      legjobb_ = aktualis;
       legjobb_->orzes = OrzesVizsgal(feladat_, lezaro_, fedes_, semak, korlatok_.orzesMunka, m);
     } else {
       if (osszevetett_ >= korlatok_.felbontas || munka_ > korlatok_.keresesMunka) {
@@ -517,7 +542,7 @@ class BcnfKereso {
         return;
       }
       if (!o.tobb) {
-        legjobb_ = aktualis_;
+        legjobb_ = aktualis;
         legjobb_->orzes = o;
       }
     }
@@ -540,6 +565,7 @@ class BcnfKereso {
   std::set<std::vector<Oszlophalmaz>> latott_;  // the component sets weighed, sorted
   std::size_t bejart_ = 0;
   std::vector<Oszlophalmaz> vart_;  // components still to examine: the last one next
+  std::vector<std::size_t> vartLepes_, lepesbol_;  // per waiting and per final component: the split that made it
   Felbontas aktualis_;
   std::optional<Felbontas> legjobb_;
   std::size_t osszevetett_ = 0, munka_ = 0, vetitesMunka_ = 0;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Maszk = std::uint32_t;
+using Maszk = std::uint64_t;
 
 // Translates between the columns of a component and bit masks over its
 // positions.
@@ -61,7 +61,7 @@ std::optional<std::vector<Fd>> Vetites(const Lezaro& lezaro, const Oszlophalmaz&
   const Maszkolo mk{sema};
   const Maszk teljes = (Maszk{1} << m) - 1;
   const std::size_t kezdet = lezaro.Munka();
-  std::vector<Maszk> lez(std::size_t{1} << m);
+  std::vector<std::uint32_t> lez(std::size_t{1} << m);
   if (lezaro.OszlopDb() <= 64) {
     // The closure of each subset as a column mask, started from the union of
     // the closures of its lowest column and of the rest: a closed set mostly,
@@ -74,15 +74,15 @@ std::optional<std::vector<Fd>> Vetites(const Lezaro& lezaro, const Oszlophalmaz&
                  : oszlop[x & (x - 1)] | (x == also ? std::uint64_t{1} << sema[static_cast<std::size_t>(std::countr_zero(x))]
                                                     : oszlop[also]);
       const std::uint64_t l = oszlop[x] = lezaro.MaszkLezaras(kezdo);
-      Maszk h = 0;
-      for (std::size_t i = 0; i < m; ++i) h |= static_cast<Maszk>(l >> sema[i] & 1u) << i;
+      std::uint32_t h = 0;
+      for (std::size_t i = 0; i < m; ++i) h |= static_cast<std::uint32_t>(l >> sema[i] & 1u) << i;
       lez[x] = h;
       if (lezaro.Munka() - kezdet > munka) return std::nullopt;
       if (x == teljes) break;
     }
   } else {
     for (Maszk x = 0;; ++x) {
-      lez[x] = mk.Maszkja(lezaro.Lezaras(mk.Oszlopai(x)));
+      lez[x] = static_cast<std::uint32_t>(mk.Maszkja(lezaro.Lezaras(mk.Oszlopai(x))));
       if (lezaro.Munka() - kezdet > munka) return std::nullopt;
       if (x == teljes) break;
     }
@@ -168,7 +168,7 @@ class PrimKereso {
 // (a ∈ x+ \ x): the one that first adds a in the passes of the closure, and
 // so on back for the columns of its left side outside x. Ascending.
 std::vector<std::size_t> Levezetes(Maszk x, std::uint32_t a, const std::vector<MaszkFd>& fd) {
-  std::vector<std::size_t> hozta(32, fd.size());
+  std::vector<std::size_t> hozta(64, fd.size());
   for (bool nott = true; nott;) {
     nott = false;
     for (std::size_t k = 0; k < fd.size(); ++k) {
@@ -197,6 +197,18 @@ std::vector<std::size_t> Levezetes(Maszk x, std::uint32_t a, const std::vector<M
   ki.erase(std::unique(ki.begin(), ki.end()), ki.end());
   return ki;
 }
+
+}  // namespace
+
+namespace {
+
+// Columns of a schema judged from a cover at most: its sets are bit masks.
+constexpr std::size_t kMaxItelOszlop = 63;
+
+// Keys, form and every violation of `sema` from the minimal cover v.fedes of
+// its dependencies (one column on each right side, all inside `sema`).
+void FedesbolItel(const Lezaro& lezaro, const Oszlophalmaz& sema, const NormalformaKorlatok& korlatok,
+                  SemaVizsgalat& v);
 
 }  // namespace
 
@@ -281,6 +293,31 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
   std::optional<std::vector<Fd>> fedes = Vetites(lezaro, sema, korlatok.munka);
   if (!fedes) return EgyKulcsosan(SemaHiany::kTulSokMunka);
   v.fedes = std::move(*fedes);
+  FedesbolItel(lezaro, sema, korlatok, v);
+  return v;
+}
+
+SemaVizsgalat TeljesSemaVizsgal(const Lezaro& lezaro, std::vector<Fd> fedes, const NormalformaKorlatok& korlatok) {
+  SemaVizsgalat v;
+  const Oszlophalmaz sema = MindenOszlopa(lezaro.OszlopDb());
+  if (sema.size() > kMaxItelOszlop) {
+    v.hiany = SemaHiany::kTulSokOszlop;
+    if (std::optional<EgyKulcsos> e = EgyKulcsosVizsgal(lezaro, sema, korlatok.munka)) {
+      v.kulcsok = KulcsLista{{std::move(e->kulcs)}, true};
+      v.forma = e->forma;
+      v.megsertesek = std::move(e->megsertesek);
+    }
+    return v;
+  }
+  v.fedes = std::move(fedes);
+  FedesbolItel(lezaro, sema, korlatok, v);
+  return v;
+}
+
+namespace {
+
+void FedesbolItel(const Lezaro& lezaro, const Oszlophalmaz& sema, const NormalformaKorlatok& korlatok,
+                  SemaVizsgalat& v) {
   const std::size_t m = sema.size();
   const Maszkolo mk{sema};
   const Maszk teljes = m == 0 ? 0 : static_cast<Maszk>((std::uint64_t{1} << m) - 1);
@@ -297,13 +334,13 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
   const auto Egy = [](std::size_t k) { return std::vector<std::size_t>{k}; };
 
   // BCNF needs no keys: a cover whose left sides are all superkeys is enough.
-  std::optional<std::size_t> bcnfIndex;
-  for (std::size_t k = 0; k < mfd.size() && !bcnfIndex; ++k) {
-    if (!SzuperkulcsE(mfd[k].bal)) bcnfIndex = k;
+  std::vector<std::size_t> bcnfSerto;
+  for (std::size_t k = 0; k < mfd.size(); ++k) {
+    if (!SzuperkulcsE(mfd[k].bal)) bcnfSerto.push_back(k);
   }
-  if (!bcnfIndex) {
+  if (bcnfSerto.empty()) {
     v.forma = Normalforma::kBCNF;
-    return v;
+    return;
   }
 
   // The prime positions: from the keys when all are listed, else each by the
@@ -336,17 +373,17 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
   v.keresesMunka = kereso.Munka();
   const auto P = [&](std::uint32_t p) { return prim[p]; };
 
-  // 3NF from the cover: a left side that is no superkey with a non-prime right side.
-  std::optional<Megsertes> harmadik;
+  // 3NF from the cover: every dependency whose left side is no superkey and
+  // whose right side is not prime; open while a right side's being prime is.
+  std::vector<Megsertes> harmadik;
   bool harmadikNyitott = false;
   const auto HarmadikKeres = [&] {
-    harmadik.reset();
+    harmadik.clear();
     harmadikNyitott = false;
-    for (std::size_t k = 0; k < mfd.size() && !harmadik; ++k) {
-      if (P(mfd[k].jobb) == Prim::kIgen || SzuperkulcsE(mfd[k].bal)) continue;
+    for (const std::size_t k : bcnfSerto) {
       if (P(mfd[k].jobb) == Prim::kNem) {
-        harmadik = Megsertes{Normalforma::k3NF, v.fedes[k], {}, false, Egy(k), true};
-      } else {
+        harmadik.push_back(Megsertes{Normalforma::k3NF, v.fedes[k], {}, false, Egy(k), true});
+      } else if (P(mfd[k].jobb) == Prim::kNemTudni) {
         harmadikNyitott = true;
       }
     }
@@ -356,9 +393,9 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
   // 2NF only matters when 3NF may fail. It needs the keys: a non-prime
   // column that depends on part of a key depends on a maximal proper part
   // K \ {a}, as closures only grow with their argument.
-  std::optional<Megsertes> masodik;
+  std::vector<Megsertes> masodik;
   bool masodikNyitott = false;
-  if (harmadik || harmadikNyitott) {
+  if (!harmadik.empty() || harmadikNyitott) {
     KulcsLista kulcsok = v.kulcsok;
     if (!kulcsok.teljes) {
       bool elfogyott = false;
@@ -376,63 +413,70 @@ SemaVizsgalat SemaVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, const 
     }
     std::vector<Maszk> km;
     for (const Oszlophalmaz& k : kulcsok.kulcsok) km.push_back(mk.Maszkja(k));
-    // A dependency of the cover first: X -> A with A non-prime and X a proper part of a key.
-    for (std::size_t k = 0; k < mfd.size() && !masodik; ++k) {
+    // The dependencies of the cover first: X -> A with A non-prime and X a proper part of a key.
+    Maszk megvan = 0;  // the right sides named so far
+    for (std::size_t k = 0; k < mfd.size(); ++k) {
       if (P(mfd[k].jobb) != Prim::kNem) continue;
       for (std::size_t i = 0; i < km.size(); ++i) {
         if ((mfd[k].bal & ~km[i]) == 0 && mfd[k].bal != km[i]) {
-          masodik = Megsertes{Normalforma::k2NF, v.fedes[k], kulcsok.kulcsok[i], false, Egy(k), true};
+          masodik.push_back(Megsertes{Normalforma::k2NF, v.fedes[k], kulcsok.kulcsok[i], false, Egy(k), true});
+          megvan |= Maszk{1} << mfd[k].jobb;
           break;
         }
       }
     }
-    for (std::size_t i = 0; i < km.size() && !masodik; ++i) {
-      for (Maszk b = km[i]; b != 0 && !masodik; b &= b - 1) {
-        Maszk resz = km[i] & ~(b & (~b + 1));
-        Maszk kapott = Lz(resz) & ~resz;
-        std::optional<std::uint32_t> a;
-        for (; kapott != 0 && !a; kapott &= kapott - 1) {
-          const auto p = static_cast<std::uint32_t>(std::countr_zero(kapott));
-          if (P(p) == Prim::kNem) a = p;
+    // Then each other non-prime column that a part of a key gives, once.
+    for (std::size_t i = 0; i < km.size(); ++i) {
+      for (Maszk b = km[i]; b != 0; b &= b - 1) {
+        const Maszk resz = km[i] & ~(b & (~b + 1));
+        for (Maszk kapott = Lz(resz) & ~resz & ~megvan; kapott != 0; kapott &= kapott - 1) {
+          const auto a = static_cast<std::uint32_t>(std::countr_zero(kapott));
+          if (P(a) != Prim::kNem) continue;
+          // The smallest part of the key found this way that still gives A.
+          Maszk x = resz;
+          for (Maszk c = x; c != 0; c &= c - 1) {
+            const Maszk kisebb = x & ~(c & (~c + 1));
+            if (Lz(kisebb) >> a & 1u) x = kisebb;
+          }
+          megvan |= Maszk{1} << a;
+          masodik.push_back(Megsertes{Normalforma::k2NF, Fd{mk.Oszlopai(x), {sema[a]}}, kulcsok.kulcsok[i], false,
+                                      Levezetes(x, a, mfd), false});
         }
-        if (!a) continue;
-        // The smallest part of the key found this way that still gives A.
-        for (Maszk c = resz; c != 0; c &= c - 1) {
-          const Maszk kisebb = resz & ~(c & (~c + 1));
-          if (Lz(kisebb) >> *a & 1u) resz = kisebb;
-        }
-        masodik = Megsertes{Normalforma::k2NF, Fd{mk.Oszlopai(resz), {sema[*a]}}, kulcsok.kulcsok[i], false,
-                            Levezetes(resz, *a, mfd), false};
       }
     }
     const bool mindIsmert = std::none_of(prim.begin(), prim.end(), [](Prim p) { return p == Prim::kNemTudni; });
-    masodikNyitott = !masodik && !(kulcsok.teljes && mindIsmert);
+    masodikNyitott = masodik.empty() && !(kulcsok.teljes && mindIsmert);
   }
-  Megsertes bcnf{Normalforma::kBCNF, v.fedes[*bcnfIndex], {}, P(mfd[*bcnfIndex].jobb) == Prim::kIgen,
-                 Egy(*bcnfIndex), true, P(mfd[*bcnfIndex].jobb) != Prim::kNemTudni};
-  if (masodik && !harmadik) {
-    // Not 2NF, so not 3NF: the same dependency shows it.
-    harmadik = *masodik;
-    harmadik->forma = Normalforma::k3NF;
-    harmadik->kulcs.clear();
+  if (!masodik.empty() && harmadik.empty()) {
+    // Not 2NF, so not 3NF: the same dependencies show it.
+    for (Megsertes m2 : masodik) {
+      m2.forma = Normalforma::k3NF;
+      m2.kulcs.clear();
+      harmadik.push_back(std::move(m2));
+    }
     harmadikNyitott = false;
   }
+  if (harmadikNyitott && !harmadik.empty()) harmadikNyitott = false;  // 3NF fails all the same
   if (harmadikNyitott || masodikNyitott) {
     v.hiany = SemaHiany::kTulSokKereses;
     if (masodikNyitott) v.nyitott.push_back(Normalforma::k2NF);
     if (harmadikNyitott) v.nyitott.push_back(Normalforma::k3NF);
-  } else if (!harmadik) {
+  } else if (harmadik.empty()) {
     v.forma = Normalforma::k3NF;
-  } else if (!masodik) {
+  } else if (masodik.empty()) {
     v.forma = Normalforma::k2NF;
   } else {
     v.forma = Normalforma::k1NF;
   }
-  if (masodik) v.megsertesek.push_back(*masodik);
-  if (harmadik) v.megsertesek.push_back(*harmadik);
-  v.megsertesek.push_back(std::move(bcnf));
-  return v;
+  v.megsertesek = std::move(masodik);
+  v.megsertesek.insert(v.megsertesek.end(), harmadik.begin(), harmadik.end());
+  for (const std::size_t k : bcnfSerto) {
+    v.megsertesek.push_back(Megsertes{Normalforma::kBCNF, v.fedes[k], {}, P(mfd[k].jobb) == Prim::kIgen, Egy(k), true,
+                                      P(mfd[k].jobb) != Prim::kNemTudni});
+  }
 }
+
+}  // namespace
 
 const char* NormalformaNev(Normalforma f) {
   switch (f) {

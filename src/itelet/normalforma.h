@@ -1,6 +1,6 @@
 // The dependencies of a decomposition's component (the projection, as a
-// minimal cover), its keys and its normal form, with one violating dependency
-// for each form it misses.
+// minimal cover), its keys and its normal form, with every violating
+// dependency of the cover for each form it misses.
 #pragma once
 
 #include <cstddef>
@@ -56,7 +56,9 @@ struct SemaVizsgalat {
   std::vector<Fd> fedes;              // minimal cover, one column on each right side
   KulcsLista kulcsok;                 // of the component under `fedes`
   std::optional<Normalforma> forma;   // nothing when not computed
-  std::vector<Megsertes> megsertesek; // one for each form above `forma` that is known to fail, ascending
+  std::vector<Megsertes> megsertesek; // for each form above `forma` known to fail, ascending: every dependency
+                                      // of the cover that breaks it (2NF: and, for each other non-prime column
+                                      // a part of a key gives, one derived from the cover)
   std::vector<Normalforma> nyitott;   // kTulSokKereses: the forms not decided, ascending (`forma` is empty)
   std::size_t keresesMunka = 0;       // the work of the prime and key search
 };
@@ -85,9 +87,15 @@ struct EgyKulcsos {
 };
 std::optional<EgyKulcsos> EgyKulcsosVizsgal(const Lezaro& lezaro, const Oszlophalmaz& sema, std::size_t munka);
 
+// Judges the whole schema (every column of `lezaro`) as SemaVizsgal does a
+// component, from `fedes`, a minimal cover of its dependencies with one
+// column on each right side, which needs no projection. Past 63 columns only
+// a single key is judged (EgyKulcsosVizsgal), with kTulSokOszlop.
+SemaVizsgalat TeljesSemaVizsgal(const Lezaro& lezaro, std::vector<Fd> fedes, const NormalformaKorlatok& korlatok = {});
+
 // Judges the component `sema` of a schema whose dependencies `lezaro` holds:
 // projection, keys (at most korlatok.kulcs), the highest of 1NF, 2NF, 3NF
-// and BCNF, and one dependency for each form above it. BCNF and 3NF are
+// and BCNF, and the dependencies that break each form above it. BCNF and 3NF are
 // named from the cover, which is enough for them; 2NF too when a dependency
 // of the cover breaks it, else a part of a key and what it determines, with
 // the cover's dependencies it follows from. Whether a column is prime is

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "feladat/feladat.h"
+#include "itelet/javaslat.h"
 #include "teszt/tesztreferencia.h"
 
 namespace {
@@ -80,9 +82,13 @@ TEST(Normalforma, Korlatok) {
   EXPECT_EQ(keretes.hiany, SemaHiany::kTulSokKereses);
   EXPECT_FALSE(keretes.forma.has_value());
   EXPECT_EQ(keretes.nyitott, (std::vector<Normalforma>{Normalforma::k2NF, Normalforma::k3NF}));
-  ASSERT_EQ(keretes.megsertesek.size(), 1u);
-  EXPECT_EQ(keretes.megsertesek[0].forma, Normalforma::kBCNF);
-  EXPECT_FALSE(keretes.megsertesek[0].jobbPrimDontott);
+  // No left side of the cover is a superkey: each of the 7 breaks BCNF.
+  ASSERT_EQ(keretes.megsertesek.size(), 7u);
+  for (const Megsertes& m : keretes.megsertesek) {
+    EXPECT_EQ(m.forma, Normalforma::kBCNF);
+  }
+  EXPECT_TRUE(std::any_of(keretes.megsertesek.begin(), keretes.megsertesek.end(),
+                          [](const Megsertes& m) { return !m.jobbPrimDontott; }));
 }
 
 TEST(Normalforma, SokKulcsEsFedesbeliMegsertes) {
@@ -91,14 +97,18 @@ TEST(Normalforma, SokKulcsEsFedesbeliMegsertes) {
     std::string feladat;  // the first component is judged
     bool kulcsTeljes;
     Normalforma forma;
-    std::vector<Fd> megsertesek;  // each a dependency of the cover
+    std::vector<Fd> megsertesek;  // every one, by form
   } esetek[] = {
       // Three cycles of three: 27 keys, every column prime.
+      // No left side of the projection's 12-dependency cover is a superkey.
       {"27 kulcs", "A,B,C,D,E,F,G,H,I\n\nA->B\nB->C\nC->A\nD->E\nE->F\nF->D\nG->H\nH->I\nI->G\n", false,
-       Normalforma::k3NF, {{{0}, {1}}}},
-      // The key is B,D; D->C breaks 2NF itself (D->F follows but is not in the cover).
+       Normalforma::k3NF,
+       {{{0}, {1}}, {{0}, {2}}, {{1}, {0}}, {{2}, {0}}, {{3}, {4}}, {{3}, {5}}, {{4}, {3}}, {{5}, {3}}, {{6}, {7}},
+        {{6}, {8}}, {{7}, {6}}, {{8}, {6}}}},
+      // The key is B,D; D->C breaks 2NF itself, and D->F, derived, names F;
+      // C->F and D->C (the cover's order) break 3NF and BCNF.
       {"fedesbol 2NF", "F,C,B,D\n\nD->C\nC->F\n", true, Normalforma::k1NF,
-       {{{3}, {1}}, {{1}, {0}}, {{1}, {0}}}},
+       {{{3}, {1}}, {{3}, {0}}, {{1}, {0}}, {{3}, {1}}, {{1}, {0}}, {{3}, {1}}}},
   };
   for (const Eset& e : esetek) {
     const Oszlopfeladat f = Olvas(e.feladat);
@@ -111,9 +121,13 @@ TEST(Normalforma, SokKulcsEsFedesbeliMegsertes) {
     for (std::size_t k = 0; k < v.megsertesek.size(); ++k) {
       const Megsertes& m = v.megsertesek[k];
       EXPECT_EQ(m.fuggoseg, e.megsertesek[k]) << e.nev << " megsertes " << k;
-      EXPECT_TRUE(m.fedesbeli) << e.nev << " megsertes " << k;
-      ASSERT_EQ(m.forras.size(), 1u) << e.nev << " megsertes " << k;
-      EXPECT_EQ(v.fedes[m.forras[0]], m.fuggoseg) << e.nev << " megsertes " << k;
+      // Named from the cover, but for the one it does not hold.
+      const bool fedesben = std::find(v.fedes.begin(), v.fedes.end(), m.fuggoseg) != v.fedes.end();
+      EXPECT_EQ(m.fedesbeli, fedesben) << e.nev << " megsertes " << k;
+      if (fedesben) {
+        ASSERT_EQ(m.forras.size(), 1u) << e.nev << " megsertes " << k;
+        EXPECT_EQ(v.fedes[m.forras[0]], m.fuggoseg) << e.nev << " megsertes " << k;
+      }
     }
   }
 }
@@ -203,11 +217,46 @@ TEST(Normalforma, EgyezikADefinicioval) {
           return std::any_of(vart.begin(), vart.end(), [&](ref::Maszk k) { return ref::Resze(fd.bal, k) && fd.bal != k; });
         };
 
-        // One violation for each form above, each one true of the component.
-        ASSERT_EQ(v.megsertesek.size(), static_cast<std::size_t>(4 - static_cast<int>(d.forma)));
+        // Every dependency of the cover that breaks a form above, each named
+        // once under it; for 2NF also one derived violation for each other
+        // non-prime column a part of a key gives; nothing at or below the form.
+        for (int fi = 2; fi <= 4; ++fi) {
+          const auto forma = static_cast<Normalforma>(fi);
+          std::vector<std::size_t> vartFedesbol, nevezett;
+          if (forma > d.forma) {
+            for (std::size_t k = 0; k < fedes.size(); ++k) {
+              if (Megsert(forma, fedes[k])) vartFedesbol.push_back(k);
+            }
+          }
+          ref::Maszk szarmaztatott = 0, fedesJobb = 0;
+          for (const std::size_t k : vartFedesbol) fedesJobb |= fedes[k].jobb;
+          for (const Megsertes& m : v.megsertesek) {
+            if (m.forma != forma) continue;
+            if (m.fedesbeli) {
+              nevezett.push_back(m.forras.at(0));
+            } else {
+              EXPECT_EQ(forma, Normalforma::k2NF) << "szarmaztatott megsertes";
+              const ref::Maszk a = ref::MaszkBol(m.fuggoseg.jobb);
+              EXPECT_EQ(a & (fedesJobb | szarmaztatott), 0u) << "ketszer nevezett jobb oldal";
+              szarmaztatott |= a;
+            }
+          }
+          EXPECT_EQ(nevezett, vartFedesbol) << NormalformaNev(forma);
+          if (forma == Normalforma::k2NF && forma > d.forma) {
+            // Each non-prime column a proper part of a key gives is named.
+            ref::Maszk kell = 0;
+            for (const ref::Maszk k : vart) {
+              for (ref::Maszk b = k; b != 0; b &= b - 1) kell |= P(k & ~(b & (~b + 1))) & ~d.prim;
+            }
+            EXPECT_EQ(fedesJobb | szarmaztatott, kell);
+          }
+        }
         for (std::size_t k = 0; k < v.megsertesek.size(); ++k) {
           const Megsertes& m = v.megsertesek[k];
-          EXPECT_EQ(static_cast<int>(m.forma), static_cast<int>(d.forma) + 1 + static_cast<int>(k));
+          EXPECT_GT(m.forma, d.forma);
+          if (k > 0) {
+            EXPECT_GE(m.forma, v.megsertesek[k - 1].forma) << "novekvo sorrend";
+          }
           const ref::Maszk x = ref::MaszkBol(m.fuggoseg.bal), a = ref::MaszkBol(m.fuggoseg.jobb);
           ASSERT_EQ(std::popcount(a), 1);
           EXPECT_TRUE(ref::Resze(a, P(x)) && !ref::Resze(a, x));
@@ -221,10 +270,6 @@ TEST(Normalforma, EgyezikADefinicioval) {
             EXPECT_TRUE(std::find(vart.begin(), vart.end(), k2) != vart.end());
             EXPECT_TRUE(ref::Resze(x, k2) && x != k2);
           }
-          // Named from the cover whenever the cover has one; else derived from
-          // the cover's dependencies in `forras`.
-          const bool fedesben = std::any_of(fedes.begin(), fedes.end(), [&](const ref::MFd& fd) { return Megsert(m.forma, fd); });
-          EXPECT_EQ(m.fedesbeli, fedesben) << "megsertes " << k;
           std::vector<ref::MFd> forras;
           for (const std::size_t i : m.forras) forras.push_back(fedes.at(i));
           if (m.fedesbeli) {
@@ -239,6 +284,79 @@ TEST(Normalforma, EgyezikADefinicioval) {
   }
   // The random tasks reach every form.
   for (int k = 1; k <= 4; ++k) EXPECT_GT(formak[k], 10u) << k << "NF";
+}
+
+// The whole schema judged from the task's minimal cover, and a component of
+// a single key judged without its projection, against the definitions.
+TEST(Normalforma, TeljesSemaEsEgyKulcsADefinicioSzerint) {
+  Veletlen gen(53);
+  std::size_t egyKulcsos = 0;
+  for (int proba = 0; proba < 1500; ++proba) {
+    const std::string szoveg = ref::VeletlenFeladat(gen, 7);
+    SCOPED_TRACE(szoveg);
+    const Oszlopfeladat f = Olvas(szoveg);
+    const auto mfd = ref::Maszkok(f.fuggosegek);
+    const Lezaro l(f.oszlopDb, f.fuggosegek);
+    const ref::Maszk minden = f.oszlopDb == 0 ? 0 : (ref::Maszk{1} << f.oszlopDb) - 1;
+    const SemaVizsgalat t = TeljesSemaVizsgal(l, MinimalisFedes(f).fedes);
+    EXPECT_EQ(t.forma, DefinicioSzerint(minden, mfd).forma);
+    for (std::size_t r = 0; r < f.semak.size(); ++r) {
+      SCOPED_TRACE(r);
+      const ref::Maszk ri = ref::MaszkBol(f.semak[r]);
+      const auto P = [&](ref::Maszk x) { return ref::Lezaras(x, mfd) & ri; };
+      const Definicio d = DefinicioSzerint(ri, mfd);
+      const std::optional<EgyKulcsos> e = EgyKulcsosVizsgal(l, f.semak[r], 1'000'000);
+      ASSERT_EQ(e.has_value(), d.kulcsok.size() == 1);
+      if (!e) continue;
+      ++egyKulcsos;
+      const ref::Maszk k = d.kulcsok[0];
+      EXPECT_EQ(ref::MaszkBol(e->kulcs), k);
+      EXPECT_EQ(e->forma, d.forma);
+      // The columns that break each form, by the definitions: 3NF and BCNF
+      // by any dependency whose left side is no superkey, 2NF by a proper part of the key.
+      ref::Maszk nem3 = 0, nem2 = 0;
+      ref::Reszhalmazok(ri, [&](ref::Maszk x) {
+        if (P(x) != ri) nem3 |= P(x) & ~x;
+        if (ref::Resze(x, k) && x != k) nem2 |= P(x) & ~x & ~k;
+      });
+      ref::Maszk nevezett[5] = {};
+      for (const Megsertes& m : e->megsertesek) {
+        const ref::Maszk x = ref::MaszkBol(m.fuggoseg.bal), a = ref::MaszkBol(m.fuggoseg.jobb);
+        EXPECT_TRUE(ref::Resze(a, P(x)) && !ref::Resze(a, x));
+        EXPECT_NE(P(x), ri);
+        if (m.forma == Normalforma::k2NF) {
+          EXPECT_TRUE(ref::Resze(x, k) && x != k);
+        }
+        // The left side is shrunk: no column of it can go.
+        for (ref::Maszk b = x; b != 0; b &= b - 1) EXPECT_FALSE(ref::Resze(a, P(x & ~(b & (~b + 1)))));
+        EXPECT_EQ(nevezett[static_cast<int>(m.forma)] & a, 0u) << "ketszer";
+        nevezett[static_cast<int>(m.forma)] |= a;
+      }
+      EXPECT_EQ(nevezett[2], nem2);
+      EXPECT_EQ(nevezett[3], nem3);
+      EXPECT_EQ(nevezett[4], nem3);
+    }
+  }
+  EXPECT_GT(egyKulcsos, 1000u);
+
+  // Wider than the projection goes: the chain A1 -> A2 -> ... -> A40, one key.
+  // (Chains of operator+ starting with a literal trip a false -Wrestrict of g++ 12.)
+  std::string szoveg;
+  for (int i = 1; i <= 40; ++i) szoveg.append(i > 1 ? ",A" : "A").append(std::to_string(i));
+  szoveg.append("\n\n");
+  for (int i = 1; i < 40; ++i) {
+    szoveg.append("A").append(std::to_string(i)).append("->A").append(std::to_string(i + 1)).append("\n");
+  }
+  const Oszlopfeladat f = Olvas(szoveg);
+  const Lezaro l(f.oszlopDb, f.fuggosegek);
+  const SemaVizsgalat t = TeljesSemaVizsgal(l, MinimalisFedes(f).fedes);
+  EXPECT_EQ(t.forma, Normalforma::k2NF);
+  EXPECT_EQ(t.megsertesek.size(), 2u * 38);  // A2->A3 ... A39->A40, for 3NF and for BCNF
+  const SemaVizsgalat v = SemaVizsgal(l, f.semak[0]);
+  EXPECT_EQ(v.hiany, SemaHiany::kTulSokOszlop);
+  EXPECT_EQ(v.forma, Normalforma::k2NF);
+  EXPECT_EQ(v.kulcsok.kulcsok, (std::vector<Oszlophalmaz>{{0}}));
+  EXPECT_EQ(v.megsertesek.size(), 2u * 38);
 }
 
 }  // namespace

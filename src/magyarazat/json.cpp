@@ -335,9 +335,16 @@ Json OrzesOsszegzesJson(const MagyarazatAdat& a) {
               {"keret", a.orzesKeret}};
 }
 
+Json SemaVizsgalatJson(const SemaVizsgalat& v);
+
 Json SemaVizsgalatokJson(const MagyarazatAdat& a) {
   Json ki = Json::array();
-  for (const SemaVizsgalat& v : a.semaVizsgalatok) {
+  for (const SemaVizsgalat& v : a.semaVizsgalatok) ki.push_back(SemaVizsgalatJson(v));
+  return ki;
+}
+
+Json SemaVizsgalatJson(const SemaVizsgalat& v) {
+  {
     Json fedes = Json::array();
     for (const Fd& f : v.fedes) fedes.push_back(FdJson(f));
     Json nyitott = Json::array();
@@ -352,14 +359,13 @@ Json SemaVizsgalatokJson(const MagyarazatAdat& a) {
                                  {"fedesbeli", m.fedesbeli},
                                  {"jobbPrimDontott", m.jobbPrimDontott}});
     }
-    ki.push_back(Json{{"hiany", HianyJson(v.hiany)},
-                      {"fedes", std::move(fedes)},
-                      {"kulcsok", KulcsListaJson(v.kulcsok)},
-                      {"forma", v.forma ? Json(NormalformaNev(*v.forma)) : Json(nullptr)},
-                      {"nyitott", std::move(nyitott)},
-                      {"megsertesek", std::move(megsertesek)}});
+    return Json{{"hiany", HianyJson(v.hiany)},
+                {"fedes", std::move(fedes)},
+                {"kulcsok", KulcsListaJson(v.kulcsok)},
+                {"forma", v.forma ? Json(NormalformaNev(*v.forma)) : Json(nullptr)},
+                {"nyitott", std::move(nyitott)},
+                {"megsertesek", std::move(megsertesek)}};
   }
-  return ki;
 }
 
 // Writes the JSON text in chunks: the task's own lists, which grow with the
@@ -580,6 +586,8 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
   ki.Ertek(a.orzesOsszegzes ? OrzesOsszegzesJson(a) : Json(nullptr));
   ki.Kulcs("kulcsok");
   ki.Ertek(itelet ? KulcsListaJson(a.kulcsok) : Json(nullptr));
+  ki.Kulcs("teljesVizsgalat");
+  ki.Ertek(itelet ? SemaVizsgalatJson(a.teljesVizsgalat) : Json(nullptr));
   ki.Kulcs("semaVizsgalatok");
   ki.Ertek(itelet ? SemaVizsgalatokJson(a) : Json(nullptr));
   ki.Kulcs("javaslatok");

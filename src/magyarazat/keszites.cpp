@@ -143,6 +143,7 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, c
     for (const OrzesLepes& l : e.lepesek) zk.push_back(z = Unio(z, l.uj));
   }
   a.kulcsok = Kulcsok(lezaro, MindenOszlopa(o.oszlopDb), o.fuggosegek, a.korlatok.kulcs);
+  a.teljesVizsgalat = TeljesSemaVizsgal(lezaro, MinimalisFedes(o).fedes, a.korlatok.sema);
   std::size_t vetitesMunka = 0;
   for (const Oszlophalmaz& s : o.semak) {
     NormalformaKorlatok korlatok = a.korlatok.sema;

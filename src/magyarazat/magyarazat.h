@@ -126,6 +126,8 @@ struct MagyarazatAdat {
   std::size_t orzesKeret = 0;                     // the summary's work budget
 
   KulcsLista kulcsok;                        // of the full schema (step-by-step only)
+  SemaVizsgalat teljesVizsgalat;             // the full schema's own form, from the minimal cover of the
+                                             // task's dependencies (step-by-step only)
   std::vector<SemaVizsgalat> semaVizsgalatok;  // per component (step-by-step only)
 
   // Proposed decompositions of the whole schema (step-by-step, with

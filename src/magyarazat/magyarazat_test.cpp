@@ -387,6 +387,46 @@ TEST(MagyarazatNevek, TablazatOszlopaiEgyvonalbanSzelesEsKapcsolodoJelekkel) {
   }
 }
 
+TEST(MagyarazatHosszu, MenetekEsOrzesKorlatigReszletesenUtanaSzamolva) {
+  // A chain read backwards takes one pass per link, more than the text shows;
+  // 114 trivial dependencies and a lost one at the end make more dependencies
+  // than the preservation section shows step by step.
+  const auto A = [](int i) { return std::string("A").append(std::to_string(i)); };
+  std::string feladat;
+  for (int i = 0; i < 35; ++i) feladat += A(i) + "," + A(i + 1) + "\n";
+  feladat += "C,D\nD,E\n\n";
+  for (int i = 34; i >= 0; --i) feladat += A(i) + "->" + A(i + 1) + "\n";
+  for (int i = 0; i < 114; ++i) feladat += A(i % 35) + "->" + A(i % 35) + "\n";
+  feladat += "C,E->D\n";
+  std::istringstream be(feladat);
+  const Feladat f(be);
+  const MagyarazatAdat adat = MagyarazatKeszit(f, "feladat.txt");
+  ASSERT_GT(adat.menetek.size(), 30u);
+  std::size_t cserek = 0;
+  for (std::size_t m = 30; m < adat.menetek.size(); ++m) cserek += adat.menetek[m].lepesek.size();
+
+  const std::string magyarazat = Magyarazat(feladat);
+  ASSERT_TRUE(ReszletesE(magyarazat)) << magyarazat;
+  std::size_t menetek = 0, orzesek = 0;
+  for (const std::string& sor : Sorok(magyarazat)) {
+    std::size_t poz = 0;
+    if (Szam(sor, poz) && sor.substr(poz) == ". menet:") ++menetek;
+    if (sor.starts_with("  F") && (sor.ends_with(": megőrzött") || sor.ends_with(": elveszett"))) ++orzesek;
+  }
+  EXPECT_EQ(menetek, 30u);
+  EXPECT_TRUE(Tartalmaz(magyarazat, "A további " + std::to_string(adat.menetek.size() - 30) + " menet " +
+                                        std::to_string(cserek) + " cseréjét (31. menettől kezdve) nem írom ki;"))
+      << magyarazat;
+  EXPECT_TRUE(Tartalmaz(magyarazat, std::to_string(adat.menetek.size() + 1) + ". menet: nincs változás"))
+      << magyarazat;
+  EXPECT_EQ(orzesek, 100u);
+  EXPECT_TRUE(Tartalmaz(magyarazat,
+                        "  A további 50 függőség lépéseit nem írom ki: 49 megőrzött, 1 elveszett\n"
+                        "  (az első ezek közül: F150 (C,E->D)).\n"
+                        "1 függőség elveszett"))
+      << magyarazat;
+}
+
 TEST(MagyarazatFigyelmeztetes, NyilASemakKozott) {
   // The commonest slip: the empty line before the dependencies left out. The
   // dependency then reads as a component; the verdict stays what the rules

@@ -32,6 +32,11 @@ using Fajta = FigyelmeztetesFajta;
 
 // The summary's shortened component: about one line of names.
 constexpr std::size_t kMaxOsszefoglaloSor = 72;
+// Long sections of the step-by-step explanation are shown up to these limits,
+// then counted: the passes of the chase, and the dependencies whose
+// preservation test is shown step by step.
+constexpr std::size_t kMaxMenet = 30;
+constexpr std::size_t kMaxOrzesFuggoseg = 100;
 
 // A name standing on its own (a column heading, a column in a step): the
 // empty name shows as "".
@@ -468,7 +473,7 @@ void OrzesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   }
   ki << Mond(ny, Uz::kOrzesBevezetes) << '\n';
   NevMegjegyzes(a, Uz::kOrzesKihagyott, ny, ki);
-  for (std::size_t g = 0; g < a.orzes.size(); ++g) {
+  for (std::size_t g = 0; g < a.orzes.size() && g < kMaxOrzesFuggoseg; ++g) {
     const OrzesEredmeny& e = a.orzes[g];
     const bool megorzott = e.orzes == Orzes::kMegorzott;
     ki << Mond(ny, megorzott ? Uz::kOrzesMegorzott : Uz::kOrzesElveszett,
@@ -487,10 +492,123 @@ void OrzesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
       ki << Mond(ny, Uz::kOrzesNemErte, {OszlopLista(feladat, e.hianyzo, ny)}) << '\n';
     }
   }
+  if (a.orzes.size() > kMaxOrzesFuggoseg) {
+    std::size_t elveszett = 0;
+    std::optional<std::size_t> elso;
+    for (std::size_t g = kMaxOrzesFuggoseg; g < a.orzes.size(); ++g) {
+      if (a.orzes[g].orzes == Orzes::kMegorzott) continue;
+      ++elveszett;
+      if (!elso) elso = g;
+    }
+    const std::size_t tobbi = a.orzes.size() - kMaxOrzesFuggoseg;
+    if (elso) {
+      ki << Mond(ny, Uz::kOrzesTobbiElveszettel,
+                 {Szam(tobbi), Szam(tobbi - elveszett), Szam(elveszett), Szam(*elso + 1),
+                  FuggosegSzoveg(*feladat.fuggosegek[*elso])})
+         << '\n';
+    } else {
+      ki << Mond(ny, Uz::kOrzesTobbiMegorzott, {Szam(tobbi)}) << '\n';
+    }
+  }
   if (a.orzesElveszett == 0) {
     ki << Mond(ny, Uz::kOrzesMind) << '\n';
   } else {
     ki << Mond(ny, Uz::kOrzesElveszettDb, {Szam(a.orzesElveszett)}) << '\n';
+  }
+}
+
+// A schema's cover on one line.
+void FedesIr(const Feladat& feladat, const std::vector<Fd>& fedes, Nyelv ny, std::ostream& ki) {
+  if (fedes.empty()) {
+    ki << Mond(ny, Uz::kKulcsNincsFd) << '\n';
+    return;
+  }
+  std::string fd;
+  for (std::size_t i = 0; i < fedes.size(); ++i) fd += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, fedes[i], ny));
+  ki << Mond(ny, Uz::kKulcsFdk, {fd}) << '\n';
+}
+
+// The form of a schema judged by `v` (named `nev` in the sentences) and,
+// form by form, the dependencies that break it, each group with its reason.
+void FormaIr(const MagyarazatAdat& a, const SemaVizsgalat& v, const std::string& nev, bool vetitesNelkul, Nyelv ny,
+             std::ostream& ki) {
+  const Feladat& feladat = *a.feladat;
+  const NormalformaKorlatok& korlatok = a.korlatok.sema;
+  if (v.forma) {
+    const bool nincsFd = *v.forma == Normalforma::kBCNF && v.fedes.empty() && !vetitesNelkul;
+    ki << Mond(ny, nincsFd ? Uz::kKulcsNormalformaNincsFd : Uz::kKulcsNormalforma, {NormalformaNev(*v.forma)}) << '\n';
+  } else if (!v.nyitott.empty()) {
+    std::string nyitott;
+    for (std::size_t i = 0; i < v.nyitott.size(); ++i) nyitott += Fuz(i > 0 ? ", " : "", NormalformaNev(v.nyitott[i]));
+    ki << Mond(ny, Uz::kKulcsNemDontott, {nyitott, Szam(korlatok.kulcs), Szam(korlatok.kereses)}) << '\n';
+  } else {
+    return;
+  }
+  const auto FdkSzoveg = [&](const std::vector<const Megsertes*>& ms) {
+    std::string s;
+    for (std::size_t i = 0; i < ms.size(); ++i) s += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, ms[i]->fuggoseg, ny));
+    return s;
+  };
+  const auto ForrasSzoveg = [&](const Megsertes& m) {
+    std::string forras;
+    for (std::size_t i = 0; i < m.forras.size(); ++i) {
+      forras += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, v.fedes[m.forras[i]], ny));
+    }
+    return forras;
+  };
+  for (std::size_t i = 0; i < v.megsertesek.size();) {
+    // The violations of one form stand together.
+    std::vector<const Megsertes*> csoport;
+    const Normalforma forma = v.megsertesek[i].forma;
+    for (; i < v.megsertesek.size() && v.megsertesek[i].forma == forma; ++i) csoport.push_back(&v.megsertesek[i]);
+    ki << Mond(ny, Uz::kKulcsMegsertes, {NormalformaNev(forma), FdkSzoveg(csoport)}) << '\n';
+    if (csoport.size() == 1) {
+      const Megsertes& m = *csoport[0];
+      if (!m.fedesbeli && !m.forras.empty()) ki << Mond(ny, Uz::kKulcsForras, {ForrasSzoveg(m)}) << '\n';
+      switch (forma) {
+        case Normalforma::k2NF:
+          ki << Mond(ny, Uz::kKulcsMegsertes2NF, {OszlopLista(feladat, m.kulcs, ny)}) << '\n';
+          break;
+        case Normalforma::k3NF:
+          ki << Mond(ny, Uz::kKulcsMegsertes3NF, {nev}) << '\n';
+          break;
+        case Normalforma::kBCNF:
+          ki << Mond(ny, Uz::kKulcsMegsertesBCNF, {nev});
+          if (m.jobbPrim) ki << Mond(ny, Uz::kKulcsJobbPrim);
+          if (!m.jobbPrimDontott) ki << Mond(ny, Uz::kKulcsJobbPrimNemDontott);
+          ki << '\n';
+          break;
+        case Normalforma::k1NF:
+          break;
+      }
+      continue;
+    }
+    for (const Megsertes* m : csoport) {
+      if (!m->fedesbeli && !m->forras.empty()) {
+        ki << Mond(ny, Uz::kKulcsForrasFd, {FdSzoveg(feladat, m->fuggoseg, ny), ForrasSzoveg(*m)}) << '\n';
+      }
+    }
+    switch (forma) {
+      case Normalforma::k2NF:
+        ki << Mond(ny, Uz::kKulcsMegsertesek2NF) << '\n';
+        break;
+      case Normalforma::k3NF:
+        ki << Mond(ny, Uz::kKulcsMegsertesek3NF, {nev}) << '\n';
+        break;
+      case Normalforma::kBCNF: {
+        ki << Mond(ny, Uz::kKulcsMegsertesekBCNF, {nev}) << '\n';
+        std::vector<const Megsertes*> prim, nemTudni;
+        for (const Megsertes* m : csoport) {
+          if (m->jobbPrim) prim.push_back(m);
+          if (!m->jobbPrimDontott) nemTudni.push_back(m);
+        }
+        if (!prim.empty()) ki << Mond(ny, Uz::kKulcsJobbPrimek, {FdkSzoveg(prim)}) << '\n';
+        if (!nemTudni.empty()) ki << Mond(ny, Uz::kKulcsJobbPrimNemDontottek, {FdkSzoveg(nemTudni)}) << '\n';
+        break;
+      }
+      case Normalforma::k1NF:
+        break;
+    }
   }
 }
 
@@ -504,6 +622,12 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
              {OszlopLista(feladat, MindenOszlopa(a.oszlopok.oszlopDb), ny), KulcsListaSzoveg(feladat, a.kulcsok.kulcsok, ny)})
      << '\n';
   if (!a.kulcsok.teljes) ki << Mond(ny, Uz::kKulcsTobb, {Szam(a.korlatok.kulcs)}) << '\n';
+  const SemaVizsgalat& t = a.teljesVizsgalat;
+  if (t.forma || !t.nyitott.empty()) {
+    ki << Mond(ny, Uz::kKulcsTeljesForma) << '\n';
+    FedesIr(feladat, t.fedes, ny, ki);
+    FormaIr(a, t, "R", t.hiany == SemaHiany::kTulSokOszlop, ny, ki);
+  }
   ki << Mond(ny, Uz::kKulcsSemakBevezetes) << '\n';
   for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
     const SemaVizsgalat& v = a.semaVizsgalatok[k];
@@ -520,58 +644,15 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
       // Judged all the same when it has a single key.
       if (!v.forma) continue;
       ki << Mond(ny, Uz::kKulcsEgyKulcs, {KulcsListaSzoveg(feladat, v.kulcsok.kulcsok, ny)}) << '\n';
-    } else if (v.fedes.empty()) {
-      ki << Mond(ny, Uz::kKulcsNincsFd) << '\n';
     } else {
-      std::string fd;
-      for (std::size_t i = 0; i < v.fedes.size(); ++i) {
-        if (i > 0) fd.append("; ");
-        fd += FdSzoveg(feladat, v.fedes[i], ny);
-      }
-      ki << Mond(ny, Uz::kKulcsFdk, {fd}) << '\n';
+      FedesIr(feladat, v.fedes, ny, ki);
     }
     if (!vetitesNelkul) {
       ki << Mond(ny, v.kulcsok.teljes ? Uz::kKulcsKulcsok : Uz::kKulcsKulcsokNemMind,
                  {KulcsListaSzoveg(feladat, v.kulcsok.kulcsok, ny)})
          << '\n';
     }
-    if (v.forma) {
-      const bool nincsFd = *v.forma == Normalforma::kBCNF && v.fedes.empty() && !vetitesNelkul;
-      ki << Mond(ny, nincsFd ? Uz::kKulcsNormalformaNincsFd : Uz::kKulcsNormalforma, {NormalformaNev(*v.forma)})
-         << '\n';
-    } else if (!v.nyitott.empty()) {
-      std::string nyitott;
-      for (std::size_t i = 0; i < v.nyitott.size(); ++i) nyitott += Fuz(i > 0 ? ", " : "", NormalformaNev(v.nyitott[i]));
-      ki << Mond(ny, Uz::kKulcsNemDontott, {nyitott, Szam(korlatok.kulcs), Szam(korlatok.kereses)}) << '\n';
-    } else {
-      continue;
-    }
-    for (const Megsertes& m : v.megsertesek) {
-      ki << Mond(ny, Uz::kKulcsMegsertes, {NormalformaNev(m.forma), FdSzoveg(feladat, m.fuggoseg, ny)}) << '\n';
-      if (!m.fedesbeli && !m.forras.empty()) {
-        std::string forras;
-        for (std::size_t i = 0; i < m.forras.size(); ++i) {
-          forras += Fuz(i > 0 ? "; " : "", FdSzoveg(feladat, v.fedes[m.forras[i]], ny));
-        }
-        ki << Mond(ny, Uz::kKulcsForras, {forras}) << '\n';
-      }
-      switch (m.forma) {
-        case Normalforma::k2NF:
-          ki << Mond(ny, Uz::kKulcsMegsertes2NF, {OszlopLista(feladat, m.kulcs, ny)}) << '\n';
-          break;
-        case Normalforma::k3NF:
-          ki << Mond(ny, Uz::kKulcsMegsertes3NF, {nev}) << '\n';
-          break;
-        case Normalforma::kBCNF:
-          ki << Mond(ny, Uz::kKulcsMegsertesBCNF, {nev});
-          if (m.jobbPrim) ki << Mond(ny, Uz::kKulcsJobbPrim);
-          if (!m.jobbPrimDontott) ki << Mond(ny, Uz::kKulcsJobbPrimNemDontott);
-          ki << '\n';
-          break;
-        case Normalforma::k1NF:
-          break;
-      }
-    }
+    FormaIr(a, v, nev, vetitesNelkul, ny, ki);
   }
 }
 
@@ -729,7 +810,7 @@ void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
 
   Cim(Mond(ny, Uz::kUldozesCim), '=', ki);
   ki << Mond(ny, Uz::kUldozesBevezetes) << "\n\n";
-  for (std::size_t m = 0; m < a.menetek.size(); ++m) {
+  for (std::size_t m = 0; m < a.menetek.size() && m < kMaxMenet; ++m) {
     ki << Mond(ny, Uz::kMenet, {Szam(m + 1)}) << '\n';
     for (const Valtozas& v : a.menetek[m].lepesek) {
       ki << Mond(ny, Uz::kLepes,
@@ -740,6 +821,12 @@ void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     ki << Mond(ny, Uz::kMenetUtan, {Szam(m + 1)}) << '\n';
     tablazat.Ir(a.menetek[m].tabla, nullptr, ki);
     ki << '\n';
+  }
+  if (a.menetek.size() > kMaxMenet) {
+    std::size_t cserek = 0;
+    for (std::size_t m = kMaxMenet; m < a.menetek.size(); ++m) cserek += a.menetek[m].lepesek.size();
+    ki << Mond(ny, Uz::kTobbiMenet, {Szam(a.menetek.size() - kMaxMenet), Szam(cserek), Szam(kMaxMenet + 1)})
+       << "\n\n";
   }
   ki << Mond(ny, Uz::kMenetVege, {Szam(a.menetek.size() + 1)}) << "\n\n";
 
