@@ -57,7 +57,7 @@ std::string Hasznalat(Nyelv nyelv) {
 // The help of --help.
 std::string Sugo(Nyelv nyelv) {
   std::string ki;
-  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
+  for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoFeladatsor, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
                       Uz::kSugoFormatum, Uz::kSugoAllapot}) {
     if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
     MondHozza(ki, nyelv, uz);
@@ -410,7 +410,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kPrairielearn:
       return Prairielearn(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
   }
-  return HasznalatHiba(hibak, Mond(nyelv, Uz::kModNemElerheto, {ModKapcsolo(o.mod)}), {}, nyelv);
+  return HasznalatHiba(hibak, {}, {}, nyelv);  // every mode returned above
 }
 
 }  // namespace
