@@ -942,8 +942,10 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   Ellenoriz(e.reszek.includes("osszefoglalo") && e.adat.tulNagy !== null, "60-row chain: summary shown");
 }
 
-// --- A task that keeps the worker busy for seconds: the page answers while
-// the worker works, and a newer task replaces it at once. A chain of 39 rows
+// --- A task that keeps the worker busy for about half a second (the
+// step-by-step chase skips the dependencies that cannot change anything, so
+// it is no longer seconds): the page answers while the worker works, and a
+// newer task replaces it at once. A chain of 39 rows
 // with its dependencies listed last first, and 1200 more dependencies: within
 // the explanation's limits, so the step-by-step chase runs its many passes.
 {
@@ -978,7 +980,7 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   console.log(`large task (${n} rows, ${nagy.length} bytes): ${kepkockak.db} frames in ${kepkockak.ms.toFixed(0)} ms, longest gap ` +
               `${kepkockak.leghosszabb.toFixed(0)} ms while the worker works, ` +
               `${kepkockak.rajz.toFixed(0)} ms for the frame that draws the answer`);
-  Ellenoriz(kepkockak.ms > 500 && kepkockak.db > 10, "large task: the worker ran long enough to measure",
+  Ellenoriz(kepkockak.ms > 250 && kepkockak.db > 10, "large task: the worker ran long enough to measure",
             `${kepkockak.ms.toFixed(0)} ms`);
   Ellenoriz(kepkockak.leghosszabb < 500, "large task: the page keeps drawing frames while the worker works",
             `${kepkockak.leghosszabb.toFixed(0)} ms`);
