@@ -85,26 +85,15 @@ std::optional<std::string_view> MoodleResz(std::size_t db) {
   }
 }
 
+// The cloze syntax's own characters get a backslash; none of them is special
+// to XML, so the XML escaping of the result is the element text's.
 std::string ClozeSzoveg(std::string_view s) {
   std::string ki;
   for (char c : s) {
-    switch (c) {
-      case '&': ki += "&amp;"; break;
-      case '<': ki += "&lt;"; break;
-      case '>': ki += "&gt;"; break;
-      case '\\':
-      case '}':
-      case '#':
-      case '~':
-      case '/':
-      case '"':
-        ki += '\\';
-        ki += c;
-        break;
-      default: ki += c;
-    }
+    if (c == '\\' || c == '}' || c == '#' || c == '~' || c == '/' || c == '"') ki += '\\';
+    ki += c;
   }
-  return ki;
+  return XmlSzoveg(ki);
 }
 
 MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view kategoria, Nyelv nyelv) {
