@@ -369,20 +369,20 @@ int HasznalatHiba(std::ostream& hibak, std::string_view uzenet, std::string_view
 // without it, so that the same arguments give the same bytes anywhere.
 Nyelv FajlNyelve(const Opciok& o) { return o.nyelv.value_or(Nyelv::kMagyar); }
 
-// The language of what goes to the console: --nyelv, else the locale's.
-Nyelv KonzolNyelve(const Opciok& o) {
-  if (o.nyelv) return *o.nyelv;
+// The locale's language, from the process's environment.
+Nyelv LocaleNyelve() {
   return KornyezetNyelve(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
 }
+
+// The language of what goes to the console: --nyelv, else the locale's.
+Nyelv KonzolNyelve(const Opciok& o) { return o.nyelv ? *o.nyelv : LocaleNyelve(); }
 
 int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
   // The whole line is read first: a wrong one stops the run before any file
   // is touched, and --help or --version acts alone.
   const auto olvasott = OpciokOlvas(argc, argv);
   if (const auto* h = std::get_if<OpcioHiba>(&olvasott)) {
-    Opciok alap;
-    alap.nyelv = KertNyelv(argc, argv);
-    const Nyelv nyelv = KonzolNyelve(alap);
+    const Nyelv nyelv = KezdoNyelv(argc, argv);
     return HasznalatHiba(hibak, h->uz ? Mond(nyelv, *h->uz, {h->ertek}) : std::string(), h->arg, nyelv);
   }
   const Opciok& o = std::get<Opciok>(olvasott);
@@ -499,7 +499,7 @@ std::string Ok(int hibakod, Nyelv nyelv) {
 
 Nyelv KezdoNyelv(int argc, const char* const* argv) {
   if (const std::optional<Nyelv> kert = KertNyelv(argc, argv)) return *kert;
-  return KornyezetNyelve(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+  return LocaleNyelve();
 }
 
 int SzabvanyosLeirokatNyit() {
