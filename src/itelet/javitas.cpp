@@ -51,6 +51,65 @@ class Bitsor {
   std::size_t szavak_;
 };
 
+// The distinguished columns of each row of the final tableau, as bit rows, by
+// a plain chase on a dense array: row r starts with 0 in its component's
+// columns and r+1 elsewhere; a dependency whose columns did not change since
+// it last changed nothing is skipped. Nothing when the chase would look at
+// more than `keret` pairs of rows in one pass (the search then goes without).
+std::vector<std::vector<std::uint64_t>> VegsoKulonbozo(const Oszlopfeladat& feladat, const Bitsor& bitsor,
+                                                       std::uint64_t keret) {
+  const std::size_t sorDb = feladat.semak.size(), n = feladat.oszlopDb;
+  if (std::uint64_t{sorDb} * sorDb * feladat.fuggosegek.size() > keret) return {};
+  std::vector<std::int32_t> cella(sorDb * n);
+  for (std::size_t r = 0; r < sorDb; ++r) {
+    std::fill(cella.begin() + static_cast<std::ptrdiff_t>(r * n), cella.begin() + static_cast<std::ptrdiff_t>((r + 1) * n),
+              static_cast<std::int32_t>(r + 1));
+    for (const std::uint32_t o : feladat.semak[r]) cella[r * n + o] = 0;
+  }
+  std::vector<std::uint64_t> oszlopValtozas(n, 0), nyugodt(feladat.fuggosegek.size(), 0);
+  std::uint64_t valtozasDb = 0;
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (std::size_t g = 0; g < feladat.fuggosegek.size(); ++g) {
+      const Fd& f = feladat.fuggosegek[g];
+      const auto Nyugodt = [&](std::uint32_t o) { return oszlopValtozas[o] < nyugodt[g]; };
+      if (nyugodt[g] != 0 && std::all_of(f.bal.begin(), f.bal.end(), Nyugodt) &&
+          std::all_of(f.jobb.begin(), f.jobb.end(), Nyugodt)) {
+        continue;
+      }
+      const std::uint64_t elotte = valtozasDb;
+      for (std::size_t i = 0; i < sorDb; ++i) {
+        for (std::size_t k = i + 1; k < sorDb; ++k) {
+          const bool egyezik = std::all_of(f.bal.begin(), f.bal.end(),
+                                           [&](std::uint32_t o) { return cella[i * n + o] == cella[k * n + o]; });
+          if (!egyezik) continue;
+          for (const std::uint32_t o : f.jobb) {
+            const std::int32_t a = cella[i * n + o], b = cella[k * n + o];
+            if (a == b) continue;
+            const std::int32_t regi = std::max(a, b), uj = std::min(a, b);
+            for (std::size_t t = 0; t < sorDb; ++t) {
+              if (cella[t * n + o] == regi) cella[t * n + o] = uj;
+            }
+            oszlopValtozas[o] = ++valtozasDb;
+            valtozott = true;
+          }
+        }
+      }
+      if (valtozasDb == elotte) nyugodt[g] = valtozasDb + 1;
+    }
+  }
+  std::vector<std::vector<std::uint64_t>> ki;
+  Oszlophalmaz a;
+  for (std::size_t r = 0; r < sorDb; ++r) {
+    a.clear();
+    for (std::uint32_t o = 0; o < n; ++o) {
+      if (cella[r * n + o] == 0) a.push_back(o);
+    }
+    ki.push_back(bitsor.Sor(a));
+  }
+  return ki;
+}
+
 }  // namespace
 
 std::optional<LegkisebbJavitas> LegkisebbJavitasKeres(const Oszlopfeladat& feladat, const KulcsLista& kulcsok,
@@ -85,8 +144,41 @@ std::optional<LegkisebbJavitas> LegkisebbJavitasKeres(const Oszlopfeladat& felad
     return x.size() == n || std::any_of(balBit.begin(), balBit.end(),
                                         [&](const std::vector<std::uint64_t>& bal) { return Bitsor::Resze(bal, b); });
   };
+  // A set that fails is known by the sets of distinguished columns it leaves
+  // in the final tableau: the task with a set inside one of them added maps
+  // into that tableau, which satisfies every dependency and has no all-a row,
+  // so that set fails too. The rows of the task's own final tableau are such
+  // sets (a component is inside its row's). For a failing set x, the added
+  // row gains at least the closure of x under the dependencies bal -> the
+  // columns of jobb that a row of the final tableau holding bal distinguished
+  // holds distinguished too (the two rows agree on bal).
+  std::vector<std::vector<std::uint64_t>> bukott = VegsoKulonbozo(feladat, bitsor, korlatok.tablaPar);
+  std::vector<Fd> atvett;
+  for (std::size_t g = 0; g < feladat.fuggosegek.size() && !bukott.empty(); ++g) {
+    std::vector<std::uint64_t> jobb(bukott[0].size(), 0);
+    const std::vector<std::uint64_t> fj = bitsor.Sor(feladat.fuggosegek[g].jobb);
+    for (std::size_t r = 0; r < feladat.semak.size(); ++r) {
+      if (!Bitsor::Resze(balBit[g], bukott[r])) continue;
+      for (std::size_t w = 0; w < jobb.size(); ++w) jobb[w] |= fj[w] & bukott[r][w];
+    }
+    Fd f{feladat.fuggosegek[g].bal, {}};
+    for (std::uint32_t o = 0; o < n; ++o) {
+      if (jobb[o / 64] >> (o % 64) & 1) f.jobb.push_back(o);
+    }
+    if (!f.jobb.empty()) atvett.push_back(std::move(f));
+  }
+  const Lezaro atvettLezaro(n, atvett);
+  const auto BukottbanE = [&](const std::vector<std::uint64_t>& b) {
+    return std::any_of(bukott.begin(), bukott.end(), [&](const std::vector<std::uint64_t>& v) { return Bitsor::Resze(b, v); });
+  };
   const auto Jelolt = [&](const Oszlophalmaz& x) {
-    return !Tartalmazo(x) && BalosE(x) && (!j.szuperkulcsKell || SzuperkulcsE(x)) && Eleg(x);
+    if (Tartalmazo(x) || !BalosE(x) || BukottbanE(bitsor.Sor(x)) || (j.szuperkulcsKell && !SzuperkulcsE(x))) return false;
+    if (Eleg(x)) return true;
+    if (!bukott.empty()) {
+      std::vector<std::uint64_t> g = bitsor.Sor(atvettLezaro.Lezaras(x));
+      if (!BukottbanE(g)) bukott.push_back(std::move(g));
+    }
+    return false;
   };
 
   // A repair to start from: the whole schema (no component is all of it, as

@@ -25,6 +25,7 @@ std::optional<std::size_t> BovitettTanuSor(const Oszlopfeladat& feladat, std::sp
 struct JavitasKorlatok {
   std::size_t jelolt = 50'000;   // candidate sets looked at by the search for a smaller one
   std::size_t motor = 1'000;     // engine runs of that search
+  std::uint64_t tablaPar = 100'000'000;  // pairs of rows the final tableau's chase may look at in one pass
 };
 
 // A key of the full schema that is not enough alone.

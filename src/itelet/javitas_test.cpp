@@ -48,6 +48,30 @@ TEST(LegkisebbJavitas, Esetek) {
   EXPECT_FALSE(LegkisebbJavitasKeres(jo, {}).has_value());
 }
 
+// Four separate chains A0-A1-A2, A3-A4-A5, ... of two-name components with
+// dependencies both ways, and Z alone, which determines one name of each
+// chain: every row becomes distinguished on its chain, and the repair needs Z
+// and one name of each chain. A set that fails tells which other sets fail
+// too, so the search ends well within a budget that trying the sets of up to
+// four names one by one would run out of.
+TEST(LegkisebbJavitas, KudarcokbolKizartHalmazok) {
+  const Oszlopfeladat f = ref::Olvas(
+      "A0,A1\nA1,A2\nA3,A4\nA4,A5\nA6,A7\nA7,A8\nA9,A10\nA10,A11\nZ\n\n"
+      "A0->A1\nA1->A0\nA1->A2\nA2->A1\nA3->A4\nA4->A3\nA4->A5\nA5->A4\n"
+      "A6->A7\nA7->A6\nA7->A8\nA8->A7\nA9->A10\nA10->A9\nA10->A11\nA11->A10\nZ->A0,A3,A6,A9\n");
+  ASSERT_EQ(f.oszlopDb, 13u);
+  const Lezaro l(f.oszlopDb, f.fuggosegek);
+  const std::optional<LegkisebbJavitas> j =
+      LegkisebbJavitasKeres(f, Kulcsok(l, MindenOszlopa(f.oszlopDb), f.fuggosegek, 24), JavitasKorlatok{.motor = 50});
+  ASSERT_TRUE(j.has_value());
+  EXPECT_TRUE(j->legkisebb);
+  EXPECT_FALSE(j->keretKifogyott);
+  EXPECT_FALSE(j->belsoHiba);
+  EXPECT_FALSE(j->szuperkulcsKell);  // Z is a superkey: the search starts from single names
+  EXPECT_EQ(j->sema.size(), 5u);
+  EXPECT_LT(j->motorDb, 50u);
+}
+
 // On random lossy tasks of up to 7 names, by the plain chase: the repair is
 // lossless, lies in no component, and no set of fewer columns is enough.
 TEST(LegkisebbJavitas, VeletlenFeladatokonALegkisebb) {
