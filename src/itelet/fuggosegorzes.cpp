@@ -99,8 +99,8 @@ OrzesEredmeny FuggosegOrzo::Vizsgal(const Fd& f, std::optional<std::size_t> kere
         if (zJel_[c] == z) metszet.push_back(c);
       }
       Oszlophalmaz uj;
-      for (const std::uint32_t c : lezaro_.Lezaras(metszet)) {
-        if (semaJel_[c] != bent || zJel_[c] == z) continue;
+      for (const std::uint32_t c : Bentmarado(r, metszet, bent)) {
+        if (zJel_[c] == z) continue;
         zJel_[c] = z;
         uj.push_back(c);
         hianyzik -= yJel_[c] == y;
@@ -119,6 +119,28 @@ OrzesEredmeny FuggosegOrzo::Vizsgal(const Fd& f, std::optional<std::size_t> kere
   e.hianyzo = Kulonbseg(f.jobb, e.z);
   e.orzes = e.hianyzo.empty() ? Orzes::kMegorzott : Orzes::kElveszett;
   return e;
+}
+
+std::size_t FuggosegOrzo::TarHash::operator()(const std::vector<std::uint32_t>& v) const {
+  std::uint64_t h = 0x9e3779b97f4a7c15u ^ v.size();
+  for (const std::uint32_t c : v) h = (h ^ c) * 0xff51afd7ed558ccdu;
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
+const Oszlophalmaz& FuggosegOrzo::Bentmarado(std::uint32_t r, const Oszlophalmaz& metszet, std::uint64_t bent) const {
+  kulcs_.assign(1, r);
+  kulcs_.insert(kulcs_.end(), metszet.begin(), metszet.end());
+  if (const auto it = tar_.find(kulcs_); it != tar_.end()) {
+    munka_ += it->second.size();
+    return it->second;
+  }
+  egyszeri_.clear();
+  for (const std::uint32_t c : lezaro_.Lezaras(metszet)) {
+    if (semaJel_[c] == bent) egyszeri_.push_back(c);
+  }
+  if (tarMeret_ + kulcs_.size() + egyszeri_.size() > kTarMax) return egyszeri_;
+  tarMeret_ += kulcs_.size() + egyszeri_.size();
+  return tar_.emplace(kulcs_, egyszeri_).first->second;
 }
 
 OrzesEredmeny FuggosegOrzes(const Lezaro& lezaro, std::span<const Oszlophalmaz> semak, const Fd& f,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "itelet/lezaras.h"
@@ -59,6 +60,21 @@ class FuggosegOrzo {
   std::vector<std::uint32_t> elofKezdet_;  // column -> components that hold it
   std::vector<std::uint32_t> elof_;
   mutable std::vector<std::uint64_t> zJel_, yJel_, semaJel_, sorJel_;
+  // (Z ∩ Ri)+ ∩ Ri by component and Z ∩ Ri (the key: Ri's index, then the
+  // columns), shared by the tests: on a chain, most tests meet the same
+  // small intersections again. Holds at most kTarMax columns in all.
+  struct TarHash {
+    std::size_t operator()(const std::vector<std::uint32_t>& v) const;
+  };
+  static constexpr std::size_t kTarMax = std::size_t{1} << 22;
+  mutable std::unordered_map<std::vector<std::uint32_t>, Oszlophalmaz, TarHash> tar_;
+  mutable std::size_t tarMeret_ = 0;
+  mutable std::vector<std::uint32_t> kulcs_;
+  mutable Oszlophalmaz egyszeri_;  // a result past kTarMax, until the next call
+
+  // (metszet+) ∩ semak_[r], whose columns are marked `bent` in semaJel_: from
+  // the store, or by a closure (stored while there is room).
+  const Oszlophalmaz& Bentmarado(std::uint32_t r, const Oszlophalmaz& metszet, std::uint64_t bent) const;
   mutable std::uint64_t jel_ = 0, kor_ = 0;
   mutable std::size_t munka_ = 0;
 };

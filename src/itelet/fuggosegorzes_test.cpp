@@ -80,6 +80,9 @@ TEST(FuggosegOrzes, EgyezikAzExplicitVetitessel) {
       ref::Reszhalmazok(ri, [&](ref::Maszk x) { vetitett.push_back({x, ref::Lezaras(x, mfd) & ri}); });
     }
     const Lezaro l(f.oszlopDb, f.fuggosegek);
+    // One tester for every dependency, as the explanation uses it: what it
+    // keeps from the earlier tests must not change a later one's steps.
+    const FuggosegOrzo kozos(l, f.semak);
     std::size_t elveszett = 0;
     for (std::size_t g = 0; g < f.fuggosegek.size(); ++g) {
       const ref::MFd d = mfd[g];
@@ -87,6 +90,14 @@ TEST(FuggosegOrzes, EgyezikAzExplicitVetitessel) {
       const OrzesEredmeny o = FuggosegOrzes(l, f.semak, f.fuggosegek[g]);
       ASSERT_EQ(o.orzes == Orzes::kMegorzott, vart) << szoveg << "F" << g + 1;
       EXPECT_EQ(ref::MaszkBol(o.hianyzo), vart ? 0 : d.jobb & ~ref::MaszkBol(o.z)) << szoveg;
+      const OrzesEredmeny k = kozos.Vizsgal(f.fuggosegek[g]);
+      EXPECT_EQ(k.orzes, o.orzes) << szoveg << "F" << g + 1;
+      EXPECT_EQ(k.z, o.z) << szoveg << "F" << g + 1;
+      ASSERT_EQ(k.lepesek.size(), o.lepesek.size()) << szoveg << "F" << g + 1;
+      for (std::size_t i = 0; i < k.lepesek.size(); ++i) {
+        EXPECT_EQ(k.lepesek[i].sema, o.lepesek[i].sema) << szoveg << "F" << g + 1;
+        EXPECT_EQ(k.lepesek[i].uj, o.lepesek[i].uj) << szoveg << "F" << g + 1;
+      }
       elveszett += !vart;
     }
     const OrzesOsszegzes osz = FuggosegOrzesOsszegez(f, 1u << 30);

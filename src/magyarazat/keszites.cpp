@@ -134,8 +134,9 @@ MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, c
       a.ellenpelda.reset();
     }
   }
+  const FuggosegOrzo orzo(lezaro, o.semak);
   for (const Fd& f : o.fuggosegek) {
-    a.orzes.push_back(FuggosegOrzes(lezaro, o.semak, f));
+    a.orzes.push_back(orzo.Vizsgal(f));
     const OrzesEredmeny& e = a.orzes.back();
     a.orzesElveszett += e.orzes != Orzes::kMegorzott;
     std::vector<Oszlophalmaz>& zk = a.orzesZ.emplace_back();
