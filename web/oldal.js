@@ -403,7 +403,10 @@ function Szamol() {
   clearTimeout(Szamol.idozito);
   ++sorszam;
   // A worker still busy with an older task is stopped: only the newest counts.
+  // A new exercise being drawn behind it is asked of the next worker.
+  const ujUjra = foglalt && ujFolyik ? ujKeres : null;
   if (foglalt) MunkasLeallit();
+  if (ujUjra) UjKer(ujUjra.keres, ujUjra.sajat);
   const ures = feladat.length === 0;
   elem("felszolitas").hidden = !ures;
   elem("dontes-sor").hidden = ures;
@@ -1480,6 +1483,7 @@ const UjAlap = (t) => ([...UjValaszto(t).options].find((o) => o.defaultSelected)
 
 let ujSorszam = 0;      // of the last request sent; older answers are dropped
 let ujFolyik = false;   // the answer to request ujSorszam is still to come
+let ujKeres = null;     // that request: {keres, sajat}
 let ujUzenet = null;    // the panel's line: {allapot, uz, ertekek}
 
 // The panel's line: the sentence `uz` with its values (strings, or functions
@@ -1550,6 +1554,7 @@ function UjKer(keres, sajat) {
   if (!munkas) MunkasIndit();
   ++ujSorszam;
   ujFolyik = true;
+  ujKeres = {keres, sajat};
   UjAllapot("keszul", "kOldalUjKeszul");
   const kert = {};
   for (const t of kUjTulajdonsagok) {

@@ -1312,6 +1312,51 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     }
   }
 
+  // Asked while the worker judges a large task (39 chained rows and 1200 more
+  // dependencies, as above), with the language switched meanwhile: the
+  // switch judges the task again in a fresh worker, and the exercise still
+  // comes, worded in the new language, the same bytes as the tool's.
+  {
+    const eset = "new exercise asked while a large task is judged, the language switched meanwhile";
+    const semak = [], fuggosegek = [];
+    for (let i = 0; i < 39; ++i) {
+      semak.push(`K${i},K${i + 1}`);
+      fuggosegek.unshift(`K${i}->K${i + 1}`);
+    }
+    for (let i = 0; i < 1200; ++i) fuggosegek.push(`K${i % 40},K${(i * 7) % 40}->K${(i * 13) % 40}`);
+    await oldal.setViewportSize({width: 1280, height: 900});
+    await oldal.goto("about:blank");
+    await oldal.goto(cim);
+    await Kesz();
+    // Both catalogs at hand, so that the switch takes effect at once.
+    for (const n of ["en", "hu"]) {
+      await oldal.evaluate(() => { document.documentElement.dataset.allapot = "meres"; });
+      await oldal.selectOption("#nyelv", n);
+      await Kesz();
+    }
+    await Betesz(semak.join("\n") + "\n\n" + fuggosegek.join("\n") + "\n");
+    await oldal.waitForSelector('html[data-allapot="dolgozik"], html[data-allapot="magyaraz"]', {state: "attached"});
+    const tul = {attributumok: "3-4", vesztesegmentes: "igen"};
+    for (const n of kSorrend) await oldal.selectOption(`#uj-${n}`, tul[n] ?? "");
+    await oldal.click("#uj-gomb");
+    await oldal.selectOption("#nyelv", "en");
+    await oldal.waitForSelector('#uj-allapot[data-allapot="kesz"], #uj-allapot[data-allapot="hiba"]', {timeout: 60000})
+      .catch(() => null);
+    await Kesz();
+    const a = await UjAllapot();
+    const p = Parameterek(await oldal.evaluate(() => location.hash));
+    const bajtok = SzazalekBajtok(p.get("feladat") ?? "");
+    const nativ = Nativ(tul, p.get("mag"));
+    Ellenoriz(a.allapot === "kesz" && a.szoveg === Kitolt(en.get("kOldalUjKesz"), p.get("mag"), a.parancs) &&
+              p.get("nyelv") === "en" && p.get("mod") === "ellenorzes",
+              `${eset}: the exercise came, its line in English`, J(a));
+    Ellenoriz(nativ.szoveg !== undefined && Egyenlo(bajtok, nativ.szoveg) &&
+              await oldal.inputValue("#feladat") === bajtok.toString("utf8"),
+              `${eset}: the task is the tool's first variant`, `${Rovid(bajtok)} != ${Rovid(nativ.szoveg ?? nativ.uzenet)}`);
+    await oldal.selectOption("#nyelv", "hu");
+    await Kesz();
+  }
+
   // Requests that cannot be met or read, from a link: one sentence in the
   // link's language, naming the property the tool names for the same request
   // and seed; no task loaded, the link left as it was.
