@@ -1251,6 +1251,8 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     const hash = await oldal.evaluate(() => location.hash);
     const p = Parameterek(hash);
     const mag = p.get("mag");
+    // The seed is fresh at every run: printed, so that a failure can be made again.
+    console.log(`${eset}: seed ${mag}`);
     Ellenoriz(/^[0-9]+$/.test(mag ?? "") && Number(mag) < 2 ** 53, `${eset}: the link carries the seed`, hash);
     Ellenoriz(kSorrend.every((n) => p.get(n) === e.tul[n]) && p.get("mod") === "ellenorzes" &&
               (e.nyelv === "en" ? p.get("nyelv") === "en" : !p.has("nyelv")),
@@ -1347,6 +1349,7 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     const p = Parameterek(await oldal.evaluate(() => location.hash));
     const bajtok = SzazalekBajtok(p.get("feladat") ?? "");
     const nativ = Nativ(tul, p.get("mag"));
+    console.log(`${eset}: seed ${p.get("mag")}`);
     Ellenoriz(a.allapot === "kesz" && a.szoveg === Kitolt(en.get("kOldalUjKesz"), p.get("mag"), a.parancs) &&
               p.get("nyelv") === "en" && p.get("mod") === "ellenorzes",
               `${eset}: the exercise came, its line in English`, J(a));
