@@ -19,7 +19,7 @@ hash=$(sha256sum "$munka/kezi/001.txt" | cut -d' ' -f1)
 printf '{"formatum":1,"valtozatok":[{"fajl":"001.txt","mag":1,"sha256":"%s"}]}\n' "$hash" > "$munka/kezi/index.json"
 "$program" --moodle "$munka/kezi.xml" "$munka/kezi" --nyelv en
 xmllint --noout --relaxng "$sema" "$munka/kezi.xml"
-grep -q 'x\\}y' "$munka/kezi.xml"
+grep -Eq '(=|%)x&#125;y' "$munka/kezi.xml"
 
 sed 's|<hidden>0</hidden>|<hidden>2</hidden>|' "$munka/sor.xml" > "$munka/rossz.xml"
 if xmllint --noout --relaxng "$sema" "$munka/rossz.xml" 2>/dev/null; then

@@ -17,12 +17,14 @@
 //   Katalog(nyelv)   the sentences of the catalog of `nyelv` ("hu" or "en") as
 //                    {identifier: text}, placeholders {0}...{9} unfilled; an
 //                    unknown code gives the Hungarian catalog
-//   UjFeladat(kert, mag)  a new exercise: one variant with the properties of
-//                    `kert` (the JSON form of an exercise set key's "kert"
-//                    field) drawn from the seed `mag` (an integer below 2^53),
-//                    as {szoveg: the task file's text} ready for Betolt, or
-//                    {hiba: "kert"} for a request or seed that cannot be read,
-//                    or {hiba: the property missed most often} when none was found
+//   UjFeladat(kert, mag)  a new exercise: the first variant of the set with
+//                    the properties of `kert` (the JSON form of an exercise set
+//                    key's "kert" field) seeded `mag` (an integer below 2^53),
+//                    so the same bytes as 001.txt of `vesztesegmentes --general
+//                    KONYVTAR --mag mag` with those properties; as {szoveg: the
+//                    task file's text} ready for Betolt, or {hiba: "kert"} for a
+//                    request or seed that cannot be read, or {hiba: the property
+//                    missed most often} (its option name) when none was found
 //   Ertekeles(bajtok, valasz, nyelv, visszajelzes)
 //                    grades the answer `valasz` (its JSON or text form) to the
 //                    task of `bajtok`, as `vesztesegmentes --ertekel --json`
@@ -74,7 +76,9 @@ emscripten::val UjFeladat(const std::string& kertJson, double mag) {
     eredmeny.set("hiba", std::string("kert"));
     return eredmeny;
   }
-  const ValtozatEredmeny e = ValtozatKeszit(*kert, static_cast<std::uint64_t>(mag));
+  // The first variant of a set has no earlier one to differ from: it is the
+  // variant drawn alone from its own seed.
+  const ValtozatEredmeny e = ValtozatKeszit(*kert, ValtozatMag(static_cast<std::uint64_t>(mag), 1));
   if (e.valtozat) {
     eredmeny.set("szoveg", e.valtozat->szoveg);
   } else {

@@ -21,6 +21,11 @@
 // by {sorszam, fajta: "ertekeles", json} (what `vesztesegmentes --ertekel
 // --json` prints for the answer `valasz` to the task `bajtok`) or
 // {sorszam, fajta: "ertekeles", hiba}.
+// The message {fajta: "uj", sorszam, kert, mag, keres} (the request's JSON,
+// the seed) is answered by {sorszam, fajta: "uj", keres, szoveg} with the new
+// exercise's text, or {sorszam, fajta: "uj", keres, hiba} with the library's
+// reason (see UjFeladat in kotes.cpp), or {sorszam, fajta: "uj", keres,
+// kivetel} when the library stopped; keres comes back as it was sent.
 // The message {fajta: "katalog", nyelv} ("hu" or "en") is answered by
 // {fajta: "katalog", nyelv, katalog}: the page's sentences, as the library's
 // catalog holds them, {identifier: text}.
@@ -62,6 +67,17 @@ self.onmessage = async (e) => {
       self.postMessage({sorszam, fajta: "ertekeles", json: m.Ertekeles(bajtok, valasz, nyelv, "tipp")});
     } catch (hiba) {
       self.postMessage({sorszam, fajta: "ertekeles", hiba: String(hiba)});
+    }
+    return;
+  }
+  if (e.data.fajta === "uj") {
+    const {sorszam, kert, mag, keres} = e.data;
+    try {
+      const m = await modul;
+      const {szoveg, hiba} = m.UjFeladat(kert, mag);
+      self.postMessage(szoveg !== undefined ? {sorszam, fajta: "uj", keres, szoveg} : {sorszam, fajta: "uj", keres, hiba});
+    } catch (hiba) {
+      self.postMessage({sorszam, fajta: "uj", keres, kivetel: String(hiba)});
     }
     return;
   }

@@ -277,6 +277,35 @@ TEST(Feladatsor, Determinisztikus) {
   }
 }
 
+// The first variant of a set, having no earlier one to differ from, is the
+// variant drawn alone from its seed: the page's "new task" for a seed is
+// 001.txt of the set with that seed.
+TEST(Feladatsor, ElsoValtozatEgyedulIs) {
+  Kert ures;
+  Kert veszteseges;
+  veszteseges.vesztesegmentes = false;
+  veszteseges.normalforma = Normalforma::kBCNF;
+  veszteseges.attributumok = Tartomany{3, 4};
+  Kert nagy;
+  nagy.attributumok = Tartomany{6, 8};
+  nagy.fuggosegorzo = false;
+  nagy.nevek = NevForras::kSzavak;
+  const struct {
+    const char* nev;
+    Kert kert;
+    std::uint64_t mag;
+  } esetek[] = {{"nothing asked", ures, 0}, {"lossy, BCNF", veszteseges, 9007199254740991ULL},
+                {"6-8 attributes, words", nagy, 20261215}};
+  for (const auto& e : esetek) {
+    const Feladatsor sor = FeladatsorKeszit(e.kert, e.mag, 3);
+    const ValtozatEredmeny egy = ValtozatKeszit(e.kert, ValtozatMag(e.mag, 1));
+    ASSERT_FALSE(sor.kudarc) << e.nev;
+    ASSERT_TRUE(egy.valtozat) << e.nev;
+    EXPECT_EQ(egy.valtozat->szoveg, sor.valtozatok.at(0).szoveg) << e.nev;
+    EXPECT_NE(egy.valtozat->szoveg, sor.valtozatok.at(1).szoveg) << e.nev;
+  }
+}
+
 // The key holds the task's JSON judgement unchanged, and the index the hash
 // of the task's bytes; names are padded to the width of the count.
 TEST(Feladatsor, KulcsEsIndex) {

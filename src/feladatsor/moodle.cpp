@@ -85,15 +85,27 @@ std::optional<std::string_view> MoodleResz(std::size_t db) {
   }
 }
 
-// The cloze syntax's own characters get a backslash; none of them is special
-// to XML, so the XML escaping of the result is the element text's.
+// Moodle's import splits a blank at a '~', '#' or '}' not preceded by a
+// backslash, '&' or "&amp;", decodes the character references of each part,
+// and then removes a backslash only before '}' and '#'. So every character
+// that could end an option, and the backslash that could hide such an end, is
+// written as a numeric reference, which ends in ';' and carries its '#' after
+// an '&'; '/' and '"' mean nothing there and stay as they are.
 std::string ClozeSzoveg(std::string_view s) {
   std::string ki;
   for (char c : s) {
-    if (c == '\\' || c == '}' || c == '#' || c == '~' || c == '/' || c == '"') ki += '\\';
-    ki += c;
+    switch (c) {
+      case '&': ki += "&#38;"; break;
+      case '<': ki += "&lt;"; break;
+      case '>': ki += "&gt;"; break;
+      case '\\': ki += "&#92;"; break;
+      case '}': ki += "&#125;"; break;
+      case '#': ki += "&#35;"; break;
+      case '~': ki += "&#126;"; break;
+      default: ki += c;
+    }
   }
-  return XmlSzoveg(ki);
+  return ki;
 }
 
 MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view kategoria, Nyelv nyelv) {

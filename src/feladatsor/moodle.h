@@ -18,9 +18,8 @@
 // accepts (db = 1..10 or 20), else nothing.
 std::optional<std::string_view> MoodleResz(std::size_t db);
 
-// `s` as text inside a cloze blank's answer or feedback: &, < and > as
-// character references (which hold no '#'), and '\', '}', '#', '~', '/' and
-// '"' with a backslash before them.
+// `s` as text inside a cloze blank's answer or feedback, as Moodle's import
+// reads it back: '&', '<', '>', '\', '}', '#' and '~' as character references.
 std::string ClozeSzoveg(std::string_view s);
 
 // The Moodle XML file of `valtozatok` in the category $course$/`kategoria`,

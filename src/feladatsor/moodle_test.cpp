@@ -25,9 +25,11 @@ struct Ures {
   std::vector<Opcio> opciok;
 };
 
+// What PHP's html_entity_decode makes of the references the export writes:
+// the named ones of HTML and decimal numeric ones.
 std::string HtmlVissza(const std::string& s) {
   static const std::pair<const char*, const char*> kJelek[] = {
-      {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&#123;", "{"}, {"&#125;", "}"}};
+      {"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}};
   std::string ki;
   for (std::size_t i = 0; i < s.size();) {
     bool talalt = false;
@@ -39,52 +41,74 @@ std::string HtmlVissza(const std::string& s) {
         break;
       }
     }
+    const std::size_t pv = s.find(';', i);
+    if (!talalt && s.compare(i, 2, "&#") == 0 && pv != std::string::npos && pv > i + 2 && pv - i <= 6 &&
+        std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i) + 2, s.begin() + static_cast<std::ptrdiff_t>(pv),
+                    [](char c) { return c >= '0' && c <= '9'; })) {
+      const int kod = std::stoi(s.substr(i + 2, pv - i - 2));
+      if (kod < 128) {
+        ki += static_cast<char>(kod);
+        i = pv + 1;
+        talalt = true;
+      }
+    }
     if (!talalt) ki += s[i++];
   }
   return ki;
 }
 
-// The blanks of a cloze question text, by Moodle's syntax: {WEIGHT:TYPE:options}
-// with options split at '~', each "=answer" or "%fraction%answer", then
-// "#feedback"; a backslash takes the next character as it is.
+// Moodle's last step on an answer or feedback: a backslash is dropped before
+// '}' and '#' only.
+std::string MoodleVissza(const std::string& s) {
+  std::string ki = HtmlVissza(s);
+  for (const char* jel : {"\\}", "\\#"}) {
+    for (std::size_t p = ki.find(jel); p != std::string::npos; p = ki.find(jel, p + 1)) ki.erase(p, 1);
+  }
+  return ki;
+}
+
+// The blanks of a cloze question text read as Moodle's import reads them:
+// {WEIGHT:TYPE:options}, options separated by '~', each with an optional
+// "=" or "%fraction%", an answer of at least one character ending before a
+// '~', '#' or '}' that does not follow a backslash, '&' or "&amp;", then an
+// optional "#feedback" ending before a '~' or '}' that does not follow a
+// backslash. Each part is then decoded (MoodleVissza).
 std::vector<Ures> Uresek(const std::string& szoveg) {
+  const auto ValaszVegeE = [&](std::size_t i) {
+    const std::string_view elotte(szoveg.data(), i);
+    return (szoveg[i] == '~' || szoveg[i] == '#' || szoveg[i] == '}') && !elotte.ends_with('\\') &&
+           !elotte.ends_with('&') && !elotte.ends_with("&amp;");
+  };
   std::vector<Ures> ki;
   for (std::size_t p = szoveg.find('{'); p != std::string::npos; p = szoveg.find('{', p + 1)) {
     const std::size_t k1 = szoveg.find(':', p), k2 = szoveg.find(':', k1 + 1);
     Ures u;
     u.suly = std::stoi(szoveg.substr(p + 1, k1 - p - 1));
     u.tipus = szoveg.substr(k1 + 1, k2 - k1 - 1);
-    std::vector<std::string> darabok(1);  // the option, its parts split at unescaped '#'
-    std::vector<std::vector<std::string>> opciok;
     std::size_t i = k2 + 1;
-    for (; i < szoveg.size() && szoveg[i] != '}'; ++i) {
-      if (szoveg[i] == '\\') {
-        darabok.back() += szoveg[++i];
-      } else if (szoveg[i] == '#') {
-        darabok.emplace_back();
-      } else if (szoveg[i] == '~') {
-        opciok.push_back(darabok);
-        darabok.assign(1, "");
-      } else {
-        darabok.back() += szoveg[i];
-      }
-    }
-    opciok.push_back(darabok);
-    p = i;
-    for (const auto& d : opciok) {
-      Opcio o;
-      std::string eleje = d[0];
-      if (eleje[0] == '=') {
+    for (bool tovabb = true; tovabb;) {
+      Opcio o{0, "", ""};
+      if (szoveg[i] == '=') {
         o.tort = 100;
-        eleje.erase(0, 1);
-      } else {
-        const std::size_t z = eleje.find('%', 1);
-        o.tort = std::stod(eleje.substr(1, z - 1));
-        eleje.erase(0, z + 1);
+        ++i;
+      } else if (szoveg[i] == '%') {
+        const std::size_t z = szoveg.find('%', i + 1);
+        o.tort = std::stod(szoveg.substr(i + 1, z - i - 1));
+        i = z + 1;
       }
-      o.szoveg = HtmlVissza(eleje);
-      o.visszajelzes = d.size() > 1 ? HtmlVissza(d[1]) : "";
+      std::size_t j = i + 1;
+      while (j < szoveg.size() && !ValaszVegeE(j)) ++j;
+      o.szoveg = MoodleVissza(szoveg.substr(i, j - i));
+      if (j < szoveg.size() && szoveg[j] == '#') {
+        std::size_t k = j + 1;
+        while (k < szoveg.size() && !((szoveg[k] == '~' || szoveg[k] == '}') && szoveg[k - 1] != '\\')) ++k;
+        o.visszajelzes = MoodleVissza(szoveg.substr(j + 1, k - j - 1));
+        j = k;
+      }
       u.opciok.push_back(o);
+      tovabb = j < szoveg.size() && szoveg[j] == '~';
+      i = j + 1;
+      p = j;
     }
     ki.push_back(u);
   }
@@ -132,6 +156,8 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
     ASSERT_FALSE(sor.kudarc);
     // Names that Moodle's cloze syntax, HTML and XML must all carry.
     sor.valtozatok.push_back(Kezzel("x}y,p#q,<&>\np#q,a~b,s/t,\"i\\j\n\nx}y->p#q\np#q-><&>,a~b\ns/t->\"i\\j\n", 31));
+    // A name ending in '&' or a backslash just before an option's '#'.
+    sor.valtozatok.push_back(Kezzel("u&,w\\\nw\\,z~\n\nu&->w\\\n", 32));
     const MoodleEredmeny e = MoodleXml(sor.valtozatok, "vesztesegmentes/proba", nyelv);
     ASSERT_TRUE(e.xml);
     const std::vector<std::string> kerdesek = ClozeSzovegek(*e.xml);
@@ -160,6 +186,7 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
         double osszeg = 0;
         for (const Opcio& o : u.opciok) {
           EXPECT_TRUE(MegengedettTort(o.tort)) << o.tort;
+          EXPECT_FALSE(o.visszajelzes.empty()) << "option read as \"" << o.szoveg << "\" has no feedback";
           if (o.tort > 0) {
             h.insert(o.szoveg);
             osszeg += o.tort;

@@ -1156,6 +1156,277 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   await Kesz();
 }
 
+// --- A new exercise. The panel's properties chosen (once by the keyboard
+// alone) and its button pressed: the task opens in check-my-work mode with
+// nothing of the solution shown, the page never stalling. It is, byte for
+// byte, the first variant that `vesztesegmentes --general` writes with the
+// same properties and the seed the link carries, and the tool's judgement
+// (--json) finds every property asked. The exercise's link opened in a fresh
+// page gives the same bytes, and so does the link without the bytes, the task
+// drawn again from the request. A request that cannot be met, from the link or
+// the button, gets one sentence in the page's language naming the property
+// the tool names, and nothing of it is loaded.
+{
+  const hu = Katalogus("hu"), en = Katalogus("en");
+  const Kitolt = (minta, ...ertekek) => minta.replace(/\{(\d)\}/g, (_, n) => ertekek[Number(n)]);
+  const kCimkek = {attributumok: "kOldalUjAttributumok", vesztesegmentes: "kOldalUjVesztesegmentes",
+                   normalforma: "kOldalUjNormalforma", fuggosegorzo: "kOldalUjFuggosegorzo"};
+  const kSorrend = ["attributumok", "vesztesegmentes", "normalforma", "fuggosegorzo"];
+  const Opciok = (tul) => kSorrend.filter((n) => tul[n]).flatMap((n) => [`--${n}`, tul[n]]);
+  const UjAllapot = (o = oldal) => o.evaluate(() => {
+    const e = document.getElementById("uj-allapot");
+    return {allapot: e.dataset.allapot, hiba: e.dataset.hiba ?? null, mag: e.dataset.mag ?? null, szoveg: e.textContent,
+            parancs: e.querySelector("code")?.textContent ?? null};
+  });
+  const Parameterek = (hash) => new Map(hash.replace(/^#/, "").split("&").filter(Boolean).map((r) => {
+    const i = r.indexOf("=");
+    return [r.slice(0, i), r.slice(i + 1)];
+  }));
+  const SzazalekBajtok = (s) => {
+    const ki = [];
+    for (let i = 0; i < s.length;) {
+      if (s[i] === "%") { ki.push(parseInt(s.substr(i + 1, 2), 16)); i += 3; } else { ki.push(s.charCodeAt(i)); ++i; }
+    }
+    return Buffer.from(ki);
+  };
+  // The set's first variant and its key, as the tool writes them.
+  let nativDb = 0;
+  const Nativ = (tul, mag, nyelv = "hu") => {
+    const dir = join(munkaDir, `uj-${++nativDb}`);
+    try {
+      execFileSync(cli, [`--nyelv=${nyelv}`, "--general", dir, "--mag", String(mag), "--darab", "1", ...Opciok(tul)],
+                   {cwd: munkaDir, stdio: ["ignore", "pipe", "pipe"]});
+      return {szoveg: readFileSync(join(dir, "001.txt")), kulcs: JSON.parse(readFileSync(join(dir, "001.kulcs.json"), "utf8"))};
+    } catch (e) {
+      return {statusz: e.status, uzenet: e.stderr.toString("utf8")};
+    }
+  };
+  const Lathato = () => oldal.evaluate(() => Object.fromEntries(["jobb", "dontes-sor", "jelentes-doboz", "ellenorzes"]
+    .map((id) => [id, document.getElementById(id).getClientRects().length > 0])));
+
+  const esetek = [
+    {nev: "lossy, BCNF, 3-4 attributes", tul: {attributumok: "3-4", vesztesegmentes: "nem", normalforma: "BCNF"}, nyelv: "hu",
+     meres: true},
+    {nev: "lossless, 2NF, not preserving, 6-8 attributes, by the keyboard", nyelv: "en", billentyu: true,
+     tul: {attributumok: "6-8", vesztesegmentes: "igen", normalforma: "2NF", fuggosegorzo: "nem"}},
+    {nev: "preserving, 4-6 attributes, on a phone", tul: {attributumok: "4-6", fuggosegorzo: "igen"}, nyelv: "hu", telefon: true},
+  ];
+  for (const e of esetek) {
+    const eset = `new exercise (${e.nev})`;
+    await oldal.setViewportSize(e.telefon ? {width: 390, height: 800} : {width: 1280, height: 900});
+    await oldal.goto("about:blank");
+    await oldal.goto(cim + (e.nyelv === "en" ? "#nyelv=en" : ""));
+    await Kesz();
+    if (e.billentyu) {
+      // Each drop-down reached by Tab from the one before, its value chosen
+      // by the arrow keys, the button pressed by Enter.
+      await oldal.focus("#uj-vesztesegmentes");
+      const sorrend = ["uj-vesztesegmentes", "uj-normalforma", "uj-fuggosegorzo", "uj-attributumok"];
+      for (const id of sorrend) {
+        Ellenoriz(await oldal.evaluate(() => document.activeElement.id) === id, `${eset}: Tab reaches #${id}`);
+        const ertekek = await oldal.$$eval(`#${id} option`, (o) => o.map((x) => x.value));
+        const kell = e.tul[id.slice(3)] ?? "";
+        const most = await oldal.inputValue(`#${id}`);
+        const lepes = ertekek.indexOf(kell) - ertekek.indexOf(most);
+        for (let i = 0; i < Math.abs(lepes); ++i) await oldal.keyboard.press(lepes > 0 ? "ArrowDown" : "ArrowUp");
+        Ellenoriz(await oldal.inputValue(`#${id}`) === kell, `${eset}: #${id} set by the keyboard`);
+        await oldal.keyboard.press("Tab");
+      }
+      Ellenoriz(await oldal.evaluate(() => document.activeElement.id) === "uj-gomb", `${eset}: Tab reaches the button`);
+    } else {
+      for (const n of kSorrend) await oldal.selectOption(`#uj-${n}`, e.tul[n] ?? (n === "attributumok" ? "4-6" : ""));
+      await oldal.focus("#uj-gomb");
+    }
+    const szunet = await LeghosszabbFeladat(() => oldal.keyboard.press("Enter"));
+    if (e.meres) {
+      console.log(`new exercise drawn and judged: longest main-thread stall ${szunet.toFixed(0)} ms`);
+      SzunetEllenoriz(szunet, `${eset}: no main-thread stall of ${kSzunet} ms`, `${szunet.toFixed(0)} ms`);
+    }
+    // Check-my-work mode, nothing of the solution shown.
+    const l = await Lathato();
+    const mod = await oldal.evaluate(() => [document.documentElement.dataset.mod, "megoldas" in document.documentElement.dataset]);
+    Ellenoriz(mod[0] === "ellenorzes" && !mod[1] && !l.jobb && !l["dontes-sor"] && !l["jelentes-doboz"] && l.ellenorzes,
+              `${eset}: check-my-work mode, the solution hidden`, J({mod, l}));
+    // The link: the request, the seed, the mode, the task's bytes.
+    const hash = await oldal.evaluate(() => location.hash);
+    const p = Parameterek(hash);
+    const mag = p.get("mag");
+    // The seed is fresh at every run: printed, so that a failure can be made again.
+    console.log(`${eset}: seed ${mag}`);
+    Ellenoriz(/^[0-9]+$/.test(mag ?? "") && Number(mag) < 2 ** 53, `${eset}: the link carries the seed`, hash);
+    Ellenoriz(kSorrend.every((n) => p.get(n) === e.tul[n]) && p.get("mod") === "ellenorzes" &&
+              (e.nyelv === "en" ? p.get("nyelv") === "en" : !p.has("nyelv")),
+              `${eset}: the link carries the properties, the mode and the language`, hash);
+    const bajtok = SzazalekBajtok(p.get("feladat") ?? "");
+    Ellenoriz(await oldal.inputValue("#feladat") === bajtok.toString("utf8"), `${eset}: the text area shows the link's task`);
+    // The same bytes as the tool's first variant for the same request and seed.
+    const nativ = Nativ(e.tul, mag);
+    Ellenoriz(nativ.szoveg !== undefined && Egyenlo(bajtok, nativ.szoveg),
+              `${eset}: the task equals 001.txt of --general --mag ${mag} ${Opciok(e.tul).join(" ")}`,
+              `${Rovid(bajtok)} != ${Rovid(nativ.szoveg ?? nativ.uzenet)}`);
+    const a = await UjAllapot();
+    Ellenoriz(a.allapot === "kesz" && a.mag === mag &&
+              a.parancs === ["vesztesegmentes", "--general", "KONYVTAR", "--mag", mag, ...Opciok(e.tul)].join(" "),
+              `${eset}: the line names the seed and the command that makes it`, J(a));
+    // The tool's judgement has every property asked.
+    const adat = JSON.parse(CliFuttat(bajtok).json.toString("utf8"));
+    const [tol, ig] = e.tul.attributumok.split("-").map(Number);
+    const vart = {attributumok: tol <= adat.oszlopok.length && adat.oszlopok.length <= ig,
+                  vesztesegmentes: !e.tul.vesztesegmentes || (adat.dontes === "vesztesegmentes") === (e.tul.vesztesegmentes === "igen"),
+                  normalforma: !e.tul.normalforma || adat.teljesVizsgalat.forma === e.tul.normalforma,
+                  fuggosegorzo: !e.tul.fuggosegorzo || (adat.orzes.elveszett === 0) === (e.tul.fuggosegorzo === "igen")};
+    Ellenoriz(Object.values(vart).every(Boolean), `${eset}: the tool's judgement has the properties asked`, J(vart));
+    if (e.telefon) {
+      const kilogok = await Kilogok();
+      Ellenoriz(kilogok.length === 0, `${eset}: nothing wider than its column at 390 px`, kilogok.slice(0, 3).join("; "));
+    }
+    await Akadalymentes(eset);
+    // Shown on request, the page's judgement of it is the tool's.
+    await oldal.click("#megoldas-mutat");
+    await oldal.evaluate(() => { document.getElementById("jelentes-doboz").open = true; });  // closed on a phone
+    await Osszevet(eset, bajtok, "feladat.txt", e.nyelv);
+
+    // A fresh page: the link gives the same bytes; without the bytes the
+    // request draws them again, and the panel shows the request.
+    for (const [nev, link] of [["the link", hash], ["the link without the task's bytes", hash.replace(/&feladat=[^&]*/, "")]]) {
+      const friss = await bongeszo.newPage();
+      friss.on("pageerror", (h) => konzolHibak.push(String(h)));
+      await friss.goto(cim + link);
+      await friss.waitForSelector('html[data-allapot="kesz"], html[data-allapot="hiba"]', {timeout: 120000});
+      const f = await friss.evaluate(() => ({
+        hash: location.hash, szoveg: document.getElementById("feladat").value, mod: document.documentElement.dataset.mod,
+        panel: Object.fromEntries(["attributumok", "vesztesegmentes", "normalforma", "fuggosegorzo"]
+          .map((n) => [n, document.getElementById("uj-" + n).value]))}));
+      const fb = SzazalekBajtok(Parameterek(f.hash).get("feladat") ?? "");
+      Ellenoriz(Egyenlo(fb, bajtok) && f.szoveg === bajtok.toString("utf8") && f.mod === "ellenorzes",
+                `${eset}: ${nev} opened in a fresh page gives the same task bytes`, `${Rovid(fb)} != ${Rovid(bajtok)}`);
+      Ellenoriz(kSorrend.every((n) => f.panel[n] === (e.tul[n] ?? "")), `${eset}: ${nev} sets the panel`, J(f.panel));
+      Ellenoriz((await UjAllapot(friss)).mag === mag, `${eset}: ${nev}: the line names the seed`);
+      await friss.close();
+    }
+    if (e.meres) {
+      // Edited, the task is no longer the exercise drawn: the request leaves
+      // the link and the line goes; the mode stays.
+      await Beir(bajtok.toString("utf8") + "A->A\n", false);
+      const q = Parameterek(await oldal.evaluate(() => location.hash));
+      Ellenoriz(!q.has("mag") && kSorrend.every((n) => !q.has(n)) && q.get("mod") === "ellenorzes" && q.has("feladat") &&
+                (await UjAllapot()).szoveg === "", `${eset}: an edit takes the request out of the link`, J([...q.keys()]));
+    }
+  }
+
+  // Asked while the worker judges a large task (39 chained rows and 1200 more
+  // dependencies, as above), with the language switched meanwhile: the
+  // switch judges the task again in a fresh worker, and the exercise still
+  // comes, worded in the new language, the same bytes as the tool's.
+  {
+    const eset = "new exercise asked while a large task is judged, the language switched meanwhile";
+    const semak = [], fuggosegek = [];
+    for (let i = 0; i < 39; ++i) {
+      semak.push(`K${i},K${i + 1}`);
+      fuggosegek.unshift(`K${i}->K${i + 1}`);
+    }
+    for (let i = 0; i < 1200; ++i) fuggosegek.push(`K${i % 40},K${(i * 7) % 40}->K${(i * 13) % 40}`);
+    await oldal.setViewportSize({width: 1280, height: 900});
+    await oldal.goto("about:blank");
+    await oldal.goto(cim);
+    await Kesz();
+    // Both catalogs at hand, so that the switch takes effect at once.
+    for (const n of ["en", "hu"]) {
+      await oldal.evaluate(() => { document.documentElement.dataset.allapot = "meres"; });
+      await oldal.selectOption("#nyelv", n);
+      await Kesz();
+    }
+    await Betesz(semak.join("\n") + "\n\n" + fuggosegek.join("\n") + "\n");
+    await oldal.waitForSelector('html[data-allapot="dolgozik"], html[data-allapot="magyaraz"]', {state: "attached"});
+    const tul = {attributumok: "3-4", vesztesegmentes: "igen"};
+    for (const n of kSorrend) await oldal.selectOption(`#uj-${n}`, tul[n] ?? "");
+    await oldal.click("#uj-gomb");
+    await oldal.selectOption("#nyelv", "en");
+    await oldal.waitForSelector('#uj-allapot[data-allapot="kesz"], #uj-allapot[data-allapot="hiba"]', {timeout: 60000})
+      .catch(() => null);
+    await Kesz();
+    const a = await UjAllapot();
+    const p = Parameterek(await oldal.evaluate(() => location.hash));
+    const bajtok = SzazalekBajtok(p.get("feladat") ?? "");
+    const nativ = Nativ(tul, p.get("mag"));
+    console.log(`${eset}: seed ${p.get("mag")}`);
+    Ellenoriz(a.allapot === "kesz" && a.szoveg === Kitolt(en.get("kOldalUjKesz"), p.get("mag"), a.parancs) &&
+              p.get("nyelv") === "en" && p.get("mod") === "ellenorzes",
+              `${eset}: the exercise came, its line in English`, J(a));
+    Ellenoriz(nativ.szoveg !== undefined && Egyenlo(bajtok, nativ.szoveg) &&
+              await oldal.inputValue("#feladat") === bajtok.toString("utf8"),
+              `${eset}: the task is the tool's first variant`, `${Rovid(bajtok)} != ${Rovid(nativ.szoveg ?? nativ.uzenet)}`);
+    await oldal.selectOption("#nyelv", "hu");
+    await Kesz();
+  }
+
+  // Requests that cannot be met or read, from a link: one sentence in the
+  // link's language, naming the property the tool names for the same request
+  // and seed; no task loaded, the link left as it was.
+  const kNemTeljesul = {attributumok: "4-6", vesztesegmentes: "nem", normalforma: "BCNF", fuggosegorzo: "igen"};
+  await oldal.setViewportSize({width: 1280, height: 900});
+  for (const [nev, link, nyelv, tul, mag] of [
+    ["lossy, BCNF and preserving", "#mag=7&attributumok=4-6&vesztesegmentes=nem&normalforma=BCNF&fuggosegorzo=igen&nyelv=en",
+     "en", kNemTeljesul, 7],
+    ["the same in Hungarian, another seed", "#mag=11&attributumok=3-4&vesztesegmentes=nem&normalforma=BCNF&fuggosegorzo=igen",
+     "hu", {...kNemTeljesul, attributumok: "3-4"}, 11],
+    ["a seed of 2^53", "#mag=9007199254740992&attributumok=4-6", "hu", null],
+    ["a size the panel does not offer", "#mag=3&attributumok=5-9&nyelv=en", "en", null],
+    ["a property value the panel does not offer", "#mag=3&normalforma=4NF", "hu", null],
+  ]) {
+    const eset = `new exercise from a link: ${nev}`;
+    await oldal.goto("about:blank");
+    await oldal.goto(cim + link);
+    await oldal.waitForSelector('#uj-allapot[data-allapot="hiba"]', {timeout: 120000});
+    const a = await UjAllapot();
+    const k = nyelv === "en" ? en : hu;
+    let vart;
+    if (tul) {
+      const n = Nativ(tul, mag, nyelv);
+      const nevezett = /--(\w+) \(/.exec(n.uzenet ?? "")?.[1];
+      Ellenoriz(n.statusz === 4 && nevezett !== undefined, `${eset}: the tool cannot meet it either (status 4)`, J(n));
+      Ellenoriz(a.hiba === nevezett, `${eset}: the property named is the tool's`, `${a.hiba} != ${nevezett}`);
+      vart = Kitolt(k.get("kOldalUjNemTalalt"), k.get(kCimkek[nevezett]));
+    } else {
+      vart = k.get("kOldalUjKertHibas");
+    }
+    Ellenoriz(a.szoveg === vart, `${eset}: one sentence in the page's language`, `${Rovid(a.szoveg)} != ${Rovid(vart)}`);
+    const most = await oldal.evaluate(() => ({hash: location.hash, szoveg: document.getElementById("feladat").value,
+                                              allapot: document.documentElement.dataset.allapot}));
+    Ellenoriz(most.hash === link && most.szoveg === "" && most.allapot !== "kesz",
+              `${eset}: nothing loaded, the link as it was`, J(most));
+  }
+
+  // From the button, over a task shown: the sentence, and the task, its
+  // verdict, the link and the mode as they were.
+  {
+    const eset = "new exercise that cannot be met, from the button";
+    await oldal.goto("about:blank");
+    await oldal.goto(cim);
+    await Kesz();
+    await oldal.selectOption("#pelda", "veszteseges.txt");
+    await Kesz();
+    const elotte = await oldal.evaluate(() => ({hash: location.hash, szoveg: document.getElementById("feladat").value,
+                                                dontes: document.getElementById("dontes").textContent,
+                                                mod: document.documentElement.dataset.mod}));
+    for (const n of kSorrend) await oldal.selectOption(`#uj-${n}`, kNemTeljesul[n]);
+    await oldal.click("#uj-gomb");
+    await oldal.waitForSelector('#uj-allapot[data-allapot="hiba"]', {timeout: 120000});
+    const a = await UjAllapot();
+    Ellenoriz(kSorrend.includes(a.hiba) && a.szoveg === Kitolt(hu.get("kOldalUjNemTalalt"), hu.get(kCimkek[a.hiba])),
+              `${eset}: one sentence naming an asked property`, J(a));
+    const utana = await oldal.evaluate(() => ({hash: location.hash, szoveg: document.getElementById("feladat").value,
+                                               dontes: document.getElementById("dontes").textContent,
+                                               mod: document.documentElement.dataset.mod}));
+    Ellenoriz(J(utana) === J(elotte) && (await oldal.evaluate(() => document.documentElement.dataset.allapot)) === "kesz",
+              `${eset}: the task shown before left as it was`, `${J(utana)} != ${J(elotte)}`);
+    await Akadalymentes(eset);
+  }
+  await oldal.goto("about:blank");
+  await oldal.goto(cim);
+  await Kesz();
+}
+
 const osszesMp = (Date.now() - ido0) / 1000;
 Ellenoriz(konzolHibak.length === 0, "no errors on the page's console", konzolHibak.slice(0, 3).join(" | "));
 Ellenoriz(idegenKeresek.length === 0, "no request leaves the local server", idegenKeresek.slice(0, 3).join(" "));
