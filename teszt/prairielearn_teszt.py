@@ -3,7 +3,8 @@
 
 A set is generated and exported; then
   - info.json holds only fields PrairieLearn's question schema allows, and its
-    uuid is the version-5 UUID of the set's index hash;
+    uuid is the version-5 UUID of the set's index hash (with the language
+    for an export in English, so both can stand in one course);
   - server.py's generate, with a stub of PrairieLearn's data, is deterministic
     for a seed and sets the correct answers from the bank;
   - the external grader, run on a fake /grade tree under a temporary root,
@@ -57,6 +58,12 @@ def main():
             index_hash = hashlib.sha256(f.read()).hexdigest()
         ellenoriz(info["uuid"] == str(uuid.uuid5(uuid.NAMESPACE_URL, "vesztesegmentes:" + index_hash)),
                   "uuid is not the version-5 UUID of the index hash: " + info["uuid"])
+        angol = os.path.join(munka, "angol")
+        subprocess.run([eszkoz, "--prairielearn", angol, sor, "--nyelv", "en"], check=True)
+        with open(os.path.join(angol, "info.json"), encoding="utf-8") as f:
+            angol_uuid = json.load(f)["uuid"]
+        ellenoriz(angol_uuid == str(uuid.uuid5(uuid.NAMESPACE_URL, "vesztesegmentes:" + index_hash + ":en")),
+                  "the English export's uuid is not that of the index hash and its language: " + angol_uuid)
 
         spec = importlib.util.spec_from_file_location("server", os.path.join(kerdes, "server.py"))
         server = importlib.util.module_from_spec(spec)

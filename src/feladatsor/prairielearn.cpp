@@ -128,7 +128,11 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
     if (orzo && e0.fuggosegorzo) cimkek.push_back(*e0.fuggosegorzo ? "fuggosegorzo-igen" : "fuggosegorzo-nem");
     if (nf && e0.normalforma) cimkek.push_back(std::string("normalforma-") + NormalformaNev(*e0.normalforma));
   }
-  const Json info = Json{{"uuid", Uuid5Url("vesztesegmentes:" + std::string(indexHash))},
+  // The question of one set in another language is another question of the
+  // course: its uuid differs; the Hungarian one's is the set's alone.
+  std::string uuidNev = "vesztesegmentes:" + std::string(indexHash);
+  if (nyelv != Nyelv::kMagyar) uuidNev += ":" + std::string(NyelvKod(nyelv));
+  const Json info = Json{{"uuid", Uuid5Url(uuidNev)},
                          {"type", "v3"},
                          {"title", Mond(nyelv, Uz::kSorCim, {cim})},
                          {"topic", Mond(nyelv, Uz::kSorPlTema)},
