@@ -138,8 +138,9 @@ const Oszlophalmaz& FuggosegOrzo::Bentmarado(std::uint32_t r, const Oszlophalmaz
   for (const std::uint32_t c : lezaro_.Lezaras(metszet)) {
     if (semaJel_[c] == bent) egyszeri_.push_back(c);
   }
-  if (tarMeret_ + kulcs_.size() + egyszeri_.size() > kTarMax) return egyszeri_;
-  tarMeret_ += kulcs_.size() + egyszeri_.size();
+  const std::size_t bajt = kTarBejegyzes + sizeof(std::uint32_t) * (kulcs_.size() + egyszeri_.size());
+  if (tarMeret_ + bajt > kTarMax) return egyszeri_;
+  tarMeret_ += bajt;
   return tar_.emplace(kulcs_, egyszeri_).first->second;
 }
 

@@ -62,15 +62,17 @@ class FuggosegOrzo {
   mutable std::vector<std::uint64_t> zJel_, yJel_, semaJel_, sorJel_;
   // (Z ∩ Ri)+ ∩ Ri by component and Z ∩ Ri (the key: Ri's index, then the
   // columns), shared by the tests: on a chain, most tests meet the same
-  // small intersections again. Holds at most kTarMax columns in all.
+  // small intersections again. Holds at most kTarMax bytes, counted as the
+  // columns' bytes plus kTarBejegyzes for each entry's node and two vectors.
   struct TarHash {
     std::size_t operator()(const std::vector<std::uint32_t>& v) const;
   };
-  static constexpr std::size_t kTarMax = std::size_t{1} << 22;
+  static constexpr std::size_t kTarMax = std::size_t{16} << 20;
+  static constexpr std::size_t kTarBejegyzes = 160;
   mutable std::unordered_map<std::vector<std::uint32_t>, Oszlophalmaz, TarHash> tar_;
   mutable std::size_t tarMeret_ = 0;
   mutable std::vector<std::uint32_t> kulcs_;
-  mutable Oszlophalmaz egyszeri_;  // a result past kTarMax, until the next call
+  mutable Oszlophalmaz egyszeri_;  // a result not stored, until the next call
 
   // (metszet+) ∩ semak_[r], whose columns are marked `bent` in semaJel_: from
   // the store, or by a closure (stored while there is room).
