@@ -154,6 +154,23 @@ int KonyvtarbaIr(const std::string& ut, const std::vector<SorFajl>& fajlok) {
   return hibakod;
 }
 
+namespace {
+
+// KonyvtarbaIr, its failure told on `hibak` in one line naming `ut`. Returns
+// the exit status.
+int KonyvtarbaIrVagyHiba(const std::string& ut, const std::vector<SorFajl>& fajlok, Nyelv nyelv,
+                         std::ostream& hibak) {
+  const int hibakod = KonyvtarbaIr(ut, fajlok);
+  if (hibakod == 0) return 0;
+  Hiba(hibak, ut,
+       hibakod == ENOTEMPTY ? Mond(nyelv, Uz::kSorNemUres)
+       : hibakod == ENOTDIR ? Mond(nyelv, Uz::kSorNemKonyvtar)
+                            : Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod, nyelv)}));
+  return 1;
+}
+
+}  // namespace
+
 int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, std::size_t darab,
             std::optional<std::size_t> csak, Nyelv nyelv, std::ostream& hibak) {
   const Feladatsor sor = FeladatsorKeszit(kert, mag, darab, csak);
@@ -165,15 +182,7 @@ int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, st
                        : Mond(nyelv, Uz::kSorIsmetlodik, {probak, db}));
     return 4;
   }
-  const int hibakod = KonyvtarbaIr(konyvtar, FeladatsorFajlok(sor));
-  if (hibakod != 0) {
-    Hiba(hibak, konyvtar,
-         hibakod == ENOTEMPTY ? Mond(nyelv, Uz::kSorNemUres)
-         : hibakod == ENOTDIR ? Mond(nyelv, Uz::kSorNemKonyvtar)
-                              : Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod, nyelv)}));
-    return 1;
-  }
-  return 0;
+  return KonyvtarbaIrVagyHiba(konyvtar, FeladatsorFajlok(sor), nyelv, hibak);
 }
 
 namespace {
@@ -301,13 +310,6 @@ int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyel
     Hiba(hibak, konyvtar + "/index.json", Ok(hibakod, nyelv));
     return 1;
   }
-  hibakod = KonyvtarbaIr(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv));
-  if (hibakod != 0) {
-    Hiba(hibak, cel,
-         hibakod == ENOTEMPTY ? Mond(nyelv, Uz::kSorNemUres)
-         : hibakod == ENOTDIR ? Mond(nyelv, Uz::kSorNemKonyvtar)
-                              : Mond(nyelv, Uz::kNemIrhato, {Ok(hibakod, nyelv)}));
-    return 1;
-  }
-  return 0;
+  return KonyvtarbaIrVagyHiba(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv),
+                              nyelv, hibak);
 }
