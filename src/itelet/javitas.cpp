@@ -123,13 +123,14 @@ std::optional<LegkisebbJavitas> LegkisebbJavitasKeres(const Oszlopfeladat& felad
   for (const Oszlophalmaz& s : feladat.semak) semaBit.push_back(bitsor.Sor(s));
   const auto SzuperkulcsE = [&](const Oszlophalmaz& x) { return lezaro.Lezaras(x).size() == n; };
   j.szuperkulcsKell = std::none_of(feladat.semak.begin(), feladat.semak.end(), SzuperkulcsE);
-  const auto Tartalmazo = [&](const Oszlophalmaz& x) -> std::optional<std::size_t> {
-    const std::vector<std::uint64_t> b = bitsor.Sor(x);
+  // Sets are looked at as bit rows, made once per set.
+  const auto TartalmazoBit = [&](const std::vector<std::uint64_t>& b) -> std::optional<std::size_t> {
     for (std::size_t k = 0; k < semaBit.size(); ++k) {
       if (Bitsor::Resze(b, semaBit[k])) return k;
     }
     return std::nullopt;
   };
+  const auto Tartalmazo = [&](const Oszlophalmaz& x) { return TartalmazoBit(bitsor.Sor(x)); };
   const auto Eleg = [&](const Oszlophalmaz& x) {
     ++j.motorDb;
     return BovitettTanuSor(feladat, std::span<const Oszlophalmaz>(&x, 1)).has_value();
@@ -139,8 +140,7 @@ std::optional<LegkisebbJavitas> LegkisebbJavitasKeres(const Oszlopfeladat& felad
   // is everything.
   std::vector<std::vector<std::uint64_t>> balBit;
   for (const Fd& f : feladat.fuggosegek) balBit.push_back(bitsor.Sor(f.bal));
-  const auto BalosE = [&](const Oszlophalmaz& x) {
-    const std::vector<std::uint64_t> b = bitsor.Sor(x);
+  const auto BalosE = [&](const Oszlophalmaz& x, const std::vector<std::uint64_t>& b) {
     return x.size() == n || std::any_of(balBit.begin(), balBit.end(),
                                         [&](const std::vector<std::uint64_t>& bal) { return Bitsor::Resze(bal, b); });
   };
@@ -172,7 +172,8 @@ std::optional<LegkisebbJavitas> LegkisebbJavitasKeres(const Oszlopfeladat& felad
     return std::any_of(bukott.begin(), bukott.end(), [&](const std::vector<std::uint64_t>& v) { return Bitsor::Resze(b, v); });
   };
   const auto Jelolt = [&](const Oszlophalmaz& x) {
-    if (Tartalmazo(x) || !BalosE(x) || BukottbanE(bitsor.Sor(x)) || (j.szuperkulcsKell && !SzuperkulcsE(x))) return false;
+    const std::vector<std::uint64_t> b = bitsor.Sor(x);
+    if (TartalmazoBit(b) || !BalosE(x, b) || BukottbanE(b) || (j.szuperkulcsKell && !SzuperkulcsE(x))) return false;
     if (Eleg(x)) return true;
     if (!bukott.empty()) {
       std::vector<std::uint64_t> g = bitsor.Sor(atvettLezaro.Lezaras(x));
