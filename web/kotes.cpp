@@ -41,6 +41,7 @@
 #include <string>
 
 #include "ertekeles/ertekeles.h"
+#include "ertekeles/oldal.h"
 #include "feladat/feladat.h"
 #include "feladatsor/feladatsor.h"
 #include "feladatsor/kertjson.h"
