@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "feladatsor/prairielearn.h"
+
 namespace {
 
 // Which modes an option belongs to, one bit per Mod.
@@ -43,6 +45,9 @@ constexpr std::array kKapcsolok = {
     Kapcsolo{"fuggosegorzo", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"nevek", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"csak-feladatok", Fajta::kJelzo, Bit(Mod::kNyomtat)},
+    // The grader's Docker image; "image" is its English name.
+    Kapcsolo{"kep", Fajta::kErtek, Bit(Mod::kPrairielearn)},
+    Kapcsolo{"image", Fajta::kErtek, Bit(Mod::kPrairielearn)},
 };
 
 constexpr std::array kModok = {Mod::kErtekel, Mod::kGeneral, Mod::kMoodle, Mod::kPrairielearn, Mod::kNyomtat};
@@ -136,6 +141,10 @@ bool ErtekBeallit(Opciok& o, std::string_view nev, std::string_view v) {
   if (nev == "vesztesegmentes") return igenNem(t.vesztesegmentes);
   if (nev == "fuggosegorzo") return igenNem(t.fuggosegorzo);
   if (nev == "normalforma") return (t.normalforma = FormaOlvas(v)).has_value();
+  if (nev == "kep" || nev == "image") {
+    o.kep = std::string(v);
+    return DockerKepE(v);
+  }
   if (nev == "nevek") {
     if (v == "betuk") o.nevek = NevFajta::kBetuk;
     else if (v == "szavak") o.nevek = NevFajta::kSzavak;
@@ -228,7 +237,10 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
     } else {
       return OpcioHiba{Uz::kHianyzoErtek, kapcsolo, std::string(arg)};
     }
-    if (!ErtekBeallit(o, k->nev, ertek)) return OpcioHiba{Uz::kRosszErtek, kapcsolo, std::string(ertek)};
+    if (!ErtekBeallit(o, k->nev, ertek)) {
+      return OpcioHiba{k->nev == "kep" || k->nev == "image" ? Uz::kRosszKep : Uz::kRosszErtek, kapcsolo,
+                       std::string(ertek)};
+    }
     adottak.emplace_back(k, std::string(ertek));
   }
   // --help and --version act alone, whatever else the line holds.
@@ -247,6 +259,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
   if (o.utak.size() > legfeljebb) return OpcioHiba{Uz::kTulSokArgumentum, {}, o.utak[legfeljebb]};
   if (o.utak.size() < legalabb) return OpcioHiba{Uz::kKevesUt, std::string(ModKapcsolo(o.mod)), {}};
   if (o.mod == Mod::kAlap && o.json && o.utak.size() == 2) return OpcioHiba{Uz::kJsonJelentessel, {}, o.utak[1]};
+  if (o.mod == Mod::kPrairielearn && !o.kep) return OpcioHiba{Uz::kKepKell, std::string(ModKapcsolo(o.mod)), {}};
   if (o.mod == Mod::kGeneral && o.csak && *o.csak > o.darab) {
     return OpcioHiba{Uz::kCsakTulNagy, std::to_string(o.darab), std::to_string(*o.csak)};
   }
