@@ -13,9 +13,9 @@
 #include "itelet/fuggosegorzes.h"
 #include "itelet/javaslat.h"
 #include "itelet/javitas.h"
+#include "itelet/keretek.h"
 #include "itelet/kulcs.h"
 #include "itelet/normalforma.h"
-#include "magyarazat/magyarazat.h"
 
 namespace {
 

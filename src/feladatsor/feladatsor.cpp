@@ -15,7 +15,7 @@
 #include "itelet/lezaras.h"
 #include "motor/motor.h"
 #include "magyarazat/json.h"
-#include "verzio.h"
+#include "nyelv/verzio.h"
 
 namespace {
 

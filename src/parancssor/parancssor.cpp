@@ -34,7 +34,7 @@
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
-#include "verzio.h"
+#include "nyelv/verzio.h"
 
 namespace {
 
