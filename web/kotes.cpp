@@ -44,6 +44,7 @@
 #include "ertekeles/oldal.h"
 #include "feladat/feladat.h"
 #include "feladatsor/feladatsor.h"
+#include "feladatsor/kertjson.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "nyelv/nyelv.h"
