@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "feladatsor/feladatsor.h"
+#include "feladatsor/sorfajlok.h"
 #include "nyelv/nyelv.h"
 
 // Writes `fajlok` into the directory `ut`, which must not exist or be empty

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -28,12 +29,14 @@
 #include "parancssor/opciok.h"
 #include "nyelv/nyelv.h"
 #include "ertekeles/ertekeles.h"
+#include "ertekeles/kiiras.h"
 #include "feladat/sha256.h"
 #include "magyarazat/figyelmeztetes.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
-#include "verzio.h"
+#include "feladatsor/tulajdonsagok.h"
+#include "nyelv/verzio.h"
 
 namespace {
 
@@ -51,7 +54,14 @@ std::string Sugo(Nyelv nyelv) {
   for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoFeladatsor, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
                       Uz::kSugoFormatum, Uz::kSugoAllapot}) {
     if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
-    MondHozza(ki, nyelv, uz);
+    if (uz == Uz::kSugoFeladatsor) {
+      // The exercise properties' options, {0} ... in the table's order.
+      std::array<std::string_view, kTulajdonsagDb> nevek;
+      for (std::size_t i = 0; i < kTulajdonsagDb; ++i) nevek[i] = KapcsoloNev(kTulajdonsagTabla[i], nyelv);
+      MondHozzaSorbol(ki, nyelv, uz, nevek);
+    } else {
+      MondHozza(ki, nyelv, uz);
+    }
   }
   return ki + '\n';
 }
