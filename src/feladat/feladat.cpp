@@ -367,3 +367,11 @@ void Feladat::MegoldastKiir(std::ostream& ki) const {
 void Feladat::MegoldastKiir(std::ostream& ki, bool vesztesegmentes) const {
   if (ListakKiir(ki)) IteletKiir(ki, vesztesegmentes);
 }
+
+void Feladat::MegoldastKiir(std::unique_ptr<Feladat> feladat, std::ostream& ki) {
+  if (!feladat->ListakKiir(ki)) return;
+  if (feladat->tulNagy_) throw TulNagyFeladat(*feladat->tulNagy_);
+  MotorBemenet bemenet = std::move(feladat->bemenet_);
+  feladat.reset();
+  IteletKiir(ki, MotorVesztesegmentesE(std::move(bemenet)));
+}

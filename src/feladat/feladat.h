@@ -134,6 +134,11 @@ class Feladat {
   // The same report with the verdict the caller has already decided for this
   // task (VesztesegmentesE, or TanuSor having a value): nothing is decided.
   void MegoldastKiir(std::ostream& ki, bool vesztesegmentes) const;
+  // The same report from a task the caller gives up: once the lists are
+  // written the task is freed and the engine takes its numbering, freeing
+  // that too as it reads it, so that a large task's memory does not stay
+  // while the engine works.
+  static void MegoldastKiir(std::unique_ptr<Feladat> feladat, std::ostream& ki);
 
   // The task as the engine reads it, numbered by the reader: columns are the
   // names of teljesSema in its order. Throws TulNagyFeladat (epitokovek.h)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -306,6 +307,11 @@ TEST(Feladat, Jelentes) {
     std::ostringstream elore;
     f.MegoldastKiir(elore, f.VesztesegmentesE());
     EXPECT_EQ(elore.str(), e.jelentes) << e.nev << " (verdict given)";
+    // And from a task given up to the report.
+    std::istringstream ujra(e.feladat);
+    std::ostringstream atadva;
+    Feladat::MegoldastKiir(std::make_unique<Feladat>(ujra), atadva);
+    EXPECT_EQ(atadva.str(), e.jelentes) << e.nev << " (task given up)";
   }
 }
 
