@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "feladat/feladat.h"
-#include "motor/uldozes.h"
+#include "itelet/uldozes.h"
 
 namespace {
 
