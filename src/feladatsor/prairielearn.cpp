@@ -135,7 +135,7 @@ bool Kivonat(std::string_view s) {
 
 Json Halmazok(const MagyarazatAdat& a, const std::vector<Oszlophalmaz>& hk) {
   Json j = Json::array();
-  const std::vector<std::string>& nevek = a.feladat->teljesSema->attributumok;
+  const std::vector<std::string>& nevek = a.feladat->teljesSema().attributumok;
   for (const Oszlophalmaz& h : hk) {
     Json s = Json::array();
     for (std::uint32_t c : h) s.push_back(nevek[c]);
@@ -295,10 +295,10 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
   for (const Valtozat& v : valtozatok) {
     const MagyarazatAdat& a = v.adat;
     Json semak = Json::array(), fuggosegek = Json::array(), formak = Json::array();
-    for (const auto& s : a.feladat->semak) semak.push_back(Nevek(s->attributumok));
-    for (std::size_t i = 0; i < a.feladat->fuggosegek.size(); ++i) {
+    for (const auto& s : a.feladat->semak()) semak.push_back(Nevek(s->attributumok));
+    for (std::size_t i = 0; i < a.feladat->fuggosegek().size(); ++i) {
       std::ostringstream d;
-      d << *a.feladat->fuggosegek[i];
+      d << *a.feladat->fuggosegek()[i];
       fuggosegek.push_back(d.str());
     }
     for (const SemaVizsgalat& s : a.semaVizsgalatok) {

@@ -200,12 +200,12 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, Nyelv nyelv, std::
   std::size_t figyelmeztetesek = 0;
   Uz mikor = Uz::kMikorBeolvasas;
   const int allapot = Vedetten(hibak, feladatUt.nev, mikor, nyelv, [&] {
-    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
+    std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
     if (!feladat) return 1;
     mikor = Uz::kMikorJelentes;
     if (terminal) figyelmeztetesek = FigyelmeztetesDb(*feladat);
     errno = 0;
-    feladat->MegoldastKiir(*ki);
+    Feladat::MegoldastKiir(std::move(feladat), *ki);
     return 0;
   });
   if (allapot != 0) return allapot;
