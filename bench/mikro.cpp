@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "motor/epitokovek.h"
 #include "feladat/feladat.h"
 #include "feladat/nevindex.h"
+#include "itelet/uldozes.h"
+#include "motor/epitokovek.h"
 #include "teszt/tesztsegito.h"
-#include "motor/uldozes.h"
 
 // --- Counting the bytes a table allocates -------------------------------------
 

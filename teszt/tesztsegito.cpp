@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "feladat/feladat.h"
-#include "motor/uldozes.h"
+#include "itelet/uldozes.h"
 
 // --- The check -----------------------------------------------------------------
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "feladat/feladat.h"
-#include "motor/uldozes.h"
+#include "itelet/uldozes.h"
 
 namespace {
 

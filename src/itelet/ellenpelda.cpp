@@ -4,7 +4,7 @@
 #include <set>
 
 #include "feladat/feladat.h"
-#include "motor/uldozes.h"
+#include "itelet/uldozes.h"
 
 std::vector<Sor> VegsoTabla(const Feladat& feladat) {
   Uldozes u(feladat);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "feladat/feladat.h"
-#include "motor/uldozes.h"
+#include "itelet/uldozes.h"
 
 namespace {
 

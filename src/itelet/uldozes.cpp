@@ -1,4 +1,4 @@
-#include "motor/uldozes.h"
+#include "itelet/uldozes.h"
 
 Uldozes::Uldozes(const Feladat& feladat)
     : feladat_(feladat), sorDb_(feladat.semak.size()), oszlopDb_(feladat.teljesSema->attributumok.size()) {
