@@ -446,7 +446,7 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
           for (std::uint32_t c : tesztreferencia::HalmazBol(m)) {
             if (!elso) s += ',';
             elso = false;
-            s += NevMutatva(v.feladat->teljesSema->attributumok[c]);
+            s += NevMutatva(v.feladat->teljesSema().attributumok[c]);
           }
           return s;
         };

@@ -133,3 +133,6 @@ struct MagyarazatAdat {
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl);
 // The same under other limits and budgets than the defaults.
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, const MagyarazatKorlatok& korlatok);
+// The same with the engine's answer for `feladat` (its TanuSor) already at
+// hand, so that the task is not decided again.
+MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, std::optional<std::size_t> tanu);
