@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "feladat/feladat.h"
+#include "feladat/nevmutatas.h"
 #include "feladatsor/html.h"
 
 namespace {
@@ -85,33 +86,23 @@ std::optional<std::string_view> MoodleResz(std::size_t db) {
   }
 }
 
-// Moodle's import splits a blank at a '~', '#' or '}' not preceded by a
-// backslash, '&' or "&amp;", decodes the character references of each part,
-// and then removes a backslash only before '}' and '#'. So every character
-// that could end an option, and the backslash that could hide such an end, is
-// written as a numeric reference, which ends in ';' and carries its '#' after
-// an '&'; '/' and '"' mean nothing there and stay as they are.
 std::string ClozeSzoveg(std::string_view s) {
   std::string ki;
-  for (char c : s) {
-    switch (c) {
-      case '&': ki += "&#38;"; break;
-      case '<': ki += "&lt;"; break;
-      case '>': ki += "&gt;"; break;
-      case '\\': ki += "&#92;"; break;
-      case '}': ki += "&#125;"; break;
-      case '#': ki += "&#35;"; break;
-      case '~': ki += "&#126;"; break;
-      default: ki += c;
-    }
+  for (char c : HtmlPontosan(s, "\\{}#~")) {
+    if (c == '#') ki += '\\';
+    ki += c;
   }
   return ki;
 }
 
-MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view kategoria, Nyelv nyelv) {
+std::string MoodleKategoria(std::string_view sorNev) {
+  return "$course$/vesztesegmentes/" + XmlSzoveg(HtmlPontosan(NevMutatva(sorNev), "/"));
+}
+
+MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view sorNev, Nyelv nyelv) {
   MoodleEredmeny e;
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  x += "  <question type=\"category\">\n    <category><text>$course$/" + XmlSzoveg(kategoria) +
+  x += "  <question type=\"category\">\n    <category><text>" + MoodleKategoria(sorNev) +
        "</text></category>\n    <info format=\"html\"><text></text></info>\n    <idnumber></idnumber>\n  </question>\n";
   const std::vector<std::string> formak = {"1NF", "2NF", "3NF", "BCNF"};
   for (const Valtozat& v : valtozatok) {
@@ -137,12 +128,19 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
       const std::vector<Oszlophalmaz>& kulcsok = a.kulcsok.kulcsok;
       const auto resz = MoodleResz(kulcsok.size());
       if (!resz) {
+        e.hiba = MoodleHiba::kTulSokKulcs;
         e.hibasFajl = a.fajl;
         e.kulcsDb = kulcsok.size();
         return e;
       }
+      if (std::any_of(kulcsok.begin(), kulcsok.end(), [&](const Oszlophalmaz& k) { return Nevsor(a, k).empty(); })) {
+        e.hiba = MoodleHiba::kUresKulcs;
+        e.hibasFajl = a.fajl;
+        return e;
+      }
       // Wrong choices: each key with one more column (a superkey, not
-      // minimal) and without its last column (no superkey), none a key.
+      // minimal) and without its last column (no superkey), none a key and
+      // none empty (Moodle drops an option whose text trims to nothing).
       std::vector<Oszlophalmaz> rosszak;
       for (const Oszlophalmaz& k : kulcsok) {
         Oszlophalmaz tobb = k, kevesebb = k;
@@ -155,7 +153,7 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
         }
         kevesebb.pop_back();
         for (Oszlophalmaz* h : {&tobb, &kevesebb}) {
-          if (!h->empty() && std::find(kulcsok.begin(), kulcsok.end(), *h) == kulcsok.end() &&
+          if (!Nevsor(a, *h).empty() && std::find(kulcsok.begin(), kulcsok.end(), *h) == kulcsok.end() &&
               std::find(rosszak.begin(), rosszak.end(), *h) == rosszak.end()) {
             rosszak.push_back(*h);
           }
