@@ -35,6 +35,10 @@ std::string CData(std::string_view html) {
   return ki + "]]>";
 }
 
+// A sentence of a question as HTML: the names in it keep their spaces
+// (HtmlPontosan), and braces are references, so that no text reads as a blank.
+std::string HtmlMondat(std::string_view s) { return HtmlPontosan(s, "{}"); }
+
 // One option of a blank: its fraction ("100", "-50", "0"), its answer and feedback.
 struct Valasztas {
   std::string tort;
@@ -114,13 +118,13 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
     // The cloze question: the verdict, each component's form, the keys.
     std::string szoveg = feladat;
     const std::string igen = Mond(nyelv, Uz::kIgen), nem = Mond(nyelv, Uz::kNem);
-    szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorVesztesegmentesKerdes, {"\x01"})) + "</p>\n";
+    szoveg += "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorVesztesegmentesKerdes, {"\x01"})) + "</p>\n";
     szoveg.replace(szoveg.find('\x01'), 1, Legordulo(kVesztesegmentesSuly, {igen, nem}, a.tanu ? igen : nem, nyelv));
     for (std::size_t i = 0; i < a.semaVizsgalatok.size(); ++i) {
       const std::optional<Normalforma>& nf = a.semaVizsgalatok[i].forma;
       if (!nf) continue;  // not decided within the limits: not asked
       const std::string sorszam = std::to_string(i + 1);
-      szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorNfKerdes, {sorszam, SemaNevsor(a, i), "\x01"})) +
+      szoveg += "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorNfKerdes, {sorszam, SemaNevsor(a, i), "\x01"})) +
                 "</p>\n";
       szoveg.replace(szoveg.find('\x01'), 1, Legordulo(kNfSuly, formak, NormalformaNev(*nf), nyelv));
     }
@@ -172,7 +176,7 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
       }
       std::sort(valasztasok.begin(), valasztasok.end(),
                 [](const Valasztas& p, const Valasztas& q) { return p.szoveg < q.szoveg; });
-      szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorKulcsKerdes, {teljes, "\x01"})) + "</p>\n";
+      szoveg += "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorKulcsKerdes, {teljes, "\x01"})) + "</p>\n";
       szoveg.replace(szoveg.find('\x01'), 1, Ures(kKulcsSuly, "MULTIRESPONSE", valasztasok));
     }
     x += "  <question type=\"cloze\">\n    <name><text>" + XmlSzoveg(Mond(nyelv, Uz::kSorValtozat, {szam})) +
@@ -185,13 +189,13 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
     if (!BcnfJavaslatE(a)) continue;
     const std::string kulcs = Nevsorok(a, a.bcnf->semak, " | ");
     const std::string parancs = "vesztesegmentes --ertekel " + a.fajl + " valasz.txt";
-    const std::string kerdes = feladat + "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfKerdes, {teljes})) + "</p>\n";
-    const std::string ertekeles = "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfKulcs, {kulcs})) + "</p>\n<p>" +
-                                  HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfErtekeles, {parancs})) + "</p>\n";
+    const std::string kerdes = feladat + "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorBcnfKerdes, {teljes})) + "</p>\n";
+    const std::string ertekeles = "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorBcnfKulcs, {kulcs})) + "</p>\n<p>" +
+                                  HtmlMondat(Mond(nyelv, Uz::kSorBcnfErtekeles, {parancs})) + "</p>\n";
     x += "  <question type=\"essay\">\n    <name><text>" + XmlSzoveg(Mond(nyelv, Uz::kSorValtozatBcnf, {szam})) +
          "</text></name>\n    <questiontext format=\"html\"><text>" + CData(kerdes) +
          "</text></questiontext>\n    <generalfeedback format=\"html\"><text>" +
-         CData("<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfKulcs, {kulcs})) + "</p>\n") +
+         CData("<p>" + HtmlMondat(Mond(nyelv, Uz::kSorBcnfKulcs, {kulcs})) + "</p>\n") +
          "</text></generalfeedback>\n    <defaultgrade>1</defaultgrade>\n    <penalty>0</penalty>\n"
          "    <hidden>0</hidden>\n    <idnumber>" + XmlSzoveg(a.fajl) + "-bcnf</idnumber>\n"
          "    <responseformat>plain</responseformat>\n    <responserequired>1</responserequired>\n"

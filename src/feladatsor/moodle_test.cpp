@@ -496,6 +496,8 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
                          [&](const std::string&) { return Mond(nyelv, Uz::kSorNemKulcsjelolt); }),
                   kulcsok);
         EXPECT_GT(kulcsUres.opciok.size(), kulcsok.size()) << "wrong choices offered too";
+        // The key question names the whole schema as the tool shows it.
+        EXPECT_NE(Latszik(kerdesek[i]).find(Nevek(minden)), std::string::npos) << Latszik(kerdesek[i]);
       }
     }
   }
