@@ -109,7 +109,7 @@ std::vector<std::string> MutatoReszei(std::string_view m) {
 class Olvaso {
  public:
   Olvaso(const Feladat& feladat, Valasz& v) : feladat_(feladat), v_(v) {
-    const auto& nevek = feladat.teljesSema->attributumok;
+    const auto& nevek = feladat.teljesSema().attributumok;
     for (std::uint32_t c = 0; c < nevek.size(); ++c) {
       oszlop_.emplace(nevek[c], c);
       szovegOszlop_[Levag(nevek[c])].push_back(c);
@@ -139,13 +139,13 @@ class Olvaso {
     for (std::size_t i = 1; i < rendezett.size(); ++i) {
       if (rendezett[i] == rendezett[i - 1] && (i < 2 || rendezett[i - 2] != rendezett[i]))
         Megjegyzes(h, "NEV_ISMETELT", Uz::kErtNevIsmetelt,
-                   {NevMutatva(feladat_.teljesSema->attributumok[rendezett[i]])}, t);
+                   {NevMutatva(feladat_.teljesSema().attributumok[rendezett[i]])}, t);
     }
     Rendez(ki);
     return ki;
   }
 
-  std::size_t SemaDb() const { return feladat_.semak.size(); }
+  std::size_t SemaDb() const { return feladat_.semak().size(); }
 
   // --- The text form ---
 
@@ -174,7 +174,7 @@ class Olvaso {
     std::string lista;
     for (std::uint32_t c : oszlopok) {
       if (!lista.empty()) lista += ", ";
-      lista += '"' + NevMutatva(feladat_.teljesSema->attributumok[c]) + '"';
+      lista += '"' + NevMutatva(feladat_.teljesSema().attributumok[c]) + '"';
     }
     Hiba(h, "NEV_KETERTELMU", Uz::kErtNevKetertelmu, {NevMutatva(nev), lista}, t);
   }
@@ -296,6 +296,12 @@ class Olvaso {
     return std::nullopt;
   }
 
+  // Is `s` the text form's "none": kValaszNincs, when no column has that name
+  // (without the white space around it)?
+  bool NincsSzoveg(std::string_view s) const {
+    return Levag(s) == kValaszNincs && !szovegOszlop_.contains(kValaszNincs);
+  }
+
   // Whether to read the line `h` that gives `kulcs` (an item, a component's
   // form, a set's closure) the value `ertek`: its first line is read; a later
   // one with the same value is noted and read no more, one with another value
@@ -383,7 +389,8 @@ class Olvaso {
       if (auto f = FuggosegekSzoveg(ertek, h, Tetel::kElveszett)) v_.elveszett = std::move(*f);
     } else if (Egyszeru("javitas")) {
       if (!Elso(Tetel::kJavitas, fej, ertekLevagva, h)) return;
-      if (auto x = NevekSzoveg(ertek, h, Tetel::kJavitas)) v_.javitas = std::move(*x);
+      if (NincsSzoveg(ertek)) v_.javitas.reset();
+      else if (auto x = NevekSzoveg(ertek, h, Tetel::kJavitas)) v_.javitas = std::move(*x);
     } else if (Egyszeru("3nf") || Egyszeru("felbontas3nf")) {
       if (!Elso(Tetel::kFelbontas3nf, fej, ertekLevagva, h)) return;
       if (auto k = HalmazokSzoveg(ertek, h, Tetel::kFelbontas3nf)) v_.felbontas3nf = std::move(*k);
@@ -392,7 +399,8 @@ class Olvaso {
       if (auto k = HalmazokSzoveg(ertek, h, Tetel::kFelbontasBcnf)) v_.felbontasBcnf = std::move(*k);
     } else if (Egyszeru("tanusor")) {
       if (!Elso(Tetel::kTanuSor, fej, ertekLevagva, h)) return;
-      if (auto s = SemaSzoveg(ertek, h, Tetel::kTanuSor)) v_.tanuSor = *s;
+      if (Levag(ertek) == kValaszNincs) v_.tanuSor.reset();
+      else if (auto s = SemaSzoveg(ertek, h, Tetel::kTanuSor)) v_.tanuSor = *s;
     } else if (Egyszeru("feladat")) {
       if (!Elso("feladat", fej, ertekLevagva, h, std::nullopt)) return;
       FeladatHash(ertekLevagva, h);
@@ -663,7 +671,8 @@ class Olvaso {
           if (auto f = FuggosegekJson(ertek, h, *t)) v_.elveszett = std::move(*f);
           break;
         case Tetel::kJavitas:
-          if (auto x = NevekJson(ertek, h, *t)) v_.javitas = std::move(*x);
+          if (ertek.is_null()) v_.javitas.reset();
+          else if (auto x = NevekJson(ertek, h, *t)) v_.javitas = std::move(*x);
           break;
         case Tetel::kFelbontas3nf:
           if (auto k = HalmazokJson(ertek, h, *t)) v_.felbontas3nf = std::move(*k);
@@ -672,7 +681,8 @@ class Olvaso {
           if (auto k = HalmazokJson(ertek, h, *t)) v_.felbontasBcnf = std::move(*k);
           break;
         case Tetel::kTanuSor:
-          if (auto s = SemaJson(ertek, h, *t)) v_.tanuSor = *s;
+          if (ertek.is_null()) v_.tanuSor.reset();
+          else if (auto s = SemaJson(ertek, h, *t)) v_.tanuSor = *s;
           break;
         case Tetel::kDb: break;
       }

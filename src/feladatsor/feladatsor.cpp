@@ -265,30 +265,14 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
 
 }  // namespace
 
-const char* TulajdonsagNev(Tulajdonsag t) {
-  switch (t) {
-    case Tulajdonsag::kAttributumok: return "attributumok";
-    case Tulajdonsag::kSemak: return "semak";
-    case Tulajdonsag::kFuggosegek: return "fuggosegek";
-    case Tulajdonsag::kBal: return "bal";
-    case Tulajdonsag::kVesztesegmentes: return "vesztesegmentes";
-    case Tulajdonsag::kMenetek: return "menetek";
-    case Tulajdonsag::kKulcsok: return "kulcsok";
-    case Tulajdonsag::kNormalforma: return "normalforma";
-    case Tulajdonsag::kFuggosegorzo: return "fuggosegorzo";
-    case Tulajdonsag::kDb: break;
-  }
-  return "?";
-}
-
 Elert ElertMer(const MagyarazatAdat& a) {
   const Feladat& f = *a.feladat;
   Elert e;
-  e.attributumok = f.teljesSema->attributumok.size();
-  e.semak = f.semak.size();
-  e.fuggosegek = f.fuggosegek.size();
-  for (std::size_t i = 0; i < f.fuggosegek.size(); ++i) {
-    const std::size_t b = f.fuggosegek[i]->bal.size();
+  e.attributumok = f.teljesSema().attributumok.size();
+  e.semak = f.semak().size();
+  e.fuggosegek = f.fuggosegek().size();
+  for (std::size_t i = 0; i < f.fuggosegek().size(); ++i) {
+    const std::size_t b = f.fuggosegek()[i]->bal.size();
     e.balLegkisebb = i == 0 ? b : std::min(e.balLegkisebb, b);
     e.balLegnagyobb = std::max(e.balLegnagyobb, b);
   }

@@ -21,25 +21,6 @@
 #include "itelet/normalforma.h"
 #include "magyarazat/magyarazat.h"
 
-// The properties a variant may be asked to have; in the order of the options.
-enum class Tulajdonsag : std::uint8_t {
-  kAttributumok,     // names of the whole schema
-  kSemak,            // components
-  kFuggosegek,       // dependencies
-  kBal,              // names on each left side
-  kVesztesegmentes,  // the verdict of the chase
-  kMenetek,          // passes of the step-by-step chase that changed something
-  kKulcsok,          // candidate keys of the whole schema
-  kNormalforma,      // the highest normal form of the whole schema
-  kFuggosegorzo,     // every dependency preserved
-  kDb
-};
-inline constexpr std::size_t kTulajdonsagDb = static_cast<std::size_t>(Tulajdonsag::kDb);
-
-// The property's option name without "--" ("attributumok", ...), also its
-// field name in the JSON files.
-const char* TulajdonsagNev(Tulajdonsag t);
-
 // Where the attribute names come from: letters (A, B, ...) or meaningful
 // Hungarian words of the list szavak.inc.
 enum class NevForras : std::uint8_t { kBetuk, kSzavak };

@@ -1,7 +1,8 @@
 #include "feladatsor/kertjson.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <utility>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -13,18 +14,20 @@ Json TartomanyJson(const Tartomany& t) { return Json{{"tol", t.tol}, {"ig", t.ig
 
 Json KertJsonErtek(const Kert& k) {
   Json j = Json::object();
-  const auto T = [&](const char* nev, const std::optional<Tartomany>& t) {
-    if (t) j[nev] = TartomanyJson(*t);
-  };
-  T("attributumok", k.attributumok);
-  T("semak", k.semak);
-  T("fuggosegek", k.fuggosegek);
-  T("bal", k.bal);
-  if (k.vesztesegmentes) j["vesztesegmentes"] = *k.vesztesegmentes;
-  T("menetek", k.menetek);
-  T("kulcsok", k.kulcsok);
-  if (k.normalforma) j["normalforma"] = NormalformaNev(*k.normalforma);
-  if (k.fuggosegorzo) j["fuggosegorzo"] = *k.fuggosegorzo;
+  for (const TulajdonsagLeiras& l : kTulajdonsagTabla) {
+    const std::string nev(l.nev);
+    switch (l.fajta) {
+      case TulajdonsagFajta::kTartomany:
+        if (k.*l.tartomany) j[nev] = TartomanyJson(*(k.*l.tartomany));
+        break;
+      case TulajdonsagFajta::kIgenNem:
+        if (k.*l.igenNem) j[nev] = *(k.*l.igenNem);
+        break;
+      case TulajdonsagFajta::kNormalforma:
+        if (k.*l.normalforma) j[nev] = NormalformaNev(*(k.*l.normalforma));
+        break;
+    }
+  }
   j["nevek"] = k.nevek == NevForras::kBetuk ? "betuk" : "szavak";
   return j;
 }
@@ -37,33 +40,27 @@ std::optional<Kert> KertJsonbol(std::string_view szoveg) {
   const Json j = Json::parse(szoveg, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   Kert k;
-  const std::pair<const char*, std::optional<Tartomany> Tulajdonsagok::*> tartomanyok[] = {
-      {"attributumok", &Tulajdonsagok::attributumok}, {"semak", &Tulajdonsagok::semak},
-      {"fuggosegek", &Tulajdonsagok::fuggosegek},     {"bal", &Tulajdonsagok::bal},
-      {"menetek", &Tulajdonsagok::menetek},           {"kulcsok", &Tulajdonsagok::kulcsok}};
   for (const auto& [kulcs, ertek] : j.items()) {
-    bool ismert = false;
-    for (const auto& [nev, mezo] : tartomanyok) {
-      if (kulcs != nev) continue;
-      ismert = true;
+    // The JSON's fields are the Hungarian spellings alone: they are the files' interface.
+    const auto sor = std::find_if(kTulajdonsagTabla.begin(), kTulajdonsagTabla.end(),
+                                  [&](const TulajdonsagLeiras& l) { return kulcs == l.nev; });
+    if (sor != kTulajdonsagTabla.end() && sor->fajta == TulajdonsagFajta::kTartomany) {
       if (!ertek.is_object() || ertek.size() != 2 || !ertek.contains("tol") || !ertek.contains("ig") ||
           !ertek["tol"].is_number_unsigned() || !ertek["ig"].is_number_unsigned()) {
         return std::nullopt;
       }
       const auto tol = ertek["tol"].get<std::uint64_t>(), ig = ertek["ig"].get<std::uint64_t>();
       if (tol > ig || ig > 1000000) return std::nullopt;
-      k.*mezo = Tartomany{static_cast<std::uint32_t>(tol), static_cast<std::uint32_t>(ig)};
-    }
-    if (ismert) continue;
-    if (kulcs == "vesztesegmentes" || kulcs == "fuggosegorzo") {
+      k.*sor->tartomany = Tartomany{static_cast<std::uint32_t>(tol), static_cast<std::uint32_t>(ig)};
+    } else if (sor != kTulajdonsagTabla.end() && sor->fajta == TulajdonsagFajta::kIgenNem) {
       if (!ertek.is_boolean()) return std::nullopt;
-      (kulcs == "vesztesegmentes" ? k.vesztesegmentes : k.fuggosegorzo) = ertek.get<bool>();
-    } else if (kulcs == "normalforma") {
+      k.*sor->igenNem = ertek.get<bool>();
+    } else if (sor != kTulajdonsagTabla.end()) {
       if (!ertek.is_string()) return std::nullopt;
       for (Normalforma f : {Normalforma::k1NF, Normalforma::k2NF, Normalforma::k3NF, Normalforma::kBCNF}) {
-        if (ertek.get<std::string>() == NormalformaNev(f)) k.normalforma = f;
+        if (ertek.get<std::string>() == NormalformaNev(f)) k.*sor->normalforma = f;
       }
-      if (!k.normalforma) return std::nullopt;
+      if (!(k.*sor->normalforma)) return std::nullopt;
     } else if (kulcs == "nevek") {
       if (ertek == "betuk") {
         k.nevek = NevForras::kBetuk;

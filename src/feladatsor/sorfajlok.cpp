@@ -1,13 +1,14 @@
 #include "feladatsor/sorfajlok.h"
 
 #include <algorithm>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "feladat/sha256.h"
 #include "feladatsor/kertjson.h"
 #include "magyarazat/json.h"
-#include "verzio.h"
+#include "nyelv/verzio.h"
 
 namespace {
 
@@ -18,16 +19,19 @@ Json Opcio(const std::optional<T>& x) {
   return x ? Json(*x) : Json(nullptr);
 }
 
+// The field of `t`, as the table spells it.
+std::string Mezo(Tulajdonsag t) { return std::string(TulajdonsagNev(t)); }
+
 Json ElertJson(const Elert& e) {
-  return Json{{"attributumok", e.attributumok},
-              {"semak", e.semak},
-              {"fuggosegek", e.fuggosegek},
-              {"bal", Json{{"tol", e.balLegkisebb}, {"ig", e.balLegnagyobb}}},
-              {"vesztesegmentes", e.vesztesegmentes},
-              {"menetek", Opcio(e.menetek)},
-              {"kulcsok", Opcio(e.kulcsok)},
-              {"normalforma", e.normalforma ? Json(NormalformaNev(*e.normalforma)) : Json(nullptr)},
-              {"fuggosegorzo", Opcio(e.fuggosegorzo)}};
+  return Json{{Mezo(Tulajdonsag::kAttributumok), e.attributumok},
+              {Mezo(Tulajdonsag::kSemak), e.semak},
+              {Mezo(Tulajdonsag::kFuggosegek), e.fuggosegek},
+              {Mezo(Tulajdonsag::kBal), Json{{"tol", e.balLegkisebb}, {"ig", e.balLegnagyobb}}},
+              {Mezo(Tulajdonsag::kVesztesegmentes), e.vesztesegmentes},
+              {Mezo(Tulajdonsag::kMenetek), Opcio(e.menetek)},
+              {Mezo(Tulajdonsag::kKulcsok), Opcio(e.kulcsok)},
+              {Mezo(Tulajdonsag::kNormalforma), e.normalforma ? Json(NormalformaNev(*e.normalforma)) : Json(nullptr)},
+              {Mezo(Tulajdonsag::kFuggosegorzo), Opcio(e.fuggosegorzo)}};
 }
 
 }  // namespace

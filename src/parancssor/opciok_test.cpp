@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -35,7 +37,7 @@ TEST(Opciok, ModokEsUtak) {
       {"mode after its paths", {"t.txt", "a.txt", "--ertekel"}, Mod::kErtekel, {"t.txt", "a.txt"}},
       {"mode given twice", {"--general", "d", "--general"}, Mod::kGeneral, {"d"}},
       {"moodle", {"--moodle", "k.xml", "d"}, Mod::kMoodle, {"k.xml", "d"}},
-      {"prairielearn", {"--prairielearn", "cel", "d"}, Mod::kPrairielearn, {"cel", "d"}},
+      {"prairielearn", {"--prairielearn", "cel", "d", "--kep", "tanszek/ertekelo:1"}, Mod::kPrairielearn, {"cel", "d"}},
       {"print", {"--nyomtat", "l.html", "d", "--csak-feladatok"}, Mod::kNyomtat, {"l.html", "d"}},
       {"paths after -- start with -", {"--", "-t.txt", "--json"}, Mod::kAlap, {"-t.txt", "--json"}},
   };
@@ -43,6 +45,41 @@ TEST(Opciok, ModokEsUtak) {
     const Opciok o = Jo(Olvas(e.args), e.nev);
     EXPECT_EQ(o.mod, e.mod) << e.nev;
     EXPECT_EQ(o.utak, e.utak) << e.nev;
+  }
+}
+
+// Every row of the property table is an option of --general that takes a
+// value of its kind and sets its own field alone; the help names each one.
+TEST(Opciok, TulajdonsagTablaMindenSora) {
+  for (const TulajdonsagLeiras& l : kTulajdonsagTabla) {
+    const std::string kapcsolo = "--" + std::string(l.nev);
+    const char* ertek = l.fajta == TulajdonsagFajta::kTartomany ? "2-3"
+                        : l.fajta == TulajdonsagFajta::kIgenNem ? "igen"
+                                                                : "3nf";
+    const Opciok o = Jo(Olvas({"--general", "d", kapcsolo.c_str(), ertek}), kapcsolo.c_str());
+    Tulajdonsagok vart;
+    switch (l.fajta) {
+      case TulajdonsagFajta::kTartomany: vart.*l.tartomany = Tartomany{2, 3}; break;
+      case TulajdonsagFajta::kIgenNem: vart.*l.igenNem = true; break;
+      case TulajdonsagFajta::kNormalforma: vart.*l.normalforma = Normalforma::k3NF; break;
+    }
+    EXPECT_EQ(o.tulajdonsagok, vart) << kapcsolo;
+    const auto rossz = Olvas({"--general", "d", kapcsolo.c_str(), "x"});
+    ASSERT_TRUE(std::holds_alternative<OpcioHiba>(rossz)) << kapcsolo;
+    EXPECT_EQ(std::get<OpcioHiba>(rossz).uz, Uz::kRosszErtek) << kapcsolo;
+    const auto modNelkul = Olvas({"t.txt", kapcsolo.c_str(), ertek});
+    ASSERT_TRUE(std::holds_alternative<OpcioHiba>(modNelkul)) << kapcsolo;
+    EXPECT_EQ(std::get<OpcioHiba>(modNelkul).uz, Uz::kCsakModdal) << kapcsolo;
+    for (const Nyelv nyelv : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      std::string sugo;
+      const std::array<std::string_view, kTulajdonsagDb> nevek = [&] {
+        std::array<std::string_view, kTulajdonsagDb> n;
+        for (std::size_t i = 0; i < kTulajdonsagDb; ++i) n[i] = KapcsoloNev(kTulajdonsagTabla[i], nyelv);
+        return n;
+      }();
+      MondHozzaSorbol(sugo, nyelv, Uz::kSugoFeladatsor, nevek);
+      EXPECT_NE(sugo.find("--" + std::string(KapcsoloNev(l, nyelv))), std::string::npos) << kapcsolo;
+    }
   }
 }
 
@@ -69,6 +106,12 @@ TEST(Opciok, ErtekekEsTulajdonsagok) {
   EXPECT_EQ(g.pontozas, "t.txt");
   EXPECT_EQ(g.utak, (std::vector<std::string>{"f.txt", "a.txt"}));
   EXPECT_EQ(g.visszajelzes, Visszajelzes::kMegoldas);
+
+  // The grader's image, by its Hungarian or its English name.
+  for (const char* k : {"--kep", "--image"}) {
+    const Opciok p = Jo(Olvas({"--prairielearn", "cel", "d", k, "ghcr.io/tanszek/ertekelo:2.1"}), k);
+    EXPECT_EQ(p.kep, "ghcr.io/tanszek/ertekelo:2.1") << k;
+  }
 }
 
 TEST(Opciok, HibasParancssor) {
@@ -106,6 +149,12 @@ TEST(Opciok, HibasParancssor) {
       {"moodle with one path", {"--moodle", "d"}, Uz::kKevesUt, ""},
       {"generator with two", {"--general", "d", "e"}, Uz::kTulSokArgumentum, "e"},
       {"--csak past --darab", {"--general", "d", "--csak", "11"}, Uz::kCsakTulNagy, "11"},
+      {"prairielearn without its image", {"--prairielearn", "cel", "d"}, Uz::kKepKell, ""},
+      {"an official image's name", {"--prairielearn", "cel", "d", "--kep", "ertekelo:1"}, Uz::kRosszKep, "ertekelo:1"},
+      {"an image without a tag", {"--prairielearn", "cel", "d", "--image=tanszek/ertekelo"}, Uz::kRosszKep,
+       "tanszek/ertekelo"},
+      {"--kep without --prairielearn", {"--moodle", "k.xml", "d", "--kep", "a/b:1"}, Uz::kCsakModdal,
+       "--prairielearn"},
       {"nothing", {}, std::nullopt, ""},
       {"-- alone", {"--"}, std::nullopt, ""},
   };

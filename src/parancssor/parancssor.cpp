@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -34,7 +35,8 @@
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
-#include "verzio.h"
+#include "feladatsor/tulajdonsagok.h"
+#include "nyelv/verzio.h"
 
 namespace {
 
@@ -52,7 +54,14 @@ std::string Sugo(Nyelv nyelv) {
   for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoFeladatsor, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
                       Uz::kSugoFormatum, Uz::kSugoAllapot}) {
     if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
-    MondHozza(ki, nyelv, uz);
+    if (uz == Uz::kSugoFeladatsor) {
+      // The exercise properties' options, {0} ... in the table's order.
+      std::array<std::string_view, kTulajdonsagDb> nevek;
+      for (std::size_t i = 0; i < kTulajdonsagDb; ++i) nevek[i] = KapcsoloNev(kTulajdonsagTabla[i], nyelv);
+      MondHozzaSorbol(ki, nyelv, uz, nevek);
+    } else {
+      MondHozza(ki, nyelv, uz);
+    }
   }
   return ki + '\n';
 }
@@ -197,12 +206,12 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, Nyelv nyelv, std::
   std::size_t figyelmeztetesek = 0;
   Uz mikor = Uz::kMikorBeolvasas;
   const int allapot = Vedetten(hibak, feladatUt.nev, mikor, nyelv, [&] {
-    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
+    std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
     if (!feladat) return 1;
     mikor = Uz::kMikorJelentes;
     if (terminal) figyelmeztetesek = FigyelmeztetesDb(*feladat);
     errno = 0;
-    feladat->MegoldastKiir(*ki);
+    Feladat::MegoldastKiir(std::move(feladat), *ki);
     return 0;
   });
   if (allapot != 0) return allapot;
@@ -416,7 +425,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kNyomtat:
       return Nyomtat(o.utak[0], o.utak[1], o.csakFeladatok, FajlNyelve(o), hibak);
     case Mod::kPrairielearn:
-      return Prairielearn(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
+      return Prairielearn(o.utak[0], o.utak[1], *o.kep, FajlNyelve(o), hibak);
   }
   return HasznalatHiba(hibak, {}, {}, nyelv);  // every mode returned above
 }
