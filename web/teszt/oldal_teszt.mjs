@@ -1106,6 +1106,31 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   await Kesz();
 }
 
+// --- Opened straight from the file system, where the page's modules do not
+// load: it says in both languages how to serve its folder, naming the folder,
+// and shows nothing that would not work.
+{
+  const eset = "opened from the file system";
+  const fajlbol = await bongeszo.newPage();
+  await fajlbol.goto("file://" + join(oldalDir, "index.html"));
+  await fajlbol.waitForSelector("#kiszolgalas:not([hidden])", {timeout: 10000});
+  const sz = await fajlbol.evaluate(() => ({
+    mondatok: [...document.querySelectorAll("#kiszolgalas p")].map((p) => ({lang: p.lang, szoveg: p.textContent,
+                                                                             kodok: [...p.querySelectorAll("code")].map((c) => c.textContent)})),
+    fo: getComputedStyle(document.querySelector("main")).display,
+  }));
+  // The folder as the shell reads it: quoted unless plain.
+  const mappa = oldalDir + "/";
+  const parancs = "python3 -m http.server -d " + (/^[\w/.-]+$/.test(mappa) ? mappa : `'${mappa.replace(/'/g, "'\\''")}'`) + " 8000";
+  const Kitolt = (minta) => minta.replace("{0}", parancs).replace("{1}", "http://localhost:8000/");
+  const vart = [["hu", Katalogus("hu")], ["en", Katalogus("en")]].map(([lang, k]) => ({lang, szoveg: Kitolt(k.get("kOldalKiszolgalas")),
+                                                                                 kodok: [parancs, "http://localhost:8000/"]}));
+  Ellenoriz(J(sz.mondatok) === J(vart), `${eset}: the sentence of each catalog, with the folder's command and the address`,
+            `${J(sz.mondatok)} != ${J(vart)}`);
+  Ellenoriz(sz.fo === "none", `${eset}: the page's controls hidden`, sz.fo);
+  await fajlbol.close();
+}
+
 // --- Check my work: a link opens the page with the solution hidden; the
 // learner's answer is typed, the check pressed from the keyboard, and each
 // item's mark is the grader's (the tool's --ertekel --json on the same
