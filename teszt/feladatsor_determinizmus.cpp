@@ -1,7 +1,7 @@
 // Prints the files of three exercise sets, for scripts/feladatsor-wasm-proba,
 // which compares the native build's bytes with the WebAssembly build's.
 #include <iostream>
-#include "feladatsor/feladatsor.h"
+#include "feladatsor/sorfajlok.h"
 int main() {
   for (int eset = 0; eset < 3; ++eset) {
     Kert k;

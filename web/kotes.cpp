@@ -41,8 +41,10 @@
 #include <string>
 
 #include "ertekeles/ertekeles.h"
+#include "ertekeles/oldal.h"
 #include "feladat/feladat.h"
 #include "feladatsor/feladatsor.h"
+#include "feladatsor/kertjson.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "nyelv/nyelv.h"

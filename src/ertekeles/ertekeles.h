@@ -7,14 +7,13 @@
 // the task, never against another item of the answer.
 #pragma once
 
-#include <array>
 #include <cstddef>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ertekeles/pontozas.h"
 #include "ertekeles/valasz.h"
 #include "ertekeles/visszajelzes.h"
 #include "nyelv/nyelv.h"
@@ -23,18 +22,6 @@ class Feladat;
 
 std::optional<Visszajelzes> VisszajelzesOlvas(std::string_view s);
 std::string_view VisszajelzesNev(Visszajelzes v);
-
-// The weight (the item's maximum) of each item, and whether it is graded
-// even when the answer lacks it.
-struct Pontozas {
-  std::array<double, kTetelDb> suly = {1, 1, 2, 2, 2, 1, 1, 1, 2, 2, 1};
-  std::array<bool, kTetelDb> kotelezo{};
-};
-
-// Reads a weight file: a JSON object from item names to non-negative numbers.
-// The items it names are graded even when an answer lacks them. On a fault,
-// nothing, and `*hiba` says why (in `nyelv`).
-std::optional<Pontozas> PontozasOlvas(std::string_view szoveg, Nyelv nyelv, std::string* hiba);
 
 enum class Allapot { kHelyes, kReszben, kHibas, kHianyzik, kOlvashatatlan, kEldontetlen };
 std::string_view AllapotNev(Allapot a);
@@ -75,20 +62,3 @@ struct ErtekelesBeallitas {
 // answer; below it they never do.
 Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesBeallitas& beallitas,
                   std::string_view fajl);
-
-// The item's message in `nyelv` at the level `v`: at kJelzes only the state,
-// else its findings one after the other.
-std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v);
-// The code of the item: that of its first finding.
-std::string_view TetelKod(const TetelEredmeny& t);
-
-// The renderings: for a person; one JSON object (formatum 1, fields in
-// doc/ertekeles.schema.json); a CSV header and one line per answer.
-void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki);
-std::string ErtekelesJson(const Ertekeles& e, Nyelv nyelv, Visszajelzes v);
-void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, std::ostream& ki);
-
-// The page's check: reads the task from its bytes and the answer from its
-// text (either form) and returns ErtekelesJson of the grade.
-std::string FeladatValaszErtekel(std::string_view feladatBajtok, std::string_view valasz, Nyelv nyelv,
-                                 Visszajelzes v);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "ertekeles/kiiras.h"
 #include "feladat/sha256.h"
 #include "feladat/feladat.h"
 #include "itelet/ellenpelda.h"

@@ -3,23 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <map>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "feladat/sha256.h"
+#include "feladatsor/atnevezes.h"
 #include "feladatsor/sorsolo.h"
 #include "itelet/fuggosegorzes.h"
 #include "itelet/kulcs.h"
 #include "itelet/lezaras.h"
 #include "motor/motor.h"
-#include "magyarazat/json.h"
-#include "verzio.h"
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr const char* kSzavak[] = {
 #include "feladatsor/szavak.inc"
@@ -226,43 +219,6 @@ std::optional<bool> Megorzott(const MagyarazatAdat& a) {
   return true;
 }
 
-Json TartomanyJson(const Tartomany& t) { return Json{{"tol", t.tol}, {"ig", t.ig}}; }
-
-Json KertJsonErtek(const Kert& k) {
-  Json j = Json::object();
-  const auto T = [&](const char* nev, const std::optional<Tartomany>& t) {
-    if (t) j[nev] = TartomanyJson(*t);
-  };
-  T("attributumok", k.attributumok);
-  T("semak", k.semak);
-  T("fuggosegek", k.fuggosegek);
-  T("bal", k.bal);
-  if (k.vesztesegmentes) j["vesztesegmentes"] = *k.vesztesegmentes;
-  T("menetek", k.menetek);
-  T("kulcsok", k.kulcsok);
-  if (k.normalforma) j["normalforma"] = NormalformaNev(*k.normalforma);
-  if (k.fuggosegorzo) j["fuggosegorzo"] = *k.fuggosegorzo;
-  j["nevek"] = k.nevek == NevForras::kBetuk ? "betuk" : "szavak";
-  return j;
-}
-
-template <typename T>
-Json Opcio(const std::optional<T>& x) {
-  return x ? Json(*x) : Json(nullptr);
-}
-
-Json ElertJson(const Elert& e) {
-  return Json{{"attributumok", e.attributumok},
-              {"semak", e.semak},
-              {"fuggosegek", e.fuggosegek},
-              {"bal", Json{{"tol", e.balLegkisebb}, {"ig", e.balLegnagyobb}}},
-              {"vesztesegmentes", e.vesztesegmentes},
-              {"menetek", Opcio(e.menetek)},
-              {"kulcsok", Opcio(e.kulcsok)},
-              {"normalforma", e.normalforma ? Json(NormalformaNev(*e.normalforma)) : Json(nullptr)},
-              {"fuggosegorzo", Opcio(e.fuggosegorzo)}};
-}
-
 // The search behind ValtozatKeszit and the set's variants: draws from `r`
 // until a task has every property and `elfogad` takes it.
 ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std::size_t probak,
@@ -307,127 +263,7 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
   return e;
 }
 
-// The columns' description that a renaming keeps: for each column the sizes
-// of the components that hold it, and the sizes of the dependencies it
-// stands in with its side (each dependency of the set once); sorted.
-using Jegy = std::vector<std::uint32_t>;
-
-std::vector<Jegy> OszlopJegyek(const Oszlopfeladat& f, const std::vector<Fd>& fuggosegek) {
-  std::vector<Jegy> j(f.oszlopDb);
-  for (const Oszlophalmaz& s : f.semak) {
-    for (std::uint32_t c : s) j[c].push_back(static_cast<std::uint32_t>(s.size()));
-  }
-  for (const Fd& d : fuggosegek) {
-    const auto kod = static_cast<std::uint32_t>(1000 + d.bal.size() * 100 + d.jobb.size());
-    for (std::uint32_t c : d.bal) j[c].push_back(kod);
-    for (std::uint32_t c : d.jobb) j[c].push_back(kod + 50000);
-  }
-  for (Jegy& x : j) std::sort(x.begin(), x.end());
-  return j;
-}
-
-std::vector<Oszlophalmaz> Atnevez(const std::vector<Oszlophalmaz>& h, const std::vector<std::uint32_t>& p) {
-  std::vector<Oszlophalmaz> ki;
-  ki.reserve(h.size());
-  for (const Oszlophalmaz& s : h) {
-    Oszlophalmaz t;
-    t.reserve(s.size());
-    for (std::uint32_t c : s) t.push_back(p[c]);
-    Rendez(t);
-    ki.push_back(std::move(t));
-  }
-  std::sort(ki.begin(), ki.end());
-  return ki;
-}
-
-std::vector<Fd> FdHalmaz(std::vector<Fd> fk) {
-  for (Fd& f : fk) {
-    Rendez(f.bal);
-    Rendez(f.jobb);
-  }
-  const auto Kisebb = [](const Fd& a, const Fd& b) { return a.bal != b.bal ? a.bal < b.bal : a.jobb < b.jobb; };
-  std::sort(fk.begin(), fk.end(), Kisebb);
-  fk.erase(std::unique(fk.begin(), fk.end()), fk.end());
-  return fk;
-}
-
-std::vector<Fd> FdAtnevez(const std::vector<Fd>& fk, const std::vector<std::uint32_t>& p) {
-  std::vector<Fd> ki;
-  ki.reserve(fk.size());
-  for (const Fd& f : fk) {
-    Fd g;
-    for (std::uint32_t c : f.bal) g.bal.push_back(p[c]);
-    for (std::uint32_t c : f.jobb) g.jobb.push_back(p[c]);
-    ki.push_back(std::move(g));
-  }
-  return FdHalmaz(std::move(ki));
-}
-
 }  // namespace
-
-std::string KertJson(const Kert& kert) { return KertJsonErtek(kert).dump(); }
-
-std::optional<Kert> KertJsonbol(std::string_view szoveg) {
-  const Json j = Json::parse(szoveg, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
-  Kert k;
-  const std::pair<const char*, std::optional<Tartomany> Tulajdonsagok::*> tartomanyok[] = {
-      {"attributumok", &Tulajdonsagok::attributumok}, {"semak", &Tulajdonsagok::semak},
-      {"fuggosegek", &Tulajdonsagok::fuggosegek},     {"bal", &Tulajdonsagok::bal},
-      {"menetek", &Tulajdonsagok::menetek},           {"kulcsok", &Tulajdonsagok::kulcsok}};
-  for (const auto& [kulcs, ertek] : j.items()) {
-    bool ismert = false;
-    for (const auto& [nev, mezo] : tartomanyok) {
-      if (kulcs != nev) continue;
-      ismert = true;
-      if (!ertek.is_object() || ertek.size() != 2 || !ertek.contains("tol") || !ertek.contains("ig") ||
-          !ertek["tol"].is_number_unsigned() || !ertek["ig"].is_number_unsigned()) {
-        return std::nullopt;
-      }
-      const auto tol = ertek["tol"].get<std::uint64_t>(), ig = ertek["ig"].get<std::uint64_t>();
-      if (tol > ig || ig > 1000000) return std::nullopt;
-      k.*mezo = Tartomany{static_cast<std::uint32_t>(tol), static_cast<std::uint32_t>(ig)};
-    }
-    if (ismert) continue;
-    if (kulcs == "vesztesegmentes" || kulcs == "fuggosegorzo") {
-      if (!ertek.is_boolean()) return std::nullopt;
-      (kulcs == "vesztesegmentes" ? k.vesztesegmentes : k.fuggosegorzo) = ertek.get<bool>();
-    } else if (kulcs == "normalforma") {
-      if (!ertek.is_string()) return std::nullopt;
-      for (Normalforma f : {Normalforma::k1NF, Normalforma::k2NF, Normalforma::k3NF, Normalforma::kBCNF}) {
-        if (ertek.get<std::string>() == NormalformaNev(f)) k.normalforma = f;
-      }
-      if (!k.normalforma) return std::nullopt;
-    } else if (kulcs == "nevek") {
-      if (ertek == "betuk") {
-        k.nevek = NevForras::kBetuk;
-      } else if (ertek == "szavak") {
-        k.nevek = NevForras::kSzavak;
-      } else {
-        return std::nullopt;
-      }
-    } else {
-      return std::nullopt;
-    }
-  }
-  return k;
-}
-
-const char* TulajdonsagNev(Tulajdonsag t) {
-  switch (t) {
-    case Tulajdonsag::kAttributumok: return "attributumok";
-    case Tulajdonsag::kSemak: return "semak";
-    case Tulajdonsag::kFuggosegek: return "fuggosegek";
-    case Tulajdonsag::kBal: return "bal";
-    case Tulajdonsag::kVesztesegmentes: return "vesztesegmentes";
-    case Tulajdonsag::kMenetek: return "menetek";
-    case Tulajdonsag::kKulcsok: return "kulcsok";
-    case Tulajdonsag::kNormalforma: return "normalforma";
-    case Tulajdonsag::kFuggosegorzo: return "fuggosegorzo";
-    case Tulajdonsag::kDb: break;
-  }
-  return "?";
-}
 
 Elert ElertMer(const MagyarazatAdat& a) {
   const Feladat& f = *a.feladat;
@@ -481,46 +317,6 @@ ValtozatEredmeny ValtozatKeszit(const Kert& kert, std::uint64_t mag, std::string
   return e;
 }
 
-bool AtnevezesselEgyenloE(const Oszlopfeladat& a, const Oszlopfeladat& b, std::size_t keret) {
-  if (a.oszlopDb != b.oszlopDb || a.semak.size() != b.semak.size()) return false;
-  const std::vector<Fd> fa = FdHalmaz(a.fuggosegek), fb = FdHalmaz(b.fuggosegek);
-  if (fa.size() != fb.size()) return false;
-  const std::vector<Jegy> ja = OszlopJegyek(a, fa), jb = OszlopJegyek(b, fb);
-  {
-    std::vector<Jegy> sa = ja, sb = jb;
-    std::sort(sa.begin(), sa.end());
-    std::sort(sb.begin(), sb.end());
-    if (sa != sb) return false;
-  }
-  std::vector<std::uint32_t> azonos(b.oszlopDb);
-  for (std::uint32_t c = 0; c < b.oszlopDb; ++c) azonos[c] = c;
-  const std::vector<Oszlophalmaz> semakB = Atnevez(b.semak, azonos);
-  // Columns of a mapped in turn onto unused columns of b with the same description.
-  std::vector<std::uint32_t> p(a.oszlopDb);
-  std::vector<bool> foglalt(b.oszlopDb, false);
-  std::size_t probalt = 0;
-  bool kifogyott = false;
-  const std::function<bool(std::uint32_t)> Lep = [&](std::uint32_t c) -> bool {
-    if (c == a.oszlopDb) {
-      if (++probalt > keret) {
-        kifogyott = true;
-        return true;
-      }
-      return Atnevez(a.semak, p) == semakB && FdAtnevez(fa, p) == fb;
-    }
-    for (std::uint32_t d = 0; d < b.oszlopDb; ++d) {
-      if (foglalt[d] || ja[c] != jb[d]) continue;
-      foglalt[d] = true;
-      p[c] = d;
-      const bool talalt = Lep(c + 1);
-      foglalt[d] = false;
-      if (talalt || kifogyott) return true;
-    }
-    return false;
-  };
-  return Lep(0);
-}
-
 Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab, std::optional<std::size_t> csak) {
   Feladatsor sor;
   sor.mag = mag;
@@ -547,37 +343,4 @@ Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t dar
     if (!csak || i == *csak) sor.valtozatok.push_back(std::move(*e.valtozat));
   }
   return sor;
-}
-
-std::string FeladatFajlNev(const Feladatsor& sor, const Valtozat& v) {
-  const std::string szam = std::to_string(v.sorszam);
-  return std::string(sor.szelesseg - std::min(sor.szelesseg, szam.size()), '0') + szam + ".txt";
-}
-
-std::string KulcsFajlNev(const Feladatsor& sor, const Valtozat& v) {
-  std::string n = FeladatFajlNev(sor, v);
-  n.resize(n.size() - 4);
-  return n + ".kulcs.json";
-}
-
-std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor) {
-  std::vector<SorFajl> ki;
-  Json index = Json{{"formatum", 1}, {"valtozatok", Json::array()}};
-  for (const Valtozat& v : sor.valtozatok) {
-    const std::string fajl = FeladatFajlNev(sor, v);
-    ki.push_back({fajl, v.szoveg});
-    const Json valtozat = Json{{"mag", v.mag},
-                               {"sorszam", v.sorszam},
-                               {"kert", KertJsonErtek(sor.kert)},
-                               {"elert", ElertJson(v.elert)},
-                               {"verzio", VESZTESEGMENTES_VERZIO}};
-    ki.push_back({KulcsFajlNev(sor, v),
-                  "{\"valtozat\":" + valtozat.dump() + ",\"itelet\":" + MagyarazatJson(v.adat) + "}\n"});
-    index["valtozatok"].push_back(Json{{"fajl", fajl},
-                                       {"mag", v.mag},
-                                       {"tulajdonsagok", ElertJson(v.elert)},
-                                       {"sha256", Sha256Hexa(v.szoveg)}});
-  }
-  ki.push_back({"index.json", index.dump() + "\n"});
-  return ki;
 }

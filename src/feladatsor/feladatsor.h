@@ -21,25 +21,6 @@
 #include "itelet/normalforma.h"
 #include "magyarazat/magyarazat.h"
 
-// The properties a variant may be asked to have; in the order of the options.
-enum class Tulajdonsag : std::uint8_t {
-  kAttributumok,     // names of the whole schema
-  kSemak,            // components
-  kFuggosegek,       // dependencies
-  kBal,              // names on each left side
-  kVesztesegmentes,  // the verdict of the chase
-  kMenetek,          // passes of the step-by-step chase that changed something
-  kKulcsok,          // candidate keys of the whole schema
-  kNormalforma,      // the highest normal form of the whole schema
-  kFuggosegorzo,     // every dependency preserved
-  kDb
-};
-inline constexpr std::size_t kTulajdonsagDb = static_cast<std::size_t>(Tulajdonsag::kDb);
-
-// The property's option name without "--" ("attributumok", ...), also its
-// field name in the JSON files.
-const char* TulajdonsagNev(Tulajdonsag t);
-
 // Where the attribute names come from: letters (A, B, ...) or meaningful
 // Hungarian words of the list szavak.inc.
 enum class NevForras : std::uint8_t { kBetuk, kSzavak };
@@ -49,15 +30,6 @@ enum class NevForras : std::uint8_t { kBetuk, kSzavak };
 struct Kert : Tulajdonsagok {
   NevForras nevek = NevForras::kBetuk;
 };
-
-// The request as JSON, the form of the key's "kert" field: each asked range
-// as {"tol": a, "ig": b}, "vesztesegmentes" and "fuggosegorzo" as booleans,
-// "normalforma" as "1NF" ... "BCNF", "nevek" as "betuk" or "szavak"; an
-// absent field asks nothing.
-std::string KertJson(const Kert& kert);
-// Reads that form back; nothing for anything else (an unknown field, a range
-// with tol > ig or past 1000000, a wrong type).
-std::optional<Kert> KertJsonbol(std::string_view json);
 
 // The properties a variant has, as its judgement found them. A field the
 // judgement did not decide (a budget ran out) is empty, and meets no request.
@@ -117,13 +89,6 @@ struct ValtozatEredmeny {
 ValtozatEredmeny ValtozatKeszit(const Kert& kert, std::uint64_t mag, std::string_view fajl = "",
                                 std::size_t probak = kValtozatProbak);
 
-// True when a bijection of columns maps the components of `a` (as sets, as a
-// multiset of them) onto those of `b` and its dependencies (sides as sets,
-// the set of them) onto those of `b`. The search is bounded: past `keret`
-// candidate mappings it answers true, so a caller that rejects equals never
-// keeps a pair it could not tell apart.
-bool AtnevezesselEgyenloE(const Oszlopfeladat& a, const Oszlopfeladat& b, std::size_t keret = 200000);
-
 // A set of `darab` variants seeded `mag`: variant i (1-based) comes from the
 // seed ValtozatMag(mag, i), its tries continuing past any that equals an
 // earlier variant up to renaming. With `csak`, variants 1 .. *csak are made
@@ -139,18 +104,3 @@ struct Feladatsor {
 };
 Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab,
                             std::optional<std::size_t> csak = std::nullopt);
-
-// The base name of variant `v`'s task file in `sor` ("007.txt"), and of its
-// key ("007.kulcs.json").
-std::string FeladatFajlNev(const Feladatsor& sor, const Valtozat& v);
-std::string KulcsFajlNev(const Feladatsor& sor, const Valtozat& v);
-
-// The files of a set, in the order to write them: each task, its key
-// ({"valtozat": {mag, sorszam, kert, elert, verzio}, "itelet": the task's
-// JSON explanation}), then index.json ({"formatum": 1, "valtozatok":
-// [{fajl, mag, tulajdonsagok, sha256}]}). JSON files end with a line feed.
-struct SorFajl {
-  std::string nev;
-  std::string tartalom;
-};
-std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor);

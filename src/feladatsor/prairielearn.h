@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "feladatsor/feladatsor.h"
+#include "feladatsor/sorfajlok.h"
 #include "nyelv/nyelv.h"
 
 // The 20 bytes of the SHA-1 digest of `bajtok` (for name-based UUIDs only).

@@ -1,12 +1,18 @@
 // The properties a teacher asks of the variants of an exercise set, as the
-// command line and the page give them. Each one is optional: an absent one is
-// not asked for.
+// command line and the page give them, and the one table that names them:
+// the options, the request's JSON, the generator's messages, the help and
+// the page all read their names and kinds from kTulajdonsagTabla. Each
+// property is optional: an absent one is not asked for.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "itelet/normalforma.h"
+#include "nyelv/nyelv.h"
 
 // A closed range of counts; a single value v is [v, v].
 struct Tartomany {
@@ -28,3 +34,95 @@ struct Tulajdonsagok {
   std::optional<Normalforma> normalforma;  // the whole schema's highest form
   friend bool operator==(const Tulajdonsagok&, const Tulajdonsagok&) = default;
 };
+
+// The properties a variant may be asked to have; in the order of the options
+// and of the table below.
+enum class Tulajdonsag : std::uint8_t {
+  kAttributumok,     // names of the whole schema
+  kSemak,            // components
+  kFuggosegek,       // dependencies
+  kBal,              // names on each left side
+  kVesztesegmentes,  // the verdict of the chase
+  kMenetek,          // passes of the step-by-step chase that changed something
+  kKulcsok,          // candidate keys of the whole schema
+  kNormalforma,      // the highest normal form of the whole schema
+  kFuggosegorzo,     // every dependency preserved
+  kDb
+};
+inline constexpr std::size_t kTulajdonsagDb = static_cast<std::size_t>(Tulajdonsag::kDb);
+
+// How a property's value is written: a count or a range ("3", "2-4"; in JSON
+// {"tol", "ig"}), yes or no ("igen"/"nem"; a JSON boolean), or a normal form
+// ("1NF" ... "BCNF").
+enum class TulajdonsagFajta : std::uint8_t { kTartomany, kIgenNem, kNormalforma };
+
+// One property: its spellings, its kind, the page's label, and the field of
+// Tulajdonsagok that holds it (the member of its kind; the others are null).
+struct TulajdonsagLeiras {
+  Tulajdonsag tulajdonsag;
+  // The Hungarian spelling: the option without "--", the field of the
+  // request's JSON and of the set's files, the page link's parameter.
+  std::string_view nev;
+  // The English spelling of the option; empty while it has none.
+  std::string_view angol;
+  TulajdonsagFajta fajta;
+  Uz cimke;  // the page's label of the property
+  std::optional<Tartomany> Tulajdonsagok::*tartomany = nullptr;
+  std::optional<bool> Tulajdonsagok::*igenNem = nullptr;
+  std::optional<Normalforma> Tulajdonsagok::*normalforma = nullptr;
+};
+
+inline constexpr std::array<TulajdonsagLeiras, kTulajdonsagDb> kTulajdonsagTabla = {{
+    {Tulajdonsag::kAttributumok, "attributumok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjAttributumok,
+     &Tulajdonsagok::attributumok},
+    {Tulajdonsag::kSemak, "semak", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjSemak, &Tulajdonsagok::semak},
+    {Tulajdonsag::kFuggosegek, "fuggosegek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjFuggosegek,
+     &Tulajdonsagok::fuggosegek},
+    {Tulajdonsag::kBal, "bal", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjBal, &Tulajdonsagok::bal},
+    {Tulajdonsag::kVesztesegmentes, "vesztesegmentes", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjVesztesegmentes,
+     nullptr, &Tulajdonsagok::vesztesegmentes},
+    {Tulajdonsag::kMenetek, "menetek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjMenetek, &Tulajdonsagok::menetek},
+    {Tulajdonsag::kKulcsok, "kulcsok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjKulcsok, &Tulajdonsagok::kulcsok},
+    {Tulajdonsag::kNormalforma, "normalforma", "", TulajdonsagFajta::kNormalforma, Uz::kOldalUjNormalforma, nullptr,
+     nullptr, &Tulajdonsagok::normalforma},
+    {Tulajdonsag::kFuggosegorzo, "fuggosegorzo", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjFuggosegorzo, nullptr,
+     &Tulajdonsagok::fuggosegorzo},
+}};
+
+// The table's row of `t`.
+constexpr const TulajdonsagLeiras& TulajdonsagLeirasa(Tulajdonsag t) {
+  return kTulajdonsagTabla[static_cast<std::size_t>(t)];
+}
+
+// The property's Hungarian spelling ("attributumok", ...).
+constexpr std::string_view TulajdonsagNev(Tulajdonsag t) { return TulajdonsagLeirasa(t).nev; }
+
+// The option of `l` in a text in `nyelv` (the help), without "--": the
+// English spelling in English where there is one, else the Hungarian.
+constexpr std::string_view KapcsoloNev(const TulajdonsagLeiras& l, Nyelv nyelv) {
+  return nyelv == Nyelv::kAngol && !l.angol.empty() ? l.angol : l.nev;
+}
+
+// The row whose spelling, Hungarian or English, is `nev`; null for none.
+constexpr const TulajdonsagLeiras* TulajdonsagKeres(std::string_view nev) {
+  for (const TulajdonsagLeiras& l : kTulajdonsagTabla) {
+    if (nev == l.nev || (!l.angol.empty() && nev == l.angol)) return &l;
+  }
+  return nullptr;
+}
+
+// The table's rows stand in the enum's order, each with the member of its kind.
+constexpr bool TablaRendbenE() {
+  for (std::size_t i = 0; i < kTulajdonsagDb; ++i) {
+    const TulajdonsagLeiras& l = kTulajdonsagTabla[i];
+    if (static_cast<std::size_t>(l.tulajdonsag) != i || l.nev.empty()) return false;
+    const bool tartomany = l.tartomany != nullptr, igenNem = l.igenNem != nullptr,
+               normalforma = l.normalforma != nullptr;
+    if (tartomany != (l.fajta == TulajdonsagFajta::kTartomany) || igenNem != (l.fajta == TulajdonsagFajta::kIgenNem) ||
+        normalforma != (l.fajta == TulajdonsagFajta::kNormalforma)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(TablaRendbenE());

@@ -84,6 +84,10 @@ std::optional<Hely> HelyOlvas(std::string_view m, std::size_t i) {
 }  // namespace
 
 void MondHozza(std::string& ki, Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek) {
+  MondHozzaSorbol(ki, nyelv, uz, std::span<const std::string_view>(ertekek.begin(), ertekek.size()));
+}
+
+void MondHozzaSorbol(std::string& ki, Nyelv nyelv, Uz uz, std::span<const std::string_view> ertekek) {
   const std::string_view m = Minta(nyelv, uz);
   for (std::size_t i = 0; i < m.size(); ++i) {
     if (m[i] == '{' && i + 1 < m.size() && m[i + 1] == '{') {
@@ -94,7 +98,7 @@ void MondHozza(std::string& ki, Nyelv nyelv, Uz uz, std::initializer_list<std::s
         throw std::logic_error("a(z) " + std::string(UzNev(uz)) + " mondat " + std::to_string(h->n) +
                                ". helye nincs kitöltve");
       }
-      const std::string_view ertek = *(ertekek.begin() + h->n);
+      const std::string_view ertek = ertekek[h->n];
       ki.append(!h->valasztas ? ertek : ertek == "1" ? h->egy : h->tobb);
       i += h->hossz - 1;
     } else {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ std::string_view UzNev(Uz uz);
 std::string Mond(Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek = {});
 // The same, appended to `ki`.
 void MondHozza(std::string& ki, Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek = {});
+// The same with values gathered at run time (a table's names).
+void MondHozzaSorbol(std::string& ki, Nyelv nyelv, Uz uz, std::span<const std::string_view> ertekek);
 
 // The placeholder numbers that `minta` uses, one bit each ({0} and
 // {0|a|b} are bit 0).

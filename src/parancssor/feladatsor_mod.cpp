@@ -23,7 +23,7 @@
 #include "feladatsor/nyomtat.h"
 #include "feladatsor/prairielearn.h"
 #include "parancssor/kimenet.h"
-#include "parancssor/parancssor.h"
+#include "parancssor/hibakodok.h"
 
 namespace {
 

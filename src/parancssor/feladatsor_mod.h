@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "feladatsor/feladatsor.h"
+#include "feladatsor/sorfajlok.h"
 #include "nyelv/nyelv.h"
 
 // Writes `fajlok` into the directory `ut`, which must not exist or be empty

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "parancssor/hibakodok.h"
+#include "parancssor/indulas.h"
 #include "parancssor/parancssor.h"
 
 #ifdef VESZT_MIMALLOC

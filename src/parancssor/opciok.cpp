@@ -18,32 +18,36 @@ enum class Fajta {
 
 // Every option but the modes, --help, --version and "--".
 struct Kapcsolo {
-  std::string_view nev;  // without the leading "--"
-  Fajta fajta;
-  Modok modok;  // the modes it may stand with
+  std::string_view nev;    // without the leading "--"
+  std::string_view angol;  // the English spelling, without "--"; empty for none
+  Fajta fajta = Fajta::kJelzo;
+  Modok modok = 0;  // the modes it may stand with
+  const TulajdonsagLeiras* tulajdonsag = nullptr;  // the exercise property it asks for
+  bool NevE(std::string_view s) const { return s == nev || (!angol.empty() && s == angol); }
 };
 
-constexpr std::array kKapcsolok = {
-    Kapcsolo{"json", Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
-    Kapcsolo{"csv", Fajta::kJelzo, Bit(Mod::kErtekel)},
-    Kapcsolo{"nyelv", Fajta::kErtek, kMindenMod},
-    Kapcsolo{"pontozas", Fajta::kErtek, Bit(Mod::kErtekel)},
-    Kapcsolo{"visszajelzes", Fajta::kErtek, Bit(Mod::kErtekel)},
-    Kapcsolo{"mag", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"darab", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"csak", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"attributumok", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"semak", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"fuggosegek", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"bal", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"vesztesegmentes", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"menetek", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"kulcsok", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"normalforma", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"fuggosegorzo", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"nevek", Fajta::kErtek, Bit(Mod::kGeneral)},
-    Kapcsolo{"csak-feladatok", Fajta::kJelzo, Bit(Mod::kNyomtat)},
+constexpr std::array kSajatKapcsolok = {
+    Kapcsolo{"json", "", Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
+    Kapcsolo{"csv", "", Fajta::kJelzo, Bit(Mod::kErtekel)},
+    Kapcsolo{"nyelv", "", Fajta::kErtek, kMindenMod},
+    Kapcsolo{"pontozas", "", Fajta::kErtek, Bit(Mod::kErtekel)},
+    Kapcsolo{"visszajelzes", "", Fajta::kErtek, Bit(Mod::kErtekel)},
+    Kapcsolo{"mag", "", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"darab", "", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"csak", "", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"nevek", "", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"csak-feladatok", "", Fajta::kJelzo, Bit(Mod::kNyomtat)},
 };
+
+// The options above, then one for each exercise property of the table.
+constexpr auto KapcsolokOsszeallit() {
+  std::array<Kapcsolo, kSajatKapcsolok.size() + kTulajdonsagDb> ki{};
+  std::size_t i = 0;
+  for (const Kapcsolo& k : kSajatKapcsolok) ki[i++] = k;
+  for (const TulajdonsagLeiras& t : kTulajdonsagTabla) ki[i++] = Kapcsolo{t.nev, t.angol, Fajta::kErtek, Bit(Mod::kGeneral), &t};
+  return ki;
+}
+constexpr auto kKapcsolok = KapcsolokOsszeallit();
 
 constexpr std::array kModok = {Mod::kErtekel, Mod::kGeneral, Mod::kMoodle, Mod::kPrairielearn, Mod::kNyomtat};
 
@@ -98,11 +102,21 @@ std::optional<Normalforma> FormaOlvas(std::string_view s) {
   return std::nullopt;
 }
 
-// Stores the value of option `nev`; false when the value is not one it takes.
-bool ErtekBeallit(Opciok& o, std::string_view nev, std::string_view v) {
-  Tulajdonsagok& t = o.tulajdonsagok;
-  auto tartomany = [&](std::optional<Tartomany>& hova) { return (hova = TartomanyOlvas(v)).has_value(); };
-  auto igenNem = [&](std::optional<bool>& hova) { return (hova = IgenNem(v)).has_value(); };
+// Stores the value `v` of the exercise property `t`; false when it is not one
+// the property's kind takes.
+bool TulajdonsagBeallit(Tulajdonsagok& t, const TulajdonsagLeiras& l, std::string_view v) {
+  switch (l.fajta) {
+    case TulajdonsagFajta::kTartomany: return (t.*l.tartomany = TartomanyOlvas(v)).has_value();
+    case TulajdonsagFajta::kIgenNem: return (t.*l.igenNem = IgenNem(v)).has_value();
+    case TulajdonsagFajta::kNormalforma: return (t.*l.normalforma = FormaOlvas(v)).has_value();
+  }
+  return false;
+}
+
+// Stores the value of option `k`; false when the value is not one it takes.
+bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
+  if (k.tulajdonsag) return TulajdonsagBeallit(o.tulajdonsagok, *k.tulajdonsag, v);
+  const std::string_view nev = k.nev;
   if (nev == "nyelv") return (o.nyelv = NyelvOlvas(v)).has_value();
   if (nev == "pontozas") {
     o.pontozas = std::string(v);
@@ -127,15 +141,6 @@ bool ErtekBeallit(Opciok& o, std::string_view nev, std::string_view v) {
     else o.csak = static_cast<std::uint32_t>(*n);
     return true;
   }
-  if (nev == "attributumok") return tartomany(t.attributumok);
-  if (nev == "semak") return tartomany(t.semak);
-  if (nev == "fuggosegek") return tartomany(t.fuggosegek);
-  if (nev == "bal") return tartomany(t.bal);
-  if (nev == "menetek") return tartomany(t.menetek);
-  if (nev == "kulcsok") return tartomany(t.kulcsok);
-  if (nev == "vesztesegmentes") return igenNem(t.vesztesegmentes);
-  if (nev == "fuggosegorzo") return igenNem(t.fuggosegorzo);
-  if (nev == "normalforma") return (t.normalforma = FormaOlvas(v)).has_value();
   if (nev == "nevek") {
     if (v == "betuk") o.nevek = NevFajta::kBetuk;
     else if (v == "szavak") o.nevek = NevFajta::kSzavak;
@@ -208,7 +213,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
     const std::string_view nev = arg.substr(0, egyenlo).substr(arg.starts_with("--") ? 2 : 1);
     const Kapcsolo* k = nullptr;
     for (const Kapcsolo& c : kKapcsolok) {
-      if (arg.starts_with("--") && c.nev == nev) k = &c;
+      if (arg.starts_with("--") && c.NevE(nev)) k = &c;
     }
     if (k == nullptr) return OpcioHiba{Uz::kIsmeretlenKapcsolo, {}, std::string(arg)};
     const std::string kapcsolo = "--" + std::string(k->nev);
@@ -228,7 +233,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
     } else {
       return OpcioHiba{Uz::kHianyzoErtek, kapcsolo, std::string(arg)};
     }
-    if (!ErtekBeallit(o, k->nev, ertek)) return OpcioHiba{Uz::kRosszErtek, kapcsolo, std::string(ertek)};
+    if (!ErtekBeallit(o, *k, ertek)) return OpcioHiba{Uz::kRosszErtek, kapcsolo, std::string(ertek)};
     adottak.emplace_back(k, std::string(ertek));
   }
   // --help and --version act alone, whatever else the line holds.
@@ -265,7 +270,7 @@ std::optional<Nyelv> KertNyelv(int argc, const char* const* argv) {
     } else if (arg.starts_with("--") && arg.find('=') == std::string_view::npos) {
       // Another value option's value is not looked at as an option.
       for (const Kapcsolo& k : kKapcsolok) {
-        if (k.fajta == Fajta::kErtek && arg.substr(2) == k.nev) ++i;
+        if (k.fajta == Fajta::kErtek && k.NevE(arg.substr(2))) ++i;
       }
     }
   }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -43,6 +45,41 @@ TEST(Opciok, ModokEsUtak) {
     const Opciok o = Jo(Olvas(e.args), e.nev);
     EXPECT_EQ(o.mod, e.mod) << e.nev;
     EXPECT_EQ(o.utak, e.utak) << e.nev;
+  }
+}
+
+// Every row of the property table is an option of --general that takes a
+// value of its kind and sets its own field alone; the help names each one.
+TEST(Opciok, TulajdonsagTablaMindenSora) {
+  for (const TulajdonsagLeiras& l : kTulajdonsagTabla) {
+    const std::string kapcsolo = "--" + std::string(l.nev);
+    const char* ertek = l.fajta == TulajdonsagFajta::kTartomany ? "2-3"
+                        : l.fajta == TulajdonsagFajta::kIgenNem ? "igen"
+                                                                : "3nf";
+    const Opciok o = Jo(Olvas({"--general", "d", kapcsolo.c_str(), ertek}), kapcsolo.c_str());
+    Tulajdonsagok vart;
+    switch (l.fajta) {
+      case TulajdonsagFajta::kTartomany: vart.*l.tartomany = Tartomany{2, 3}; break;
+      case TulajdonsagFajta::kIgenNem: vart.*l.igenNem = true; break;
+      case TulajdonsagFajta::kNormalforma: vart.*l.normalforma = Normalforma::k3NF; break;
+    }
+    EXPECT_EQ(o.tulajdonsagok, vart) << kapcsolo;
+    const auto rossz = Olvas({"--general", "d", kapcsolo.c_str(), "x"});
+    ASSERT_TRUE(std::holds_alternative<OpcioHiba>(rossz)) << kapcsolo;
+    EXPECT_EQ(std::get<OpcioHiba>(rossz).uz, Uz::kRosszErtek) << kapcsolo;
+    const auto modNelkul = Olvas({"t.txt", kapcsolo.c_str(), ertek});
+    ASSERT_TRUE(std::holds_alternative<OpcioHiba>(modNelkul)) << kapcsolo;
+    EXPECT_EQ(std::get<OpcioHiba>(modNelkul).uz, Uz::kCsakModdal) << kapcsolo;
+    for (const Nyelv nyelv : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      std::string sugo;
+      const std::array<std::string_view, kTulajdonsagDb> nevek = [&] {
+        std::array<std::string_view, kTulajdonsagDb> n;
+        for (std::size_t i = 0; i < kTulajdonsagDb; ++i) n[i] = KapcsoloNev(kTulajdonsagTabla[i], nyelv);
+        return n;
+      }();
+      MondHozzaSorbol(sugo, nyelv, Uz::kSugoFeladatsor, nevek);
+      EXPECT_NE(sugo.find("--" + std::string(KapcsoloNev(l, nyelv))), std::string::npos) << kapcsolo;
+    }
   }
 }
 

@@ -1,14 +1,10 @@
 #include "parancssor/parancssor.h"
 
-#include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysinfo.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -27,27 +23,25 @@
 #include "motor/epitokovek.h"
 #include "feladat/feladat.h"
 #include "parancssor/feladatsor_mod.h"
+#include "parancssor/hibakodok.h"
+#include "parancssor/indulas.h"
 #include "parancssor/kimenet.h"
 #include "parancssor/opciok.h"
 #include "nyelv/nyelv.h"
 #include "ertekeles/ertekeles.h"
+#include "ertekeles/kiiras.h"
 #include "feladat/sha256.h"
 #include "magyarazat/figyelmeztetes.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
+#include "feladatsor/tulajdonsagok.h"
 #include "verzio.h"
 
 namespace {
 
-// Descriptors among 0, 1 and 2 that were closed when the tool started, one
-// bit each; SzabvanyosLeirokatNyit put /dev/null in their place.
-unsigned gZartLeirok = 0;
-
-bool ZartE(int fd) { return (gZartLeirok >> fd) & 1u; }
-
 // The reason standard output cannot be written.
-std::string KimenetOk(int hibakod, Nyelv nyelv) { return ZartE(1) ? Mond(nyelv, Uz::kLeVanZarva) : Ok(hibakod, nyelv); }
+std::string KimenetOk(int hibakod, Nyelv nyelv) { return ZartVoltE(1) ? Mond(nyelv, Uz::kLeVanZarva) : Ok(hibakod, nyelv); }
 
 // The usage, then where the help is.
 std::string Hasznalat(Nyelv nyelv) {
@@ -60,7 +54,14 @@ std::string Sugo(Nyelv nyelv) {
   for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoFeladatsor, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
                       Uz::kSugoFormatum, Uz::kSugoAllapot}) {
     if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
-    MondHozza(ki, nyelv, uz);
+    if (uz == Uz::kSugoFeladatsor) {
+      // The exercise properties' options, {0} ... in the table's order.
+      std::array<std::string_view, kTulajdonsagDb> nevek;
+      for (std::size_t i = 0; i < kTulajdonsagDb; ++i) nevek[i] = KapcsoloNev(kTulajdonsagTabla[i], nyelv);
+      MondHozzaSorbol(ki, nyelv, uz, nevek);
+    } else {
+      MondHozza(ki, nyelv, uz);
+    }
   }
   return ki + '\n';
 }
@@ -89,7 +90,7 @@ struct FeladatUt {
 // Opens the task file for reading. On failure writes the message and returns
 // false; a directory counts as a failure.
 bool FeladatNyit(const FeladatUt& ut, std::ifstream& be, Nyelv nyelv, std::ostream& hibak) {
-  if (ut.bemenet && ZartE(0)) {
+  if (ut.bemenet && ZartVoltE(0)) {
     // /dev/stdin would open the /dev/null standing in its place.
     Hiba(hibak, ut.nev, Mond(nyelv, Uz::kFeladatNemOlvashato, {Mond(nyelv, Uz::kLeVanZarva)}));
     return false;
@@ -258,7 +259,7 @@ bool FajlBeolvas(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemN
                  std::ostream& hibak) {
   const bool bemenet = arg == "-";
   const std::string nev = bemenet ? Mond(nyelv, Uz::kStandardBemenet) : std::string(arg);
-  if (bemenet && ZartE(0)) {
+  if (bemenet && ZartVoltE(0)) {
     Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Mond(nyelv, Uz::kLeVanZarva)}));
     return false;
   }
@@ -369,11 +370,6 @@ int HasznalatHiba(std::ostream& hibak, std::string_view uzenet, std::string_view
 // without it, so that the same arguments give the same bytes anywhere.
 Nyelv FajlNyelve(const Opciok& o) { return o.nyelv.value_or(Nyelv::kMagyar); }
 
-// The locale's language, from the process's environment.
-Nyelv LocaleNyelve() {
-  return KornyezetNyelve(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-}
-
 // The language of what goes to the console: --nyelv, else the locale's.
 Nyelv KonzolNyelve(const Opciok& o) { return o.nyelv ? *o.nyelv : LocaleNyelve(); }
 
@@ -414,129 +410,6 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
 }
 
 }  // namespace
-
-namespace {
-
-// The catalog's words for `hibakod`; nothing for an errno it has none for.
-std::optional<Uz> OkUz(int hibakod) {
-  switch (hibakod) {
-    case 0: return Uz::kOkIsmeretlen;
-    case EPERM: return Uz::kOkEPERM;
-    case ENOENT: return Uz::kOkENOENT;
-    case EINTR: return Uz::kOkEINTR;
-    case EIO: return Uz::kOkEIO;
-    case ENXIO: return Uz::kOkENXIO;
-    case E2BIG: return Uz::kOkE2BIG;
-    case EBADF: return Uz::kOkEBADF;
-    case EAGAIN: return Uz::kOkEAGAIN;
-    case ENOMEM: return Uz::kOkENOMEM;
-    case EACCES: return Uz::kOkEACCES;
-    case EFAULT: return Uz::kOkEFAULT;
-    case EBUSY: return Uz::kOkEBUSY;
-    case EEXIST: return Uz::kOkEEXIST;
-    case EXDEV: return Uz::kOkEXDEV;
-    case ENODEV: return Uz::kOkENODEV;
-    case ENOTDIR: return Uz::kOkENOTDIR;
-    case EISDIR: return Uz::kOkEISDIR;
-    case EINVAL: return Uz::kOkEINVAL;
-    case ENFILE: return Uz::kOkENFILE;
-    case EMFILE: return Uz::kOkEMFILE;
-    case ENOTTY: return Uz::kOkENOTTY;
-    case ETXTBSY: return Uz::kOkETXTBSY;
-    case EFBIG: return Uz::kOkEFBIG;
-    case ENOSPC: return Uz::kOkENOSPC;
-    case ESPIPE: return Uz::kOkESPIPE;
-    case EROFS: return Uz::kOkEROFS;
-    case EMLINK: return Uz::kOkEMLINK;
-    case EPIPE: return Uz::kOkEPIPE;
-    case ERANGE: return Uz::kOkERANGE;
-    case EDEADLK: return Uz::kOkEDEADLK;
-    case ENAMETOOLONG: return Uz::kOkENAMETOOLONG;
-    case ENOLCK: return Uz::kOkENOLCK;
-    case ENOSYS: return Uz::kOkENOSYS;
-    case ENOTEMPTY: return Uz::kOkENOTEMPTY;
-    case ELOOP: return Uz::kOkELOOP;
-    case ENODATA: return Uz::kOkENODATA;
-    case ETIME: return Uz::kOkETIME;
-    case ENOLINK: return Uz::kOkENOLINK;
-    case EPROTO: return Uz::kOkEPROTO;
-    case EOVERFLOW: return Uz::kOkEOVERFLOW;
-    case EILSEQ: return Uz::kOkEILSEQ;
-    case ENOTSOCK: return Uz::kOkENOTSOCK;
-    case EOPNOTSUPP: return Uz::kOkEOPNOTSUPP;
-    case EADDRINUSE: return Uz::kOkEADDRINUSE;
-    case ENETDOWN: return Uz::kOkENETDOWN;
-    case ENETUNREACH: return Uz::kOkENETUNREACH;
-    case ECONNABORTED: return Uz::kOkECONNABORTED;
-    case ECONNRESET: return Uz::kOkECONNRESET;
-    case ENOBUFS: return Uz::kOkENOBUFS;
-    case ENOTCONN: return Uz::kOkENOTCONN;
-    case ETIMEDOUT: return Uz::kOkETIMEDOUT;
-    case ECONNREFUSED: return Uz::kOkECONNREFUSED;
-    case EHOSTUNREACH: return Uz::kOkEHOSTUNREACH;
-    case ESTALE: return Uz::kOkESTALE;
-    case EREMOTEIO: return Uz::kOkEREMOTEIO;
-    case EDQUOT: return Uz::kOkEDQUOT;
-    case ENOMEDIUM: return Uz::kOkENOMEDIUM;
-    case EMEDIUMTYPE: return Uz::kOkEMEDIUMTYPE;
-    case ECANCELED: return Uz::kOkECANCELED;
-    case ENOKEY: return Uz::kOkENOKEY;
-    case EKEYEXPIRED: return Uz::kOkEKEYEXPIRED;
-    case EKEYREVOKED: return Uz::kOkEKEYREVOKED;
-    case EKEYREJECTED: return Uz::kOkEKEYREJECTED;
-    case EUCLEAN: return Uz::kOkEUCLEAN;
-    case EHWPOISON: return Uz::kOkEHWPOISON;
-    default: return std::nullopt;
-  }
-}
-
-}  // namespace
-
-std::string Ok(int hibakod, Nyelv nyelv) {
-  if (const std::optional<Uz> uz = OkUz(hibakod)) return Mond(nyelv, *uz);
-  return Mond(nyelv, Uz::kOkSzammal, {std::to_string(hibakod)});
-}
-
-Nyelv KezdoNyelv(int argc, const char* const* argv) {
-  if (const std::optional<Nyelv> kert = KertNyelv(argc, argv)) return *kert;
-  return LocaleNyelve();
-}
-
-int SzabvanyosLeirokatNyit() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lower descriptors are open, so this one is the lowest free.
-    const int uj = ::open("/dev/null", (fd == 0 ? O_WRONLY : O_RDONLY) | O_NOCTTY);
-    if (uj < 0) return errno;
-    if (uj != fd) {
-      ::dup2(uj, fd);
-      ::close(uj);
-    }
-    gZartLeirok |= 1u << fd;
-  }
-  return 0;
-}
-
-void MemoriaKorlatotAllit() {
-#if defined(__SANITIZE_ADDRESS__)
-  return;  // AddressSanitizer's shadow memory alone is terabytes of address space
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return;
-#endif
-#endif
-  struct sysinfo info;
-  if (sysinfo(&info) != 0) return;
-  const std::uint64_t egyseg = info.mem_unit == 0 ? 1 : info.mem_unit;
-  const std::uint64_t egysegek = std::uint64_t{info.totalram} + info.totalswap;
-  if (egysegek == 0 || egysegek > (RLIM_INFINITY - 1) / egyseg) return;
-  const auto uj = static_cast<rlim_t>(egysegek * egyseg);
-  struct rlimit korlat;
-  if (getrlimit(RLIMIT_AS, &korlat) != 0) return;
-  if (korlat.rlim_cur != RLIM_INFINITY && korlat.rlim_cur <= uj) return;
-  korlat.rlim_cur = uj;  // the hard limit is at least the soft one it replaces
-  setrlimit(RLIMIT_AS, &korlat);
-}
 
 int Futtat(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
   try {

@@ -1,4 +1,4 @@
-#include "parancssor/parancssor.h"
+#include "parancssor/hibakodok.h"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +30,6 @@ TEST(Ok, MindenOkMindketNyelven) {
   EXPECT_EQ(Ok(EBADF, Nyelv::kMagyar), "rossz fájlleíró (nincs megnyitva, vagy nem erre a műveletre)");
   EXPECT_EQ(Ok(EMFILE, Nyelv::kAngol), "too many open files (the process's file descriptor limit is reached)");
   EXPECT_EQ(Ok(999, Nyelv::kAngol), "unknown system error (error code 999)");
-}
-
-TEST(Ok, KezdoNyelv) {
-  // --nyelv wins over the locale, even on a line that is otherwise wrong.
-  const char* const angolul[] = {"vesztesegmentes", "--nyelv=en", "-x"};
-  EXPECT_EQ(KezdoNyelv(3, angolul), Nyelv::kAngol);
-  const char* const magyarul[] = {"vesztesegmentes", "--nyelv", "hu", "t.txt"};
-  EXPECT_EQ(KezdoNyelv(4, magyarul), Nyelv::kMagyar);
 }
 
 }  // namespace

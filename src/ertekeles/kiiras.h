@@ -1,0 +1,25 @@
+// The grade's renderings: the sentences of each item, the text for a person,
+// the JSON object (formatum 1, fields in doc/ertekeles.schema.json) and the
+// grade book in CSV. They only word what the grader found.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ertekeles/ertekeles.h"
+#include "ertekeles/visszajelzes.h"
+#include "nyelv/nyelv.h"
+
+// The item's message in `nyelv` at the level `v`: at kJelzes only the state,
+// else its findings one after the other.
+std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v);
+// The code of the item: that of its first finding.
+std::string_view TetelKod(const TetelEredmeny& t);
+
+// The renderings: for a person; one JSON object (formatum 1, fields in
+// doc/ertekeles.schema.json); a CSV header and one line per answer.
+void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki);
+std::string ErtekelesJson(const Ertekeles& e, Nyelv nyelv, Visszajelzes v);
+void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, std::ostream& ki);

@@ -1,0 +1,77 @@
+#include "feladatsor/kertjson.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json TartomanyJson(const Tartomany& t) { return Json{{"tol", t.tol}, {"ig", t.ig}}; }
+
+Json KertJsonErtek(const Kert& k) {
+  Json j = Json::object();
+  for (const TulajdonsagLeiras& l : kTulajdonsagTabla) {
+    const std::string nev(l.nev);
+    switch (l.fajta) {
+      case TulajdonsagFajta::kTartomany:
+        if (k.*l.tartomany) j[nev] = TartomanyJson(*(k.*l.tartomany));
+        break;
+      case TulajdonsagFajta::kIgenNem:
+        if (k.*l.igenNem) j[nev] = *(k.*l.igenNem);
+        break;
+      case TulajdonsagFajta::kNormalforma:
+        if (k.*l.normalforma) j[nev] = NormalformaNev(*(k.*l.normalforma));
+        break;
+    }
+  }
+  j["nevek"] = k.nevek == NevForras::kBetuk ? "betuk" : "szavak";
+  return j;
+}
+
+}  // namespace
+
+std::string KertJson(const Kert& kert) { return KertJsonErtek(kert).dump(); }
+
+std::optional<Kert> KertJsonbol(std::string_view szoveg) {
+  const Json j = Json::parse(szoveg, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  Kert k;
+  for (const auto& [kulcs, ertek] : j.items()) {
+    // The JSON's fields are the Hungarian spellings alone: they are the files' interface.
+    const auto sor = std::find_if(kTulajdonsagTabla.begin(), kTulajdonsagTabla.end(),
+                                  [&](const TulajdonsagLeiras& l) { return kulcs == l.nev; });
+    if (sor != kTulajdonsagTabla.end() && sor->fajta == TulajdonsagFajta::kTartomany) {
+      if (!ertek.is_object() || ertek.size() != 2 || !ertek.contains("tol") || !ertek.contains("ig") ||
+          !ertek["tol"].is_number_unsigned() || !ertek["ig"].is_number_unsigned()) {
+        return std::nullopt;
+      }
+      const auto tol = ertek["tol"].get<std::uint64_t>(), ig = ertek["ig"].get<std::uint64_t>();
+      if (tol > ig || ig > 1000000) return std::nullopt;
+      k.*sor->tartomany = Tartomany{static_cast<std::uint32_t>(tol), static_cast<std::uint32_t>(ig)};
+    } else if (sor != kTulajdonsagTabla.end() && sor->fajta == TulajdonsagFajta::kIgenNem) {
+      if (!ertek.is_boolean()) return std::nullopt;
+      k.*sor->igenNem = ertek.get<bool>();
+    } else if (sor != kTulajdonsagTabla.end()) {
+      if (!ertek.is_string()) return std::nullopt;
+      for (Normalforma f : {Normalforma::k1NF, Normalforma::k2NF, Normalforma::k3NF, Normalforma::kBCNF}) {
+        if (ertek.get<std::string>() == NormalformaNev(f)) k.*sor->normalforma = f;
+      }
+      if (!(k.*sor->normalforma)) return std::nullopt;
+    } else if (kulcs == "nevek") {
+      if (ertek == "betuk") {
+        k.nevek = NevForras::kBetuk;
+      } else if (ertek == "szavak") {
+        k.nevek = NevForras::kSzavak;
+      } else {
+        return std::nullopt;
+      }
+    } else {
+      return std::nullopt;
+    }
+  }
+  return k;
+}

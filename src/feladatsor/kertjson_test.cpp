@@ -1,0 +1,37 @@
+#include "feladatsor/kertjson.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// The request's JSON form reads back to the same request; what is not that
+// form is refused.
+TEST(Feladatsor, KertJsonOdaVissza) {
+  Kert teljes;
+  teljes.attributumok = Tartomany{6, 8};
+  teljes.semak = Tartomany{2, 2};
+  teljes.fuggosegek = Tartomany{0, 5};
+  teljes.bal = Tartomany{1, 2};
+  teljes.menetek = Tartomany{1, 3};
+  teljes.kulcsok = Tartomany{2, 4};
+  teljes.vesztesegmentes = false;
+  teljes.fuggosegorzo = true;
+  teljes.normalforma = Normalforma::k3NF;
+  teljes.nevek = NevForras::kSzavak;
+  for (const Kert& k : {Kert{}, teljes}) {
+    const std::optional<Kert> vissza = KertJsonbol(KertJson(k));
+    ASSERT_TRUE(vissza) << KertJson(k);
+    EXPECT_EQ(static_cast<const Tulajdonsagok&>(*vissza), static_cast<const Tulajdonsagok&>(k)) << KertJson(k);
+    EXPECT_EQ(vissza->nevek, k.nevek) << KertJson(k);
+  }
+  for (const char* rossz : {"[]", "{\"x\": 1}", "{\"semak\": 2}", "{\"semak\": {\"tol\": 3, \"ig\": 2}}",
+                            "{\"semak\": {\"tol\": 1, \"ig\": 1000001}}", "{\"semak\": {\"tol\": -1, \"ig\": 2}}",
+                            "{\"normalforma\": \"4NF\"}", "{\"vesztesegmentes\": \"igen\"}", "{\"nevek\": \"szamok\"}",
+                            "{"}) {
+    EXPECT_FALSE(KertJsonbol(rossz)) << rossz;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "feladatsor/sorfajlok.h"
+
+#include <algorithm>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "feladat/sha256.h"
+#include "feladatsor/kertjson.h"
+#include "magyarazat/json.h"
+#include "verzio.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <typename T>
+Json Opcio(const std::optional<T>& x) {
+  return x ? Json(*x) : Json(nullptr);
+}
+
+// The field of `t`, as the table spells it.
+std::string Mezo(Tulajdonsag t) { return std::string(TulajdonsagNev(t)); }
+
+Json ElertJson(const Elert& e) {
+  return Json{{Mezo(Tulajdonsag::kAttributumok), e.attributumok},
+              {Mezo(Tulajdonsag::kSemak), e.semak},
+              {Mezo(Tulajdonsag::kFuggosegek), e.fuggosegek},
+              {Mezo(Tulajdonsag::kBal), Json{{"tol", e.balLegkisebb}, {"ig", e.balLegnagyobb}}},
+              {Mezo(Tulajdonsag::kVesztesegmentes), e.vesztesegmentes},
+              {Mezo(Tulajdonsag::kMenetek), Opcio(e.menetek)},
+              {Mezo(Tulajdonsag::kKulcsok), Opcio(e.kulcsok)},
+              {Mezo(Tulajdonsag::kNormalforma), e.normalforma ? Json(NormalformaNev(*e.normalforma)) : Json(nullptr)},
+              {Mezo(Tulajdonsag::kFuggosegorzo), Opcio(e.fuggosegorzo)}};
+}
+
+}  // namespace
+
+std::string FeladatFajlNev(const Feladatsor& sor, const Valtozat& v) {
+  const std::string szam = std::to_string(v.sorszam);
+  return std::string(sor.szelesseg - std::min(sor.szelesseg, szam.size()), '0') + szam + ".txt";
+}
+
+std::string KulcsFajlNev(const Feladatsor& sor, const Valtozat& v) {
+  std::string n = FeladatFajlNev(sor, v);
+  n.resize(n.size() - 4);
+  return n + ".kulcs.json";
+}
+
+std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor) {
+  std::vector<SorFajl> ki;
+  Json index = Json{{"formatum", 1}, {"valtozatok", Json::array()}};
+  const Json kert = Json::parse(KertJson(sor.kert));
+  for (const Valtozat& v : sor.valtozatok) {
+    const std::string fajl = FeladatFajlNev(sor, v);
+    ki.push_back({fajl, v.szoveg});
+    const Json valtozat = Json{{"mag", v.mag},
+                               {"sorszam", v.sorszam},
+                               {"kert", kert},
+                               {"elert", ElertJson(v.elert)},
+                               {"verzio", VESZTESEGMENTES_VERZIO}};
+    ki.push_back({KulcsFajlNev(sor, v),
+                  "{\"valtozat\":" + valtozat.dump() + ",\"itelet\":" + MagyarazatJson(v.adat) + "}\n"});
+    index["valtozatok"].push_back(Json{{"fajl", fajl},
+                                       {"mag", v.mag},
+                                       {"tulajdonsagok", ElertJson(v.elert)},
+                                       {"sha256", Sha256Hexa(v.szoveg)}});
+  }
+  ki.push_back({"index.json", index.dump() + "\n"});
+  return ki;
+}
