@@ -13,9 +13,9 @@
 #include "itelet/fuggosegorzes.h"
 #include "itelet/javaslat.h"
 #include "itelet/javitas.h"
+#include "itelet/keretek.h"
 #include "itelet/kulcs.h"
 #include "itelet/normalforma.h"
-#include "magyarazat/magyarazat.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ class Biro {
     std::string ki;
     for (std::size_t i = 0; i < h.size(); ++i) {
       if (i) ki += ',';
-      NevMutat(f_.teljesSema->attributumok[h[i]], ki);
+      NevMutat(f_.teljesSema().attributumok[h[i]], ki);
     }
     return ki;
   }
@@ -632,7 +632,7 @@ TetelEredmeny Biro::TanuSor(std::size_t valasz) {
   if (tanu && *tanu == valasz) {
     jo = true;
   } else if (tanu) {
-    if (f_.semak.size() > kMagyarazatMaxSor || of_.oszlopDb > kMagyarazatMaxOszlop) {
+    if (f_.semak().size() > kMagyarazatMaxSor || of_.oszlopDb > kMagyarazatMaxOszlop) {
       Eldontetlen(t, Uz::kErtTanuKeret, {std::to_string(kMagyarazatMaxSor), std::to_string(kMagyarazatMaxOszlop)});
       return t;
     }

@@ -42,7 +42,7 @@ struct Eset {
 
   std::string Nevek(const Oszlophalmaz& h, bool forditva = false) const {
     std::vector<std::string> n;
-    for (std::uint32_t c : h) n.push_back(feladat->teljesSema->attributumok[c]);
+    for (std::uint32_t c : h) n.push_back(feladat->teljesSema().attributumok[c]);
     if (forditva) std::reverse(n.begin(), n.end());
     std::string ki;
     for (std::size_t i = 0; i < n.size(); ++i) ki += (i ? "," : "") + n[i];

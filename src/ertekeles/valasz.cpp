@@ -81,7 +81,7 @@ struct Hely {
 class Olvaso {
  public:
   Olvaso(const Feladat& feladat, Valasz& v) : feladat_(feladat), v_(v) {
-    const auto& nevek = feladat.teljesSema->attributumok;
+    const auto& nevek = feladat.teljesSema().attributumok;
     for (std::uint32_t c = 0; c < nevek.size(); ++c) oszlop_.emplace(nevek[c], c);
   }
 
@@ -97,7 +97,7 @@ class Olvaso {
     return std::nullopt;
   }
 
-  std::size_t SemaDb() const { return feladat_.semak.size(); }
+  std::size_t SemaDb() const { return feladat_.semak().size(); }
 
   // --- The text form ---
 

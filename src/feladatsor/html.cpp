@@ -23,7 +23,7 @@ std::string HtmlSzoveg(std::string_view s) {
 
 std::string Nevsor(const MagyarazatAdat& adat, const Oszlophalmaz& h) {
   std::string ki;
-  const std::vector<std::string>& nevek = adat.feladat->teljesSema->attributumok;
+  const std::vector<std::string>& nevek = adat.feladat->teljesSema().attributumok;
   for (std::size_t i = 0; i < h.size(); ++i) {
     if (i) ki += ',';
     NevMutat(nevek[h[i]], ki);
@@ -54,15 +54,15 @@ std::string Lista(const std::vector<std::string>& nevek) {
 }  // namespace
 
 std::string SemaNevsor(const MagyarazatAdat& adat, std::size_t i) {
-  return Lista(adat.feladat->semak[i]->attributumok);
+  return Lista(adat.feladat->semak()[i]->attributumok);
 }
 
 std::string FeladatHtml(const MagyarazatAdat& adat, Nyelv nyelv) {
   const Feladat& f = *adat.feladat;
   std::string ki = "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorSemak)) + "</p>\n<pre>";
-  for (const auto& s : f.semak) ki += HtmlSzoveg(Lista(s->attributumok)) + "\n";
+  for (const auto& s : f.semak()) ki += HtmlSzoveg(Lista(s->attributumok)) + "\n";
   ki += "</pre>\n<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorFuggosegek)) + "</p>\n<pre>";
-  for (const auto& d : f.fuggosegek) ki += HtmlSzoveg(Lista(d->bal) + "->" + Lista(d->jobb)) + "\n";
+  for (const auto& d : f.fuggosegek()) ki += HtmlSzoveg(Lista(d->bal) + "->" + Lista(d->jobb)) + "\n";
   ki += "</pre>\n";
   return ki;
 }

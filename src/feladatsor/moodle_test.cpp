@@ -174,7 +174,7 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
         std::string s;
         for (std::uint32_t c : tesztreferencia::HalmazBol(m)) {
           if (!s.empty()) s += ',';
-          s += NevMutatva(v.feladat->teljesSema->attributumok[c]);
+          s += NevMutatva(v.feladat->teljesSema().attributumok[c]);
         }
         return s;
       };

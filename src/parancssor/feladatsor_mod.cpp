@@ -301,7 +301,8 @@ int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFelad
   return FajlbaIr(fajl, NyomtatHtml(*valtozatok, AlapNev(konyvtar), !csakFeladatok, nyelv), nyelv, hibak);
 }
 
-int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak) {
+int Prairielearn(const std::string& cel, const std::string& konyvtar, std::string_view kep, Nyelv nyelv,
+                 std::ostream& hibak) {
   const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
   if (!valtozatok) return 1;
   int hibakod = 0;
@@ -310,6 +311,6 @@ int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyel
     Hiba(hibak, konyvtar + "/index.json", Ok(hibakod, nyelv));
     return 1;
   }
-  return KonyvtarbaIrVagyHiba(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv),
+  return KonyvtarbaIrVagyHiba(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv, kep),
                               nyelv, hibak);
 }
