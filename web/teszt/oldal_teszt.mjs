@@ -12,12 +12,12 @@
 // the number of generated tasks, VESZT_MAG their seed.
 import {execFileSync} from "node:child_process";
 import {createHash} from "node:crypto";
-import {createServer} from "node:http";
 import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {cpus, loadavg, tmpdir} from "node:os";
-import {dirname, extname, join, resolve} from "node:path";
+import {dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {chromium} from "playwright-core";
+import {Kiszolgal} from "./szerver.mjs";
 
 const [oldalDir, cli, peldakDir, kimenet] = process.argv.slice(2).map((p) => resolve(p));
 const kGeneralt = Number(process.env.VESZT_GENERALT ?? 300);
@@ -83,22 +83,7 @@ function CliFuttat(bajtok, nev = "feladat.txt", nyelv = "hu") {
 // ---------------------------------------------------------------------------
 // A static server for the page.
 
-const kTipus = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm"};
-const szerver = createServer((kerdes, valasz) => {
-  const ut = join(oldalDir, decodeURIComponent(new URL(kerdes.url, "http://x").pathname));
-  const fajl = ut.endsWith("/") ? join(ut, "index.html") : ut;
-  try {
-    const tartalom = readFileSync(fajl);
-    valasz.writeHead(200, {"Content-Type": kTipus[extname(fajl)] ?? "application/octet-stream"});
-    valasz.end(tartalom);
-  } catch {
-    valasz.writeHead(404);
-    valasz.end();
-  }
-});
-await new Promise((ok) => szerver.listen(0, "127.0.0.1", ok));
-const cim = `http://127.0.0.1:${szerver.address().port}/`;
+const {szerver, cim} = await Kiszolgal(oldalDir);
 
 // ---------------------------------------------------------------------------
 // The page.
