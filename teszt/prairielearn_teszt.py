@@ -419,6 +419,9 @@ def main():
                 ellenoriz(d == variant(srv, tmpl, mag), "generate is deterministic for seed %d" % mag)
                 ellenoriz(len(d["params"]["vesztesegmentes"]) == 2, "both verdicts offered")
                 for i, nf in enumerate(v["normalformak"]):
+                    if nf is None:
+                        ellenoriz("nf%d" % (i + 1) not in d["params"], "an undecided form is not asked")
+                        continue
                     opciok = d["params"]["nf%d" % (i + 1)]
                     ellenoriz([o["html"] for o in opciok] == ["1NF", "2NF", "3NF", "BCNF"], "every form offered")
                     ellenoriz(d["correct_answers"]["nf%d" % (i + 1)]["html"] == nf, "the correct form is the key's")
@@ -470,7 +473,8 @@ def main():
         def jo_valaszok(data, v, igen, nem):
             a = {"vesztesegmentes": kulcs_of(data, "vesztesegmentes", igen if v["vesztesegmentes"] else nem)}
             for i, nf in enumerate(v["normalformak"]):
-                a["nf%d" % (i + 1)] = kulcs_of(data, "nf%d" % (i + 1), nf)
+                if nf is not None:
+                    a["nf%d" % (i + 1)] = kulcs_of(data, "nf%d" % (i + 1), nf)
             # The keys in another order, names in each reversed, with spaces.
             a["kulcsok"] = " | ".join(" , ".join(reversed(k)) for k in reversed(v["kulcsok"] or []))
             a["bcnf"] = " | ".join(",".join(s) for s in reversed(v["bcnf"] or []))
