@@ -21,7 +21,7 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   const std::string bemenet(reinterpret_cast<const char*>(adat), meret);
-  Feladat feladat = Beolvas(bemenet);
+  const Feladat feladat = Beolvas(bemenet);
 
   if (!ReferenciaElbirjaE(feladat)) {
     (void)feladat.VesztesegmentesE();  // still runs under the sanitizers

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "feladat/feladat.h"
-#include "motor/uldozes.h"
+#include "itelet/uldozes.h"
 
 // --- The check -----------------------------------------------------------------
 
@@ -36,15 +36,15 @@ std::string ReferenciatolElteres(const Feladat& feladat) {
 
 bool ReferenciaElbirjaE(const Feladat& feladat) {
   std::size_t nevek = 0;
-  for (const auto& f : feladat.fuggosegek) nevek += f->bal.size() + f->jobb.size();
-  return feladat.semak.size() <= 16 && feladat.teljesSema->attributumok.size() <= 16 && nevek <= 64;
+  for (const auto& f : feladat.fuggosegek()) nevek += f->bal.size() + f->jobb.size();
+  return feladat.semak().size() <= 16 && feladat.teljesSema().attributumok.size() <= 16 && nevek <= 64;
 }
 
 std::string ReferenciaJelentes(const Feladat& feladat) {
   std::ostringstream ki;
-  for (const auto& s : feladat.semak) ki << *s << '\n';
+  for (const auto& s : feladat.semak()) ki << *s << '\n';
   ki << '\n';
-  for (const auto& f : feladat.fuggosegek) ki << *f << '\n';
+  for (const auto& f : feladat.fuggosegek()) ki << *f << '\n';
   ki << '\n' << (ReferenciaTanuSor(feladat) ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
   return ki.str();
 }

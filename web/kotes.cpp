@@ -53,18 +53,27 @@ namespace {
 
 std::unique_ptr<Feladat> feladat;
 std::string fajlNev;  // the name the explanation gives the task's file
+// The engine's answer for the task, decided when first asked: the verdict,
+// the report and the explanation all take it from here.
+std::optional<std::optional<std::size_t>> tanu;
 
 void Betolt(const std::string& bajtok, const std::string& nev) {
   std::istringstream be(bajtok);
+  tanu.reset();
   feladat = std::make_unique<Feladat>(be);
   fajlNev = nev;
 }
 
-bool Dontes() { return feladat->VesztesegmentesE(); }
+const std::optional<std::size_t>& Tanu() {
+  if (!tanu) tanu = feladat->TanuSor();
+  return *tanu;
+}
+
+bool Dontes() { return Tanu().has_value(); }
 
 emscripten::val Jelentes() {
   std::ostringstream ki;
-  feladat->MegoldastKiir(ki);
+  feladat->MegoldastKiir(ki, Tanu().has_value());
   const std::string s = ki.str();
   // The view into the module's memory is copied before anything can grow it.
   return emscripten::val::global("Uint8Array")
@@ -90,7 +99,7 @@ emscripten::val UjFeladat(const std::string& kertJson, double mag) {
 }
 
 emscripten::val Magyarazat(const std::string& kod) {
-  const MagyarazatAdat adat = MagyarazatKeszit(*feladat, fajlNev);
+  const MagyarazatAdat adat = MagyarazatKeszit(*feladat, fajlNev, Tanu());
   std::ostringstream szoveg;
   MagyarazatSzovegIr(adat, NyelvOlvas(kod).value_or(Nyelv::kMagyar), szoveg);
   emscripten::val eredmeny = emscripten::val::object();

@@ -396,11 +396,11 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
 Elert ElertMer(const MagyarazatAdat& a) {
   const Feladat& f = *a.feladat;
   Elert e;
-  e.attributumok = f.teljesSema->attributumok.size();
-  e.semak = f.semak.size();
-  e.fuggosegek = f.fuggosegek.size();
-  for (std::size_t i = 0; i < f.fuggosegek.size(); ++i) {
-    const std::size_t b = f.fuggosegek[i]->bal.size();
+  e.attributumok = f.teljesSema().attributumok.size();
+  e.semak = f.semak().size();
+  e.fuggosegek = f.fuggosegek().size();
+  for (std::size_t i = 0; i < f.fuggosegek().size(); ++i) {
+    const std::size_t b = f.fuggosegek()[i]->bal.size();
     e.balLegkisebb = i == 0 ? b : std::min(e.balLegkisebb, b);
     e.balLegnagyobb = std::max(e.balLegnagyobb, b);
   }

@@ -8,7 +8,7 @@
 #include "feladat/sha256.h"
 #include "feladatsor/kertjson.h"
 #include "magyarazat/json.h"
-#include "verzio.h"
+#include "nyelv/verzio.h"
 
 namespace {
 

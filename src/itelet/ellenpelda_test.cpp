@@ -8,8 +8,8 @@
 #include <string>
 
 #include "feladat/feladat.h"
+#include "itelet/uldozes.h"
 #include "teszt/tesztreferencia.h"
-#include "motor/uldozes.h"
 
 namespace {
 

@@ -265,7 +265,7 @@ Json FeleslegesJson(const FeleslegesKereses& f) {
 // Proposed components as lists of names, in the JSON's name form.
 Json SemaNevek(const MagyarazatAdat& a, const Oszlophalmaz& h) {
   Json ki = Json::array();
-  for (const std::uint32_t o : h) ki.push_back(Nev(a.feladat->teljesSema->attributumok[o]));
+  for (const std::uint32_t o : h) ki.push_back(Nev(a.feladat->teljesSema().attributumok[o]));
   return ki;
 }
 
@@ -468,9 +468,9 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
   ki.Kulcs("bemenet");
   ki.Ertek(a.szabvanyosBemenet ? "standard" : "fajl");
   ki.Kulcs("semak");
-  ki.Tomb(f.semak, [&](const auto& s) { NevTomb(s->attributumok); });
+  ki.Tomb(f.semak(), [&](const auto& s) { NevTomb(s->attributumok); });
   ki.Kulcs("fuggosegek");
-  ki.Tomb(f.fuggosegek, [&](const auto& d) {
+  ki.Tomb(f.fuggosegek(), [&](const auto& d) {
     ki.Nyit();
     ki.Kulcs("bal");
     NevTomb(d->bal);
@@ -479,13 +479,13 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
     ki.Zar();
   });
   ki.Kulcs("oszlopok");
-  NevTomb(f.teljesSema->attributumok);
+  NevTomb(f.teljesSema().attributumok);
   ki.Kulcs("sorok");
   ki.Nyit();
   ki.Kulcs("semak");
-  SorTomb(f.semaSorok, f.semak.size());
+  SorTomb(f.semaSorok(), f.semak().size());
   ki.Kulcs("fuggosegek");
-  SorTomb(f.fuggosegSorok, f.fuggosegek.size());
+  SorTomb(f.fuggosegSorok(), f.fuggosegek().size());
   ki.Zar();
   ki.Kulcs("korlatok");
   ki.Ertek(KorlatokJson(a.korlatok));
@@ -523,7 +523,7 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
     ki.Ertek(nullptr);
   }
 
-  const bool itelet = reszletes && !f.semak.empty();
+  const bool itelet = reszletes && !f.semak().empty();
   const bool veszteseges = itelet && !a.tanu;
   // The chase may take hundreds of passes: written one pass at a time.
   ki.Kulcs("uldozes");
@@ -625,10 +625,10 @@ std::string NevMutatasJson(const MagyarazatAdat& adat) {
   };
   const Feladat& f = *adat.feladat;
   Felvesz(adat.fajl);
-  for (const auto& s : f.semak) {
+  for (const auto& s : f.semak()) {
     for (const std::string& n : s->attributumok) Felvesz(n);
   }
-  for (const auto& d : f.fuggosegek) {
+  for (const auto& d : f.fuggosegek()) {
     for (const std::string& n : d->bal) Felvesz(n);
     for (const std::string& n : d->jobb) Felvesz(n);
   }

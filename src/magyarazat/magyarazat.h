@@ -22,33 +22,22 @@
 #include "itelet/fuggosegorzes.h"
 #include "itelet/javaslat.h"
 #include "itelet/javitas.h"
+#include "itelet/keretek.h"
 #include "itelet/kulcs.h"
 #include "itelet/lezaras.h"
 #include "itelet/normalforma.h"
+#include "itelet/uldozes.h"
 #include "magyarazat/figyelmeztetes.h"
-#include "motor/uldozes.h"
 
 class Feladat;
 
-// Limits of the step-by-step explanation. A task beyond any of them gets a
-// short summary of the parts that take polynomial time.
-inline constexpr std::size_t kMagyarazatMaxSor = 40;              // components (tableau rows)
-inline constexpr std::size_t kMagyarazatMaxOszlop = 40;           // names of teljesSema (columns)
+// Limits of the step-by-step explanation beside those it shares with the
+// grader (itelet/keretek.h). A task beyond any of them gets a short summary
+// of the parts that take polynomial time.
 inline constexpr std::size_t kMagyarazatMaxTablaSzelesseg = 240;  // characters of one tableau line
 inline constexpr std::size_t kMagyarazatMaxSzovegBajt = 20000;    // bytes of all task lines together
-// Keys of the full schema listed (and searched for) at most.
-inline constexpr std::size_t kMagyarazatMaxKulcs = 24;
-// Closure work for the projections of all components together (each one also
-// has the limit of NormalformaKorlatok).
-inline constexpr std::size_t kMagyarazatVetitesMunka = 24'000'000;
-// The summary's budget for dependency preservation, in closure work per unit
-// of input (names of all lines), on top of a fixed allowance. It keeps the
-// summary within twice the report's time on large tasks, where a step of the
-// full test costs about as much as a name of the whole decision.
-inline constexpr std::size_t kOrzesKeretSzorzo = 4;
-inline constexpr std::size_t kOrzesKeretAlap = std::size_t{1} << 20;
 
-// The limits and budgets above, as the explanation states them.
+// The limits and budgets, as the explanation states them.
 struct MagyarazatKorlatok {
   std::size_t sor = kMagyarazatMaxSor;
   std::size_t oszlop = kMagyarazatMaxOszlop;
@@ -144,3 +133,6 @@ struct MagyarazatAdat {
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl);
 // The same under other limits and budgets than the defaults.
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, const MagyarazatKorlatok& korlatok);
+// The same with the engine's answer for `feladat` (its TanuSor) already at
+// hand, so that the task is not decided again.
+MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, std::optional<std::size_t> tanu);

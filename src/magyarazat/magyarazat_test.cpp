@@ -19,11 +19,11 @@
 
 #include "feladat/feladat.h"
 #include "feladat/nevmutatas.h"
+#include "itelet/uldozes.h"
 #include "magyarazat/json.h"
 #include "magyarazat/magyarazat.h"
 #include "magyarazat/szoveg.h"
 #include "teszt/tesztsegito.h"
-#include "motor/uldozes.h"
 
 namespace {
 

@@ -42,6 +42,8 @@ struct Opciok {
   std::optional<std::uint32_t> csak;  // 1-based number of the one variant to make
   Tulajdonsagok tulajdonsagok;
   NevFajta nevek = NevFajta::kBetuk;
+  // --prairielearn
+  std::optional<std::string> kep;  // --kep (--image): the grader's Docker image, required
   // --nyomtat
   bool csakFeladatok = false;
 };

@@ -36,7 +36,7 @@
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
 #include "feladatsor/tulajdonsagok.h"
-#include "verzio.h"
+#include "nyelv/verzio.h"
 
 namespace {
 
@@ -200,12 +200,12 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, Nyelv nyelv, std::
   std::size_t figyelmeztetesek = 0;
   Uz mikor = Uz::kMikorBeolvasas;
   const int allapot = Vedetten(hibak, feladatUt.nev, mikor, nyelv, [&] {
-    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
+    std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
     if (!feladat) return 1;
     mikor = Uz::kMikorJelentes;
     if (terminal) figyelmeztetesek = FigyelmeztetesDb(*feladat);
     errno = 0;
-    feladat->MegoldastKiir(*ki);
+    Feladat::MegoldastKiir(std::move(feladat), *ki);
     return 0;
   });
   if (allapot != 0) return allapot;
@@ -404,7 +404,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kNyomtat:
       return Nyomtat(o.utak[0], o.utak[1], o.csakFeladatok, FajlNyelve(o), hibak);
     case Mod::kPrairielearn:
-      return Prairielearn(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
+      return Prairielearn(o.utak[0], o.utak[1], *o.kep, FajlNyelve(o), hibak);
   }
   return HasznalatHiba(hibak, {}, {}, nyelv);  // every mode returned above
 }
