@@ -28,7 +28,7 @@ Json KertJsonErtek(const Kert& k) {
         break;
     }
   }
-  j["nevek"] = k.nevek == NevForras::kBetuk ? "betuk" : "szavak";
+  j["nevek"] = NevForrasNev(k.nevek);
   return j;
 }
 
@@ -43,7 +43,7 @@ std::optional<Kert> KertJsonbol(std::string_view szoveg) {
   for (const auto& [kulcs, ertek] : j.items()) {
     // The JSON's fields are the Hungarian spellings alone: they are the files' interface.
     const auto sor = std::find_if(kTulajdonsagTabla.begin(), kTulajdonsagTabla.end(),
-                                  [&](const TulajdonsagLeiras& l) { return kulcs == l.nev; });
+                                  [&mezo = kulcs](const TulajdonsagLeiras& l) { return mezo == l.nev; });
     if (sor != kTulajdonsagTabla.end() && sor->fajta == TulajdonsagFajta::kTartomany) {
       if (!ertek.is_object() || ertek.size() != 2 || !ertek.contains("tol") || !ertek.contains("ig") ||
           !ertek["tol"].is_number_unsigned() || !ertek["ig"].is_number_unsigned()) {
@@ -62,13 +62,9 @@ std::optional<Kert> KertJsonbol(std::string_view szoveg) {
       }
       if (!(k.*sor->normalforma)) return std::nullopt;
     } else if (kulcs == "nevek") {
-      if (ertek == "betuk") {
-        k.nevek = NevForras::kBetuk;
-      } else if (ertek == "szavak") {
-        k.nevek = NevForras::kSzavak;
-      } else {
-        return std::nullopt;
-      }
+      const std::optional<NevForras> forras = ertek.is_string() ? NevForrasOlvas(ertek.get<std::string>()) : std::nullopt;
+      if (!forras) return std::nullopt;
+      k.nevek = *forras;
     } else {
       return std::nullopt;
     }
