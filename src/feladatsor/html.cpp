@@ -21,6 +21,23 @@ std::string HtmlSzoveg(std::string_view s) {
   return ki;
 }
 
+std::string HtmlPontosan(std::string_view s, std::string_view tovabbi) {
+  std::string ki;
+  ki.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == ' ' && (i == 0 || i + 1 == s.size() || s[i - 1] == ' ')) {
+      ki += "&#160;";
+    } else if (std::string_view("&<>\"'").find(c) != std::string_view::npos ||
+               tovabbi.find(c) != std::string_view::npos) {
+      ki += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
+    } else {
+      ki += c;
+    }
+  }
+  return ki;
+}
+
 std::string Nevsor(const MagyarazatAdat& adat, const Oszlophalmaz& h) {
   std::string ki;
   const std::vector<std::string>& nevek = adat.feladat->teljesSema().attributumok;

@@ -286,10 +286,12 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
 int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak) {
   const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
   if (!valtozatok) return 1;
-  const MoodleEredmeny e = MoodleXml(*valtozatok, "vesztesegmentes/" + AlapNev(konyvtar), nyelv);
+  const MoodleEredmeny e = MoodleXml(*valtozatok, AlapNev(konyvtar), nyelv);
   if (!e.xml) {
     Hiba(hibak, konyvtar + "/" + e.hibasFajl,
-         Mond(nyelv, Uz::kSorTulSokKulcs, {e.hibasFajl, std::to_string(e.kulcsDb)}));
+         e.hiba == MoodleHiba::kUresKulcs
+             ? Mond(nyelv, Uz::kSorUresKulcsMoodle, {e.hibasFajl})
+             : Mond(nyelv, Uz::kSorTulSokKulcs, {e.hibasFajl, std::to_string(e.kulcsDb)}));
     return 1;
   }
   return FajlbaIr(fajl, *e.xml, nyelv, hibak);
@@ -301,7 +303,8 @@ int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFelad
   return FajlbaIr(fajl, NyomtatHtml(*valtozatok, AlapNev(konyvtar), !csakFeladatok, nyelv), nyelv, hibak);
 }
 
-int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak) {
+int Prairielearn(const std::string& cel, const std::string& konyvtar, std::string_view kep, Nyelv nyelv,
+                 std::ostream& hibak) {
   const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
   if (!valtozatok) return 1;
   int hibakod = 0;
@@ -310,6 +313,6 @@ int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyel
     Hiba(hibak, konyvtar + "/index.json", Ok(hibakod, nyelv));
     return 1;
   }
-  return KonyvtarbaIrVagyHiba(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv),
+  return KonyvtarbaIrVagyHiba(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv, kep),
                               nyelv, hibak);
 }

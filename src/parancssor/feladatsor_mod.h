@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "feladatsor/sorfajlok.h"
@@ -43,5 +44,7 @@ int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFelad
 
 // vesztesegmentes --prairielearn CEL KONYVTAR: the set as a PrairieLearn
 // question folder CEL, which must not exist or be empty; written as --general
-// writes a set. Returns the exit status (0 or 1).
-int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
+// writes a set; `kep` is the grader's Docker image (--kep, DockerKepE holds).
+// Returns the exit status (0 or 1).
+int Prairielearn(const std::string& cel, const std::string& konyvtar, std::string_view kep, Nyelv nyelv,
+                 std::ostream& hibak);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "feladatsor/prairielearn.h"
+
 namespace {
 
 // Which modes an option belongs to, one bit per Mod.
@@ -37,6 +39,7 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{"csak", "", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"nevek", "", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"csak-feladatok", "", Fajta::kJelzo, Bit(Mod::kNyomtat)},
+    Kapcsolo{"kep", "image", Fajta::kErtek, Bit(Mod::kPrairielearn)},  // the grader's Docker image
 };
 
 // The options above, then one for each exercise property of the table.
@@ -141,6 +144,10 @@ bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
     else o.csak = static_cast<std::uint32_t>(*n);
     return true;
   }
+  if (nev == "kep") {
+    o.kep = std::string(v);
+    return DockerKepE(v);
+  }
   if (nev == "nevek") {
     const std::optional<NevForras> forras = NevForrasOlvas(v);
     if (forras) o.nevek = *forras;
@@ -232,7 +239,9 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
     } else {
       return OpcioHiba{Uz::kHianyzoErtek, kapcsolo, std::string(arg)};
     }
-    if (!ErtekBeallit(o, *k, ertek)) return OpcioHiba{Uz::kRosszErtek, kapcsolo, std::string(ertek)};
+    if (!ErtekBeallit(o, *k, ertek)) {
+      return OpcioHiba{k->nev == "kep" ? Uz::kRosszKep : Uz::kRosszErtek, kapcsolo, std::string(ertek)};
+    }
     adottak.emplace_back(k, std::string(ertek));
   }
   // --help and --version act alone, whatever else the line holds.
@@ -251,6 +260,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
   if (o.utak.size() > legfeljebb) return OpcioHiba{Uz::kTulSokArgumentum, {}, o.utak[legfeljebb]};
   if (o.utak.size() < legalabb) return OpcioHiba{Uz::kKevesUt, std::string(ModKapcsolo(o.mod)), {}};
   if (o.mod == Mod::kAlap && o.json && o.utak.size() == 2) return OpcioHiba{Uz::kJsonJelentessel, {}, o.utak[1]};
+  if (o.mod == Mod::kPrairielearn && !o.kep) return OpcioHiba{Uz::kKepKell, std::string(ModKapcsolo(o.mod)), {}};
   if (o.mod == Mod::kGeneral && o.csak && *o.csak > o.darab) {
     return OpcioHiba{Uz::kCsakTulNagy, std::to_string(o.darab), std::to_string(*o.csak)};
   }

@@ -40,6 +40,8 @@ struct Opciok {
   std::optional<std::uint32_t> csak;  // 1-based number of the one variant to make
   Tulajdonsagok tulajdonsagok;
   NevForras nevek = NevForras::kBetuk;
+  // --prairielearn
+  std::optional<std::string> kep;  // --kep (--image): the grader's Docker image, required
   // --nyomtat
   bool csakFeladatok = false;
 };

@@ -37,7 +37,7 @@ TEST(Opciok, ModokEsUtak) {
       {"mode after its paths", {"t.txt", "a.txt", "--ertekel"}, Mod::kErtekel, {"t.txt", "a.txt"}},
       {"mode given twice", {"--general", "d", "--general"}, Mod::kGeneral, {"d"}},
       {"moodle", {"--moodle", "k.xml", "d"}, Mod::kMoodle, {"k.xml", "d"}},
-      {"prairielearn", {"--prairielearn", "cel", "d"}, Mod::kPrairielearn, {"cel", "d"}},
+      {"prairielearn", {"--prairielearn", "cel", "d", "--kep", "tanszek/ertekelo:1"}, Mod::kPrairielearn, {"cel", "d"}},
       {"print", {"--nyomtat", "l.html", "d", "--csak-feladatok"}, Mod::kNyomtat, {"l.html", "d"}},
       {"paths after -- start with -", {"--", "-t.txt", "--json"}, Mod::kAlap, {"-t.txt", "--json"}},
   };
@@ -106,6 +106,12 @@ TEST(Opciok, ErtekekEsTulajdonsagok) {
   EXPECT_EQ(g.pontozas, "t.txt");
   EXPECT_EQ(g.utak, (std::vector<std::string>{"f.txt", "a.txt"}));
   EXPECT_EQ(g.visszajelzes, Visszajelzes::kMegoldas);
+
+  // The grader's image, by its Hungarian or its English name.
+  for (const char* k : {"--kep", "--image"}) {
+    const Opciok p = Jo(Olvas({"--prairielearn", "cel", "d", k, "ghcr.io/tanszek/ertekelo:2.1"}), k);
+    EXPECT_EQ(p.kep, "ghcr.io/tanszek/ertekelo:2.1") << k;
+  }
 }
 
 TEST(Opciok, HibasParancssor) {
@@ -143,6 +149,12 @@ TEST(Opciok, HibasParancssor) {
       {"moodle with one path", {"--moodle", "d"}, Uz::kKevesUt, ""},
       {"generator with two", {"--general", "d", "e"}, Uz::kTulSokArgumentum, "e"},
       {"--csak past --darab", {"--general", "d", "--csak", "11"}, Uz::kCsakTulNagy, "11"},
+      {"prairielearn without its image", {"--prairielearn", "cel", "d"}, Uz::kKepKell, ""},
+      {"an official image's name", {"--prairielearn", "cel", "d", "--kep", "ertekelo:1"}, Uz::kRosszKep, "ertekelo:1"},
+      {"an image without a tag", {"--prairielearn", "cel", "d", "--image=tanszek/ertekelo"}, Uz::kRosszKep,
+       "tanszek/ertekelo"},
+      {"--kep without --prairielearn", {"--moodle", "k.xml", "d", "--kep", "a/b:1"}, Uz::kCsakModdal,
+       "--prairielearn"},
       {"nothing", {}, std::nullopt, ""},
       {"-- alone", {"--"}, std::nullopt, ""},
   };

@@ -404,7 +404,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kNyomtat:
       return Nyomtat(o.utak[0], o.utak[1], o.csakFeladatok, FajlNyelve(o), hibak);
     case Mod::kPrairielearn:
-      return Prairielearn(o.utak[0], o.utak[1], FajlNyelve(o), hibak);
+      return Prairielearn(o.utak[0], o.utak[1], *o.kep, FajlNyelve(o), hibak);
   }
   return HasznalatHiba(hibak, {}, {}, nyelv);  // every mode returned above
 }
