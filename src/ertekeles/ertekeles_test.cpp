@@ -210,12 +210,28 @@ const std::vector<Mutacio>& Mutaciok() {
          k[0].pop_back();
          return "kulcsok: " + e.Halmazok(k);
        }},
-      {"folosleges fedesbeli fuggoseg", Tetel::kFedes, "FEDES_FELESLEGES",
+      {"ismetelt fedesbeli fuggoseg", Tetel::kFedes, "FEDES_ISMETELT",
        [](const Eset& e) -> std::optional<std::string> {
          if (e.fedes.empty()) return std::nullopt;
          auto f = e.fedes;
          f.push_back(f[0]);
          return "fedes: " + e.Fdk(f);
+       }},
+      {"folosleges fedesbeli fuggoseg", Tetel::kFedes, "FEDES_FELESLEGES",
+       [](const Eset& e) -> std::optional<std::string> {
+         // X -> c for a column c of X+ that the cover does not give X
+         // directly: implied by the cover.
+         const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+         for (const Fd& d : e.fedes) {
+           for (std::uint32_t c : Kulonbseg(l.Lezaras(d.bal), d.bal)) {
+             const Fd uj{d.bal, {c}};
+             if (std::find(e.fedes.begin(), e.fedes.end(), uj) != e.fedes.end()) continue;
+             auto f = e.fedes;
+             f.push_back(uj);
+             return "fedes: " + e.Fdk(f);
+           }
+         }
+         return std::nullopt;
        }},
       {"elhagyott fedesbeli fuggoseg", Tetel::kFedes, "FEDES_NEM_EKVIVALENS",
        [](const Eset& e) -> std::optional<std::string> {
@@ -224,7 +240,7 @@ const std::vector<Mutacio>& Mutaciok() {
          f.pop_back();
          return "fedes: " + e.Fdk(f);
        }},
-      {"tul magas normalforma", Tetel::kNormalformak, "NF_TUL_MAGAS",
+      {"tul magas normalforma", Tetel::kNormalformak, "NF_ROSSZ",
        [](const Eset& e) -> std::optional<std::string> {
          const auto i = NemBcnfSema(e);
          if (!i) return std::nullopt;
@@ -259,7 +275,7 @@ const std::vector<Mutacio>& Mutaciok() {
          }
          return std::nullopt;
        }},
-      {"nem eleg javitas", Tetel::kJavitas, "JAVITAS_NEM_ELEG",
+      {"nem eleg javitas", Tetel::kJavitas, "JAVITAS_ROSSZ",
        [](const Eset& e) -> std::optional<std::string> {
          if (e.tanu) return std::nullopt;
          return "javitas: " + e.Nevek(e.of.semak[0]);
@@ -583,6 +599,185 @@ TEST(Ertekeles, JsonFormaBajtnevvel) {
     } else {
       EXPECT_EQ(t.allapot, Allapot::kHelyes) << TetelNev(t.tetel) << Leiras(j);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One answer line to one task: the item's share of its maximum and the codes
+// its findings must and must not hold.
+struct Tablaeset {
+  const char* nev;
+  const char* feladat;
+  const char* valasz;
+  Tetel tetel;
+  double arany;                       // pont / max
+  std::vector<std::string> kodok;     // among the findings
+  std::vector<std::string> nemKodok;  // none of these
+};
+
+void TablaFuttat(const std::vector<Tablaeset>& esetek) {
+  for (const Tablaeset& c : esetek) {
+    const Eset e = EsetKeszit(c.feladat);
+    const Ertekeles j = Jegy(e, c.valasz, Visszajelzes::kMegoldas);
+    const TetelEredmeny* t = Tetele(j, c.tetel);
+    ASSERT_NE(t, nullptr) << c.nev;
+    EXPECT_TRUE(j.ertekelheto) << c.nev << Leiras(j);
+    EXPECT_NE(t->allapot, Allapot::kEldontetlen) << c.nev << Leiras(j);
+    EXPECT_NEAR(t->pont, c.arany * t->max, 0.011) << c.nev << Leiras(j);
+    for (const auto& k : c.kodok) EXPECT_TRUE(KodjaE(*t, k)) << c.nev << ": " << k << "\n" << Leiras(j);
+    for (const auto& k : c.nemKodok) EXPECT_FALSE(KodjaE(*t, k)) << c.nev << ": " << k << "\n" << Leiras(j);
+  }
+}
+
+constexpr const char* kHarom = "A\nB\nC\n\nA->B,C\n";
+constexpr const char* kKetLista = "C,D,E\nA,B,F\n\nF->C,D\nF->D\n";
+
+// An element of the lost list is right when it is a lost dependency of the
+// task, its unreached part or a part of it holding an unreached column,
+// under the same left side; each unreached column not named costs its share.
+TEST(Ertekeles, ElveszettListaMindenElNemErtOszlopot) {
+  TablaFuttat({
+      {"csak az egyik oszlop", kHarom, "elveszett: A->B\n", Tetel::kElveszett, 0.5, {"ELVESZETT_HIANYZIK"}, {"HELYES"}},
+      {"ahogy a feladatban", kHarom, "elveszett: A->B,C\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+      {"jobb oldal szerint bontva", kHarom, "elveszett: A->C; A->B\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+      {"hozzaadott rossz elem", kHarom, "elveszett: A->B,C; B->B\n", Tetel::kElveszett, 0.5, {"ELVESZETT_NEM_KOVETKEZIK"}, {}},
+      {"ket fuggoseg, egy oszlop", kKetLista, "elveszett: F->D\n", Tetel::kElveszett, 0.5, {"ELVESZETT_HIANYZIK"}, {}},
+      {"ket fuggoseg, mindket oszlop", kKetLista, "elveszett: F->D; F->C\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+      {"ket fuggoseg, ahogy irva", kKetLista, "elveszett: F->C,D\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+      {"nem a feladat fuggosege", kKetLista, "elveszett: F->C,D; F,A->C\n", Tetel::kElveszett, 0.5,
+       {"ELVESZETT_NEM_FELADATE"}, {}},
+      {"megorzott resz", "A,B\nB,C\n\nA->B,C\n", "elveszett: A->B\n", Tetel::kElveszett, 0, {"ELVESZETT_MEGORZOTT", "ELVESZETT_HIANYZIK"}, {}},
+      {"el nem ert resze", "A,B\nB,C\n\nA->B,C\n", "elveszett: A->C\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+  });
+}
+
+constexpr const char* kNegy = "A,B,C,D\n\nA->B\nA->D\nA->C\nC->B\n";
+
+// A cover is judged as written: each fault named once and truly, none more
+// than once, and adding a faulty dependency never raises the points.
+TEST(Ertekeles, FedesIrtaSzerintHibankentEgyszer) {
+  TablaFuttat({
+      {"folosleges bal oldali oszlop", kNegy, "fedes: A,D->C; A->D; C->B\n", Tetel::kFedes, 0.5,
+       {"FEDES_BAL_FELESLEGES"}, {"FEDES_NEM_EKVIVALENS", "FEDES_FELESLEGES", "FEDES_NEM_KOVETKEZIK"}},
+      {"es egy folosleges fuggoseg", kNegy, "fedes: A,D->C; A->D; C->B; A->B\n", Tetel::kFedes, 0,
+       {"FEDES_BAL_FELESLEGES", "FEDES_FELESLEGES"}, {"FEDES_NEM_EKVIVALENS"}},
+      {"minimalis fedes", kNegy, "fedes: A->C; C->B; A->D\n", Tetel::kFedes, 1, {"HELYES"}, {}},
+      {"tobboszlopos jobb oldal", "A,B,C\n\nB->A,C\n", "fedes: B -> A,C\n", Tetel::kFedes, 0, {"FEDES_JOBB_OLDAL"},
+       {"FEDES_NEM_EKVIVALENS", "FEDES_NEM_KOVETKEZIK"}},
+      {"hianyzo fuggoseg", kNegy, "fedes: A->C; C->B\n", Tetel::kFedes, 0.5, {"FEDES_NEM_EKVIVALENS"}, {}},
+      {"ures fedes", kNegy, "fedes:\n", Tetel::kFedes, 0, {"URES", "FEDES_NEM_EKVIVALENS"}, {}},
+      {"ismetelt sor", kNegy, "fedes: A->C; C->B; A->D; A->C\n", Tetel::kFedes, 0.5, {"FEDES_ISMETELT"},
+       {"FEDES_FELESLEGES"}},
+      {"haromszor ismetelt sor", kNegy, "fedes: A->C; C->B; A->D; A->C; A->C\n", Tetel::kFedes, 0.5, {"FEDES_ISMETELT"},
+       {"FEDES_FELESLEGES"}},
+      {"egy folosleges fuggoseg", kNegy, "fedes: A->C; C->B; A->D; A->B\n", Tetel::kFedes, 0.5, {"FEDES_FELESLEGES"}, {}},
+      {"nem kovetkezo fuggoseg", kNegy, "fedes: A->C; C->B; A->D; B->A\n", Tetel::kFedes, 0.5,
+       {"FEDES_NEM_KOVETKEZIK"}, {"FEDES_NEM_EKVIVALENS"}},
+  });
+  // The sentence that a cover lacks one of the task's dependencies names it
+  // only with the solution: a hint names only what the answer holds.
+  const Eset e = EsetKeszit(kNegy);
+  const Ertekeles j = Jegy(e, "fedes: A->C; C->B\n", Visszajelzes::kTipp);
+  for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+    const std::string u = TetelUzenet(j.tetelek.at(0), ny, Visszajelzes::kTipp);
+    EXPECT_EQ(u.find("A->D"), std::string::npos) << u;
+  }
+}
+
+constexpr const char* kVesztesegmentes = "A,B\nB,C\n\nB->C\n";
+constexpr const char* kVeszteseges = "A,B\nB,C\n\nA->B\n";
+
+// "None" is an answer: no repair on a lossless task, no witness row on a
+// lossy one; a wrong repair is told in the same words on both kinds of task.
+TEST(Ertekeles, NincsValaszJavitasraEsTanusorra) {
+  TablaFuttat({
+      {"nem kell javitas", kVesztesegmentes, "javitas: -\n", Tetel::kJavitas, 1, {"HELYES"}, {}},
+      {"nem kell javitas, JSON", kVesztesegmentes, R"({"javitas": null})", Tetel::kJavitas, 1, {"HELYES"}, {}},
+      {"javitas, pedig nem kell", kVesztesegmentes, "javitas: A,C\n", Tetel::kJavitas, 0, {"JAVITAS_ROSSZ"}, {}},
+      {"kell javitas", kVeszteseges, "javitas: -\n", Tetel::kJavitas, 0, {"JAVITAS_ROSSZ"}, {}},
+      {"jo javitas", kVeszteseges, "javitas: A,C\n", Tetel::kJavitas, 1, {"HELYES"}, {}},
+      {"nincs tanusor", kVeszteseges, "tanusor: -\n", Tetel::kTanuSor, 1, {"HELYES"}, {}},
+      {"nincs tanusor, JSON", kVeszteseges, R"({"tanuSor": null})", Tetel::kTanuSor, 1, {"HELYES"}, {}},
+      {"van tanusor", kVesztesegmentes, "tanusor: -\n", Tetel::kTanuSor, 0, {"TANU_ROSSZ"}, {}},
+      {"a tanusor", kVesztesegmentes, "tanusor: R1\n", Tetel::kTanuSor, 1, {"HELYES"}, {}},
+      {"egy oszlop neve -", "A,-\n-,C\n\n-->C\n", "javitas: -\n", Tetel::kJavitas, 0, {"JAVITAS_ROSSZ"}, {}},
+  });
+  for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+    std::vector<std::string> uzenetek;
+    for (const char* f : {kVesztesegmentes, kVeszteseges}) {
+      const Eset e = EsetKeszit(f);
+      const Ertekeles j = Jegy(e, "javitas: B\n", Visszajelzes::kTipp);
+      uzenetek.push_back(TetelUzenet(j.tetelek.at(0), ny, Visszajelzes::kTipp));
+    }
+    EXPECT_EQ(uzenetek[0], uzenetek[1]);
+  }
+}
+
+// A hint about a normal form says that the form given is wrong, never in
+// which direction: that would leave a single value in some cases.
+TEST(Ertekeles, NormalformaTippNemSzukitEgyErtekre) {
+  const Eset e = EsetKeszit("A,B,C\n\nA->B\nB->C\n");  // 2NF: B->C breaks 3NF
+  for (const char* nf : {"1NF", "3NF", "BCNF"}) {
+    const Ertekeles j = Jegy(e, std::string("nf R1: ") + nf + "\n", Visszajelzes::kTipp);
+    const TetelEredmeny& t = j.tetelek.at(0);
+    EXPECT_TRUE(KodjaE(t, "NF_ROSSZ")) << nf;
+    for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      const std::string u = TetelUzenet(t, ny, Visszajelzes::kTipp);
+      for (const char* mas : {"1NF", "2NF", "3NF", "BCNF"})
+        if (std::string_view(mas) != nf) {
+          EXPECT_EQ(u.find(mas), std::string::npos) << nf << ": " << u;
+        }
+    }
+  }
+}
+
+// n columns in pairs that determine each other: 2^(n/2) keys.
+std::string ParosFeladat(int parDb) {
+  std::string sema, fuggosegek;
+  for (int i = 1; i <= parDb; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    if (i > 1) sema += ',';
+    sema += a + "," + b;
+    fuggosegek += a + "->" + b + "\n" + b + "->" + a + "\n";
+  }
+  return sema + "\n\n" + fuggosegek;
+}
+
+// What is cheap to decide is decided: every key of a task whose subsets fit
+// the budget, however many; a superkey with a proper subset that is a key is
+// wrong past the budget too.
+TEST(Ertekeles, KulcsokOlcsonEldonthetok) {
+  {
+    const Eset e = EsetKeszit(ParosFeladat(5));  // 10 columns, 32 keys
+    std::string kulcsok;
+    for (int m = 0; m < 32; ++m) {
+      kulcsok += m ? " | " : "";
+      for (int i = 1; i <= 5; ++i) {
+        if (i > 1) kulcsok += ',';
+        kulcsok += (m >> (i - 1)) & 1 ? 'B' : 'A';
+        kulcsok += std::to_string(i);
+      }
+    }
+    const Ertekeles j = Jegy(e, "kulcsok: " + kulcsok + "\n");
+    EXPECT_EQ(j.tetelek.at(0).allapot, Allapot::kHelyes) << Leiras(j);
+    const Ertekeles hianyos = Jegy(e, "kulcsok: A1,A2,A3,A4,A5\n");
+    EXPECT_EQ(hianyos.tetelek.at(0).allapot, Allapot::kReszben) << Leiras(hianyos);
+  }
+  {
+    const Eset e = EsetKeszit(ParosFeladat(16));  // 32 columns, 65536 keys: past the budget
+    std::string kulcs;  // A2,...,A16 with A1: a key; with B1 too: a superkey
+    for (int i = 2; i <= 16; ++i) {
+      kulcs += ",A";
+      kulcs += std::to_string(i);
+    }
+    const Ertekeles j = Jegy(e, "kulcsok: A1,B1" + kulcs + "\n");
+    EXPECT_EQ(j.tetelek.at(0).allapot, Allapot::kHibas) << Leiras(j);
+    EXPECT_TRUE(KodjaE(j.tetelek.at(0), "KULCS_NEM_MINIMALIS")) << Leiras(j);
+    const Ertekeles jo = Jegy(e, "kulcsok: A1" + kulcs + "\n");
+    EXPECT_EQ(jo.tetelek.at(0).allapot, Allapot::kEldontetlen) << Leiras(jo);
   }
 }
 

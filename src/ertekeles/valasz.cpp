@@ -190,6 +190,11 @@ class Olvaso {
     return std::nullopt;
   }
 
+  // Is `s` the text form's "none": kValaszNincs, when no column has that name?
+  bool NincsSzoveg(std::string_view s) const {
+    return Levag(s) == kValaszNincs && !oszlop_.contains(kValaszNincs);
+  }
+
   bool Eloszor(Tetel t, const Hely& h) {
     bool& m = v_.megadva[static_cast<std::size_t>(t)];
     if (m && t != Tetel::kLezarasok && t != Tetel::kNormalformak) {
@@ -258,7 +263,8 @@ class Olvaso {
       if (auto f = FuggosegekSzoveg(ertek, h, Tetel::kElveszett)) v_.elveszett = std::move(*f);
     } else if (Egyszeru("javitas")) {
       if (!Eloszor(Tetel::kJavitas, h)) return;
-      if (auto x = NevekSzoveg(ertek, h, Tetel::kJavitas)) v_.javitas = std::move(*x);
+      if (NincsSzoveg(ertek)) v_.javitas.reset();
+      else if (auto x = NevekSzoveg(ertek, h, Tetel::kJavitas)) v_.javitas = std::move(*x);
     } else if (Egyszeru("3nf") || Egyszeru("felbontas3nf")) {
       if (!Eloszor(Tetel::kFelbontas3nf, h)) return;
       if (auto k = HalmazokSzoveg(ertek, h, Tetel::kFelbontas3nf)) v_.felbontas3nf = std::move(*k);
@@ -267,7 +273,8 @@ class Olvaso {
       if (auto k = HalmazokSzoveg(ertek, h, Tetel::kFelbontasBcnf)) v_.felbontasBcnf = std::move(*k);
     } else if (Egyszeru("tanusor")) {
       if (!Eloszor(Tetel::kTanuSor, h)) return;
-      if (auto s = SemaSzoveg(ertek, h, Tetel::kTanuSor)) v_.tanuSor = *s;
+      if (Levag(ertek) == kValaszNincs) v_.tanuSor.reset();
+      else if (auto s = SemaSzoveg(ertek, h, Tetel::kTanuSor)) v_.tanuSor = *s;
     } else if (Egyszeru("feladat")) {
       FeladatHash(Levag(ertek), h);
     } else {
@@ -500,7 +507,8 @@ class Olvaso {
           if (auto f = FuggosegekJson(ertek, h, *t)) v_.elveszett = std::move(*f);
           break;
         case Tetel::kJavitas:
-          if (auto x = NevekJson(ertek, h, *t)) v_.javitas = std::move(*x);
+          if (ertek.is_null()) v_.javitas.reset();
+          else if (auto x = NevekJson(ertek, h, *t)) v_.javitas = std::move(*x);
           break;
         case Tetel::kFelbontas3nf:
           if (auto k = HalmazokJson(ertek, h, *t)) v_.felbontas3nf = std::move(*k);
@@ -509,7 +517,8 @@ class Olvaso {
           if (auto k = HalmazokJson(ertek, h, *t)) v_.felbontasBcnf = std::move(*k);
           break;
         case Tetel::kTanuSor:
-          if (auto s = SemaJson(ertek, h, *t)) v_.tanuSor = *s;
+          if (ertek.is_null()) v_.tanuSor.reset();
+          else if (auto s = SemaJson(ertek, h, *t)) v_.tanuSor = *s;
           break;
         case Tetel::kDb: break;
       }

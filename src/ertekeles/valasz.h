@@ -72,14 +72,19 @@ struct Valasz {
   std::vector<NfValasz> normalformak;
   bool fuggosegorzo = false;
   std::vector<Fd> elveszett;
-  Oszlophalmaz javitas;
+  std::optional<Oszlophalmaz> javitas;       // nothing: none needed
+
   std::vector<Oszlophalmaz> felbontas3nf, felbontasBcnf;
-  std::size_t tanuSor = 0;                    // 0-based component
+  std::optional<std::size_t> tanuSor;         // 0-based component; nothing: no such row
   std::optional<std::string> feladat;         // SHA-256 of the task file named by the answer
 
   std::vector<OlvasasiHiba> hibak;
   bool jsonForma = false;                     // read as the JSON form
 };
+
+// "None" in the text form (javitas, tanusor), unless a column of the task
+// has this name; null in the JSON form.
+inline constexpr std::string_view kValaszNincs = "-";
 
 // Reads `szoveg` as the JSON form when its first character other than white
 // space is '{', otherwise as the text form. Names must be columns of
