@@ -43,7 +43,7 @@ std::optional<Kert> KertJsonbol(std::string_view szoveg) {
   for (const auto& [kulcs, ertek] : j.items()) {
     // The JSON's fields are the Hungarian spellings alone: they are the files' interface.
     const auto sor = std::find_if(kTulajdonsagTabla.begin(), kTulajdonsagTabla.end(),
-                                  [&mezo = kulcs](const TulajdonsagLeiras& l) { return mezo == l.nev; });
+                                  [&nev = kulcs](const TulajdonsagLeiras& l) { return nev == l.nev; });
     if (sor != kTulajdonsagTabla.end() && sor->fajta == TulajdonsagFajta::kTartomany) {
       if (!ertek.is_object() || ertek.size() != 2 || !ertek.contains("tol") || !ertek.contains("ig") ||
           !ertek["tol"].is_number_unsigned() || !ertek["ig"].is_number_unsigned()) {

@@ -63,10 +63,13 @@ std::string Hivatkozasok(std::string_view s, const std::vector<std::pair<std::st
     if (belul.size() >= 2 && belul[0] == '#') {
       const bool hexa = belul[1] == 'x' || belul[1] == 'X';
       const std::string_view szamjegyek = belul.substr(hexa ? 2 : 1);
+      const auto Szamjegy = [&](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return hexa ? std::isxdigit(u) != 0 : std::isdigit(u) != 0;
+      };
       if (!szamjegyek.empty() && szamjegyek.size() <= 7 &&
-          std::all_of(szamjegyek.begin(), szamjegyek.end(),
-                      [&](char c) { return hexa ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c)); })) {
-        const std::uint32_t k = static_cast<std::uint32_t>(std::stoul(std::string(szamjegyek), nullptr, hexa ? 16 : 10));
+          std::all_of(szamjegyek.begin(), szamjegyek.end(), Szamjegy)) {
+        const auto k = static_cast<std::uint32_t>(std::stoul(std::string(szamjegyek), nullptr, hexa ? 16 : 10));
         if (megengedett(k)) kod = k;
       }
     }
@@ -88,7 +91,8 @@ std::string HtmlEntityDecode(std::string_view s) {
   return Hivatkozasok(s, {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"nbsp", 0xA0}},
                       [](std::uint32_t k) {
                         return k == 0x09 || k == 0x0A || k == 0x0D || (k >= 0x20 && k <= 0x7E) ||
-                               (k >= 0xA0 && k <= 0xD7FF) || (k >= 0xE000 && k <= 0x10FFFF && k != 0xFFFE && k != 0xFFFF);
+                               (k >= 0xA0 && k <= 0xD7FF) ||
+                               (k >= 0xE000 && k <= 0x10FFFF && k != 0xFFFE && k != 0xFFFF);
                       });
 }
 
@@ -108,7 +112,9 @@ std::string StrReplace(std::string_view mit, std::string_view mire, std::string_
 
 // What qtype_multianswer_extract_question stores of an option's answer or
 // feedback: html_entity_decode, then '\}' to '}', then '\#' to '#'.
-std::string MoodleVissza(std::string_view s) { return StrReplace("\\#", "#", StrReplace("\\}", "}", HtmlEntityDecode(s))); }
+std::string MoodleVissza(std::string_view s) {
+  return StrReplace("\\#", "#", StrReplace("\\}", "}", HtmlEntityDecode(s)));
+}
 
 // The regular expressions of qtype_multianswer_extract_question, in
 // question/type/multianswer/questiontype.php (4.5.6) and
@@ -354,7 +360,8 @@ std::string XmlVissza(std::string_view s) {
       i = z + 3;
     } else if (s[i] == '&') {
       const std::size_t z = s.find(';', i);
-      ki += Hivatkozasok(s.substr(i, z - i + 1), {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}},
+      ki += Hivatkozasok(s.substr(i, z - i + 1),
+                         {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}},
                          [](std::uint32_t k) { return k > 0 && k <= 0x10FFFF; });
       i = z + 1;
     } else {
@@ -419,7 +426,8 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
     Feladatsor sor = FeladatsorKeszit(k, 11, 30);
     ASSERT_FALSE(sor.kudarc);
     std::size_t sorszam = 31;
-    sor.valtozatok.push_back(Kezzel("x}y,p#q,<&>\np#q,a~b,s/t,\"i\\j\n\nx}y->p#q\np#q-><&>,a~b\ns/t->\"i\\j\n", sorszam++));
+    sor.valtozatok.push_back(
+        Kezzel("x}y,p#q,<&>\np#q,a~b,s/t,\"i\\j\n\nx}y->p#q\np#q-><&>,a~b\ns/t->\"i\\j\n", sorszam++));
     // A name ending in '&' or a backslash just before an option's '#'.
     sor.valtozatok.push_back(Kezzel("u&,w\\\nw\\,z~\n\nu&->w\\\n", sorszam++));
     // The empty name in a key: the wrong choice it would leave alone is empty.
@@ -455,7 +463,8 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
         ASSERT_EQ(uresek.size(), 1 + f.semak.size() + 1);
         // The options' shown texts that are right; each feedback shown is
         // `jo` for a right option and `rossz(right answer)` for a wrong one.
-        const auto Helyes = [](const Ures& u, const std::string& jo, const std::function<std::string(const std::string&)>& rossz) {
+        const auto Helyes = [](const Ures& u, const std::string& jo,
+                               const std::function<std::string(const std::string&)>& rossz) {
           EXPECT_EQ(Megmarad(u).size(), u.opciok.size()) << "an option trims to nothing and is dropped";
           std::set<std::string> h, mind;
           double osszeg = 0;
@@ -475,7 +484,8 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
           return h;
         };
         const auto Legordulo = [&](const Ures& u) {
-          return Helyes(u, Mond(nyelv, Uz::kSorHelyes), [&](const std::string& h) { return Mond(nyelv, Uz::kSorHelyesValasz, {h}); });
+          return Helyes(u, Mond(nyelv, Uz::kSorHelyes),
+                        [&](const std::string& h) { return Mond(nyelv, Uz::kSorHelyesValasz, {h}); });
         };
         EXPECT_EQ(uresek[0].tipus, "MULTICHOICE");
         const bool veszt = teszt::referencia::VesztesegmentesE(f.oszlopDb, semak, fd);
@@ -613,8 +623,9 @@ std::vector<std::string> KategoriaLatszik(std::string utvonal) {
 // The set's directory names the category below "vesztesegmentes", shown as
 // the tool shows the name, whatever markup, references or spaces it holds.
 TEST(Moodle, KategoriaAKonyvtarNeve) {
-  const char* const nevek[] = {"proba", "a&b", "x<y", "a&lt;b", "<script>alert(1)</script>", "<img src=x onerror=alert(1)>",
-                               " elol", "hatul ", "p\"q", "a\\b", "}{#~", "é ő", "a&#47;b"};
+  const char* const nevek[] = {"proba",  "a&b",    "x<y",  "a&lt;b", "<script>alert(1)</script>",
+                               "<img src=x onerror=alert(1)>", " elol", "hatul ", "p\"q", "a\\b",
+                               "}{#~",   "é ő",    "a&#47;b"};
   for (const char* nev : nevek) {
     const MoodleEredmeny e = MoodleXml({}, nev, Nyelv::kMagyar);
     ASSERT_TRUE(e.xml);

@@ -12,12 +12,12 @@
 // the number of generated tasks, VESZT_MAG their seed.
 import {execFileSync} from "node:child_process";
 import {createHash} from "node:crypto";
-import {createServer} from "node:http";
 import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {cpus, loadavg, tmpdir} from "node:os";
-import {dirname, extname, join, resolve} from "node:path";
+import {dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {chromium} from "playwright-core";
+import {Kiszolgal} from "./szerver.mjs";
 
 const [oldalDir, cli, peldakDir, kimenet] = process.argv.slice(2).map((p) => resolve(p));
 const kGeneralt = Number(process.env.VESZT_GENERALT ?? 300);
@@ -83,22 +83,7 @@ function CliFuttat(bajtok, nev = "feladat.txt", nyelv = "hu") {
 // ---------------------------------------------------------------------------
 // A static server for the page.
 
-const kTipus = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm"};
-const szerver = createServer((kerdes, valasz) => {
-  const ut = join(oldalDir, decodeURIComponent(new URL(kerdes.url, "http://x").pathname));
-  const fajl = ut.endsWith("/") ? join(ut, "index.html") : ut;
-  try {
-    const tartalom = readFileSync(fajl);
-    valasz.writeHead(200, {"Content-Type": kTipus[extname(fajl)] ?? "application/octet-stream"});
-    valasz.end(tartalom);
-  } catch {
-    valasz.writeHead(404);
-    valasz.end();
-  }
-});
-await new Promise((ok) => szerver.listen(0, "127.0.0.1", ok));
-const cim = `http://127.0.0.1:${szerver.address().port}/`;
+const {szerver, cim} = await Kiszolgal(oldalDir);
 
 // ---------------------------------------------------------------------------
 // The page.
@@ -1104,6 +1089,31 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   Ellenoriz(sz.lang === "en" && sz.nyelv === "en", "the language chosen is remembered without the link", J(sz));
   await oldal.selectOption("#nyelv", "hu");
   await Kesz();
+}
+
+// --- Opened straight from the file system, where the page's modules do not
+// load: it says in both languages how to serve its folder, naming the folder,
+// and shows nothing that would not work.
+{
+  const eset = "opened from the file system";
+  const fajlbol = await bongeszo.newPage();
+  await fajlbol.goto("file://" + join(oldalDir, "index.html"));
+  await fajlbol.waitForSelector("#kiszolgalas:not([hidden])", {timeout: 10000});
+  const sz = await fajlbol.evaluate(() => ({
+    mondatok: [...document.querySelectorAll("#kiszolgalas p")].map((p) => ({lang: p.lang, szoveg: p.textContent,
+                                                                             kodok: [...p.querySelectorAll("code")].map((c) => c.textContent)})),
+    fo: getComputedStyle(document.querySelector("main")).display,
+  }));
+  // The folder as the shell reads it: quoted unless plain.
+  const mappa = oldalDir + "/";
+  const parancs = "python3 -m http.server -d " + (/^[\w/.-]+$/.test(mappa) ? mappa : `'${mappa.replace(/'/g, "'\\''")}'`) + " 8000";
+  const Kitolt = (minta) => minta.replace("{0}", parancs).replace("{1}", "http://localhost:8000/");
+  const vart = [["hu", Katalogus("hu")], ["en", Katalogus("en")]].map(([lang, k]) => ({lang, szoveg: Kitolt(k.get("kOldalKiszolgalas")),
+                                                                                 kodok: [parancs, "http://localhost:8000/"]}));
+  Ellenoriz(J(sz.mondatok) === J(vart), `${eset}: the sentence of each catalog, with the folder's command and the address`,
+            `${J(sz.mondatok)} != ${J(vart)}`);
+  Ellenoriz(sz.fo === "none", `${eset}: the page's controls hidden`, sz.fo);
+  await fajlbol.close();
 }
 
 // --- Check my work: a link opens the page with the solution hidden; the
