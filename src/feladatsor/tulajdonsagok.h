@@ -84,6 +84,9 @@ struct TulajdonsagLeiras {
   std::string_view angol;
   TulajdonsagFajta fajta;
   Uz cimke;  // the page's label of the property
+  // What the generator draws from when the request leaves the property open:
+  // the structure's ranges; the judged properties have none.
+  std::optional<Tartomany> alap;
   std::optional<Tartomany> Tulajdonsagok::*tartomany = nullptr;
   std::optional<bool> Tulajdonsagok::*igenNem = nullptr;
   std::optional<Normalforma> Tulajdonsagok::*normalforma = nullptr;
@@ -91,19 +94,23 @@ struct TulajdonsagLeiras {
 
 inline constexpr std::array<TulajdonsagLeiras, kTulajdonsagDb> kTulajdonsagTabla = {{
     {Tulajdonsag::kAttributumok, "attributumok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjAttributumok,
-     &Tulajdonsagok::attributumok},
-    {Tulajdonsag::kSemak, "semak", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjSemak, &Tulajdonsagok::semak},
+     Tartomany{4, 6}, &Tulajdonsagok::attributumok},
+    {Tulajdonsag::kSemak, "semak", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjSemak, Tartomany{2, 3},
+     &Tulajdonsagok::semak},
     {Tulajdonsag::kFuggosegek, "fuggosegek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjFuggosegek,
-     &Tulajdonsagok::fuggosegek},
-    {Tulajdonsag::kBal, "bal", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjBal, &Tulajdonsagok::bal},
-    {Tulajdonsag::kVesztesegmentes, "vesztesegmentes", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjVesztesegmentes,
-     nullptr, &Tulajdonsagok::vesztesegmentes},
-    {Tulajdonsag::kMenetek, "menetek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjMenetek, &Tulajdonsagok::menetek},
-    {Tulajdonsag::kKulcsok, "kulcsok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjKulcsok, &Tulajdonsagok::kulcsok},
-    {Tulajdonsag::kNormalforma, "normalforma", "", TulajdonsagFajta::kNormalforma, Uz::kOldalUjNormalforma, nullptr,
-     nullptr, &Tulajdonsagok::normalforma},
-    {Tulajdonsag::kFuggosegorzo, "fuggosegorzo", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjFuggosegorzo, nullptr,
-     &Tulajdonsagok::fuggosegorzo},
+     Tartomany{2, 4}, &Tulajdonsagok::fuggosegek},
+    {Tulajdonsag::kBal, "bal", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjBal, Tartomany{1, 2},
+     &Tulajdonsagok::bal},
+    {Tulajdonsag::kVesztesegmentes, "vesztesegmentes", "", TulajdonsagFajta::kIgenNem,
+     Uz::kOldalUjVesztesegmentes, std::nullopt, nullptr, &Tulajdonsagok::vesztesegmentes},
+    {Tulajdonsag::kMenetek, "menetek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjMenetek, std::nullopt,
+     &Tulajdonsagok::menetek},
+    {Tulajdonsag::kKulcsok, "kulcsok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjKulcsok, std::nullopt,
+     &Tulajdonsagok::kulcsok},
+    {Tulajdonsag::kNormalforma, "normalforma", "", TulajdonsagFajta::kNormalforma, Uz::kOldalUjNormalforma,
+     std::nullopt, nullptr, nullptr, &Tulajdonsagok::normalforma},
+    {Tulajdonsag::kFuggosegorzo, "fuggosegorzo", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjFuggosegorzo,
+     std::nullopt, nullptr, &Tulajdonsagok::fuggosegorzo},
 }};
 
 // The table's row of `t`.
@@ -113,6 +120,16 @@ constexpr const TulajdonsagLeiras& TulajdonsagLeirasa(Tulajdonsag t) {
 
 // The property's Hungarian spelling ("attributumok", ...).
 constexpr std::string_view TulajdonsagNev(Tulajdonsag t) { return TulajdonsagLeirasa(t).nev; }
+
+// Whether `t` asks for the property of `l`.
+constexpr bool KertE(const Tulajdonsagok& t, const TulajdonsagLeiras& l) {
+  switch (l.fajta) {
+    case TulajdonsagFajta::kTartomany: return (t.*l.tartomany).has_value();
+    case TulajdonsagFajta::kIgenNem: return (t.*l.igenNem).has_value();
+    case TulajdonsagFajta::kNormalforma: return (t.*l.normalforma).has_value();
+  }
+  return false;
+}
 
 // The option of `l` in a text in `nyelv` (the help), without "--": the
 // English spelling in English where there is one, else the Hungarian.
@@ -133,6 +150,7 @@ constexpr bool TablaRendbenE() {
   for (std::size_t i = 0; i < kTulajdonsagDb; ++i) {
     const TulajdonsagLeiras& l = kTulajdonsagTabla[i];
     if (static_cast<std::size_t>(l.tulajdonsag) != i || l.nev.empty()) return false;
+    if (l.alap && l.fajta != TulajdonsagFajta::kTartomany) return false;
     const bool tartomany = l.tartomany != nullptr, igenNem = l.igenNem != nullptr,
                normalforma = l.normalforma != nullptr;
     if (tartomany != (l.fajta == TulajdonsagFajta::kTartomany) || igenNem != (l.fajta == TulajdonsagFajta::kIgenNem) ||

@@ -120,11 +120,25 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
       {"no parent", {"--general", "nincs/sor"}, 1,
        "vesztesegmentes: nincs/sor: nem írható: nincs ilyen fájl vagy könyvtár\n"},
       {"one component cannot be lossy", {"--general", "uj", "--semak", "1", "--vesztesegmentes", "nem"}, 4,
-       "vesztesegmentes: uj: 4000 próbálkozásból sem lett olyan változat, amely minden kért tulajdonságnak "
-       "megfelel; leggyakrabban ez nem teljesült: --vesztesegmentes (4000 próbálkozásban)\n"},
-      {"English", {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--bal", "2"}, 4,
-       "vesztesegmentes: uj: no variant met every property asked for in 4000 tries; the one missed most "
-       "often: --bal (in 4000 tries)\n"},
+       "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
+       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
+       "--vesztesegmentes nem\n"},
+      {"English, both ranges asked",
+       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--bal", "2"}, 4,
+       "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
+       "asked for; the one missed most often (in 20000 tries): --bal 2 (with --attributumok 2 as asked)\n"},
+      // The user's own option is named, and the default it conflicts with.
+      {"two attributes and the default components", {"--general", "uj", "--nyelv", "en", "--attributumok", "2"}, 4,
+       "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
+       "asked for; the one missed most often (in 20000 tries): --attributumok 2 (with the default --semak 2-3)\n"},
+      {"empty left sides and the default dependencies", {"--general", "uj", "--bal", "0"}, 4,
+       "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
+       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
+       "--bal 0 (az alapértelmezett --fuggosegek 2-4 mellett)\n"},
+      // Which variant was not made, and how many were before it.
+      {"the tasks run out at the second variant",
+       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--fuggosegek", "1"}, 4,
+       nullptr},
   };
   for (const Eset& e : esetek) {
     fs::create_directory(munka_ + "/tele");
@@ -133,9 +147,20 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
     const auto elotte = Munka();
     const teszt::e2e::Eredmeny r = Futtat(e.args);
     EXPECT_EQ(r.allapot, e.allapot) << e.nev;
-    EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
+    if (e.uzenet) {
+      EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
+    } else {
+      EXPECT_TRUE(r.hiba.starts_with("vesztesegmentes: uj: variant 2 was not made, so nothing was written (1 made "
+                                     "before it): no variant different from the earlier ones in 20000 tries"))
+          << e.nev << ": " << r.hiba;
+    }
     EXPECT_EQ(Munka(), elotte) << e.nev << ": nothing written";
   }
+  // A rare request that --csak shows meetable makes every variant.
+  const e2e::Eredmeny ritka = Futtat({"--general", "ritka", "--darab", "5", "--attributumok", "6-8", "--normalforma",
+                                      "BCNF", "--fuggosegorzo", "nem", "--kulcsok", "3-4"});
+  EXPECT_EQ(ritka.allapot, 0) << ritka.hiba;
+  EXPECT_EQ(Munka().count("ritka/005.txt"), 1u);
   // An empty directory is filled.
   fs::create_directory(munka_ + "/ures");
   const teszt::e2e::Eredmeny r = Futtat({"--general", "ures/", "--darab", "1"});

@@ -47,7 +47,9 @@ constexpr auto KapcsolokOsszeallit() {
   std::array<Kapcsolo, kSajatKapcsolok.size() + kTulajdonsagDb> ki{};
   std::size_t i = 0;
   for (const Kapcsolo& k : kSajatKapcsolok) ki[i++] = k;
-  for (const TulajdonsagLeiras& t : kTulajdonsagTabla) ki[i++] = Kapcsolo{t.nev, t.angol, Fajta::kErtek, Bit(Mod::kGeneral), &t};
+  for (const TulajdonsagLeiras& t : kTulajdonsagTabla) {
+    ki[i++] = Kapcsolo{t.nev, t.angol, Fajta::kErtek, Bit(Mod::kGeneral), &t};
+  }
   return ki;
 }
 constexpr auto kKapcsolok = KapcsolokOsszeallit();
