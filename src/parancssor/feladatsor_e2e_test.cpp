@@ -157,7 +157,7 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
     EXPECT_EQ(Munka(), elotte) << e.nev << ": nothing written";
   }
   // A rare request that --csak shows meetable makes every variant.
-  const e2e::Eredmeny ritka = Futtat({"--general", "ritka", "--darab", "5", "--attributumok", "6-8", "--normalforma",
+  const teszt::e2e::Eredmeny ritka = Futtat({"--general", "ritka", "--darab", "5", "--attributumok", "6-8", "--normalforma",
                                       "BCNF", "--fuggosegorzo", "nem", "--kulcsok", "3-4"});
   EXPECT_EQ(ritka.allapot, 0) << ritka.hiba;
   EXPECT_EQ(Munka().count("ritka/005.txt"), 1u);
