@@ -494,18 +494,21 @@ TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz) {
     if (!nfJo) M(t, "NF_ROSSZ", Uz::kErtNfRossz, {R(e.sema), NormalformaNev(e.nf)});
     std::optional<bool> sertoJo;
     if (!e.serto.empty()) {
+      // Each dependency given must break the form above the one the answer
+      // names (above BCNF there is none), whatever the component's form is.
       sertoJo = true;
       for (const Fd& d : e.serto) {
         std::optional<bool> torik = false;
-        if (igaz != Normalforma::kBCNF) torik = TorikE(d, s, v, static_cast<Normalforma>(static_cast<int>(igaz) + 1));
+        const auto felette = static_cast<Normalforma>(static_cast<int>(e.nf) + 1);
+        if (e.nf != Normalforma::kBCNF) torik = TorikE(d, s, v, felette);
         if (!torik) {
           sertoJo.reset();  // not decided: this part is not scored
           break;
         }
-        if (!*torik) {
-          sertoJo = false;
-          M(t, "NF_SERTO_ROSSZ", Uz::kErtNfSertoRossz, {R(e.sema), FdSz(d)});
-        }
+        if (*torik) continue;
+        sertoJo = false;
+        if (e.nf == Normalforma::kBCNF) M(t, "NF_SERTO_ROSSZ", Uz::kErtNfSertoBcnf, {R(e.sema), FdSz(d)});
+        else M(t, "NF_SERTO_ROSSZ", Uz::kErtNfSertoRossz, {R(e.sema), FdSz(d), NormalformaNev(felette)});
       }
     }
     double p = 0;

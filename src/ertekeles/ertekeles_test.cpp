@@ -734,6 +734,20 @@ TEST(Ertekeles, NormalformaTippNemSzukitEgyErtekre) {
   }
 }
 
+// A violating dependency is judged against the form above the one the
+// answer names: it is the reason given for that form.
+TEST(Ertekeles, SertoAMegadottFeletti) {
+  constexpr const char* f = "A,B,C\n\nA->B\nB->C\n";  // 2NF: B->C breaks 3NF, nothing breaks 2NF
+  TablaFuttat({
+      {"jo forma, jo serto", f, "nf R1: 2NF, serto: B->C\n", Tetel::kNormalformak, 1, {"HELYES"}, {}},
+      {"rossz forma, 2NF-et nem serto", f, "nf R1: 1NF, serto: B->C\n", Tetel::kNormalformak, 0,
+       {"NF_ROSSZ", "NF_SERTO_ROSSZ"}, {}},
+      {"BCNF felett nincs mit serteni", f, "nf R1: BCNF, serto: B->C\n", Tetel::kNormalformak, 0,
+       {"NF_ROSSZ", "NF_SERTO_ROSSZ"}, {}},
+      {"jo forma, rossz serto", f, "nf R1: 2NF, serto: A->B\n", Tetel::kNormalformak, 0.5, {"NF_SERTO_ROSSZ"}, {}},
+  });
+}
+
 // n columns in pairs that determine each other: 2^(n/2) keys.
 std::string ParosFeladat(int parDb) {
   std::string sema, fuggosegek;
