@@ -851,8 +851,10 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
   Ertekeles e;
   e.fajl = std::string(fajl);
   e.hibak = valasz.hibak;
+  e.megjegyzesek = valasz.megjegyzesek;
   if (valasz.feladat && !beallitas.feladatHash.empty() && *valasz.feladat != beallitas.feladatHash) {
-    e.hibak.push_back(OlvasasiHiba{0, valasz.jsonForma ? "/feladat" : "", "MAS_FELADAT", Uz::kErtMasFeladat, {}, {}});
+    e.hibak.push_back(OlvasasiHiba{valasz.feladatSor, valasz.jsonForma ? "/feladat" : "", "MAS_FELADAT",
+                                   Uz::kErtMasFeladat, {}, {}});
     e.ertekelheto = false;
     return e;
   }
@@ -893,5 +895,14 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
   }
   e.pont = Kerekit(e.pont);
   e.max = Kerekit(e.max);
+  return e;
+}
+
+Ertekeles ErtekeletlenValasz(std::string_view fajl, Ertekeletlen miert, std::string ok) {
+  Ertekeles e;
+  e.fajl = std::string(fajl);
+  e.ertekelheto = false;
+  e.hibak.push_back(OlvasasiHiba{0, "", miert == Ertekeletlen::kFajl ? "VALASZ_NEM_OLVASHATO" : "BELSO_HIBA",
+                                 Uz::kErtNemErtekelt, {std::move(ok)}, {}});
   return e;
 }
