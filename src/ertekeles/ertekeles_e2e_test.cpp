@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using namespace e2e;
+using namespace teszt::e2e;
 
 constexpr const char* kProgram = VESZT_BINARY;
 

@@ -25,7 +25,8 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
 // A task with the facts the library's units give about it, and the answer
 // built from them in the text form: one entry per line, with its item.

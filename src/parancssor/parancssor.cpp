@@ -413,7 +413,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kGeneral: {
       Kert kert;
       static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
-      kert.nevek = o.nevek == NevFajta::kSzavak ? NevForras::kSzavak : NevForras::kBetuk;
+      kert.nevek = o.nevek;
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
     }
     case Mod::kErtekel:
