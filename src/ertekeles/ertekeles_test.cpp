@@ -571,6 +571,7 @@ TEST(Ertekeles, BiztosJelentesuElirasOlvasvaEsMegjegyezve) {
       {"kulcsok: Kod, Kod", Tetel::kKulcsok, Allapot::kHelyes, "NEV_ISMETELT", 1, ""},
       {"vesztesegmentes: igen\nkulcsok: Kod\nkulcsok:   Kod", Tetel::kKulcsok, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
       {"nf R1: BCNF\nnf R2: BCNF\nnf R1: BCNF", Tetel::kNormalformak, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
+      {"fedes: Kod->Nev; Nev->Varos\nfedes: Kod -> Nev ;Nev->Varos ", Tetel::kFedes, Allapot::kHelyes, "ISMETELT_SOR", 2, ""},
       {"elveszett: {}", Tetel::kElveszett, Allapot::kHelyes, nullptr, 0, ""},
       {"elveszett: \xE2\x88\x85", Tetel::kElveszett, Allapot::kHelyes, nullptr, 0, ""},
       {"fedes: Kod->Nev; Nev->Varos; ->Nev", Tetel::kFedes, Allapot::kReszben, nullptr, 0, ""},

@@ -35,6 +35,26 @@ std::string Kisbetus(std::string_view s) {
   return ki;
 }
 
+// A text-form value with the white space around its separators (',', '|',
+// ';', ':', "->") and at its ends dropped: the reader ignores it there, so
+// two values that differ only in it say the same.
+std::string Osszevetheto(std::string_view s) {
+  std::string ki;
+  std::size_t eleje = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    std::size_t hossz = 0;
+    if (s.substr(i, 2) == "->") hossz = 2;
+    else if (std::string_view(",|;:").find(s[i]) != std::string_view::npos) hossz = 1;
+    if (hossz == 0) continue;
+    ki += Levag(s.substr(eleje, i - eleje));
+    ki += s.substr(i, hossz);
+    i += hossz - 1;
+    eleje = i + 1;
+  }
+  ki += Levag(s.substr(eleje));
+  return ki;
+}
+
 std::vector<std::string_view> Darabol(std::string_view s, char jel) {
   std::vector<std::string_view> ki;
   for (;;) {
@@ -309,10 +329,10 @@ class Olvaso {
   bool Elso(const std::string& kulcs, std::string_view fej, std::string_view ertek, const Hely& h,
             std::optional<Tetel> t) {
     if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
-    const auto [it, uj] = sorok_.try_emplace(kulcs, h.sor, std::string(ertek));
+    const auto [it, uj] = sorok_.try_emplace(kulcs, h.sor, Osszevetheto(ertek));
     if (uj) return true;
     const std::string elso = std::to_string(it->second.first);
-    if (it->second.second == ertek) {
+    if (it->second.second == Osszevetheto(ertek)) {
       Megjegyzes(h, "ISMETELT_SOR", Uz::kErtIsmeteltSorUgyanaz, {elso}, t);
     } else {
       Hiba(h, "ISMETELT_TETEL", Uz::kErtIsmeteltTetelSorban, {NevMutatva(fej), elso}, t);
