@@ -29,11 +29,11 @@ table.adatok td.mezo { padding-left: 0; border-bottom: 0.3mm solid #000; height:
 table.adatok td.mezo.neptun { min-width: 32mm; width: 32mm; }
 table.adatok td.mezo.pont { min-width: 14mm; width: 14mm; }
 ol.kerdesek { margin: 2mm 0; padding-left: 6mm; }
-ol.kerdesek > li { margin: 3mm 0; }
+ol.kerdesek > li { margin: 3mm 0; break-inside: avoid; page-break-inside: avoid; }
 .pont { float: right; margin-left: 4mm; white-space: nowrap; }
 .hely { display: inline-block; min-width: 40mm; border-bottom: 0.3mm solid #000; }
 .hely.kicsi { min-width: 10mm; }
-.hely.doboz { display: block; min-width: 0; height: 24mm; border: 0.3mm solid #000; margin-top: 1mm; clear: both; }
+.hely.doboz { display: block; box-sizing: border-box; min-width: 0; height: 24mm; border: 0.3mm solid #000; margin: 1mm 0.5mm 0 0; clear: both; }
 .utmutato { font-size: 10pt; margin-top: 2mm; clear: both; }
 table.tablo { border-collapse: collapse; table-layout: fixed; margin: 1mm 0 2mm; break-inside: avoid; page-break-inside: avoid; }
 table.tablo th, table.tablo td { border: 0.3mm solid #000; padding: 0 0.5mm; text-align: center; vertical-align: middle; }
@@ -130,7 +130,8 @@ std::string VegsoTablo(const MagyarazatAdat& a, Nyelv nyelv) {
   // The widest symbol is that of the last row; the font shrinks to fit it
   // in the narrowest column.
   const double jelek = static_cast<double>(Szimbolum(static_cast<std::int32_t>(a.vegsoTabla.size())).size());
-  const std::vector<double> sz = OszlopSzelessegek(a, 0.6 * 10 * 0.3528 * jelek + 2, kTabloSzelesseg - kJelSzelesseg);
+  const std::vector<double> sz =
+      OszlopSzelessegek(a, std::max(10.0, 0.6 * 10 * 0.3528 * jelek + 2), kTabloSzelesseg - kJelSzelesseg);
   const double pont = std::min(10.0, (*std::min_element(sz.begin(), sz.end()) - 1.0) / (0.6 * 0.3528 * jelek));
   char betu[32];
   std::snprintf(betu, sizeof betu, " style=\"font-size:%.1fpt\"", pont);
