@@ -1,0 +1,111 @@
+#include "feladat/tankonyv.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "feladat/feladat.h"
+
+namespace {
+
+std::optional<TankonyviOlvasat> Olvas(const std::string& szoveg, OlvasasCel cel = OlvasasCel::kJavaslat) {
+  std::istringstream be(szoveg);
+  const Feladat f(be);
+  return TankonyviOlvasatKeres(f, cel);
+}
+
+std::string Okok(const TankonyviOlvasat& o) {
+  std::string ki;
+  for (const Botlas b : o.okok) {
+    if (!ki.empty()) ki.push_back(' ');
+    ki.append(BotlasNev(b));
+  }
+  return ki;
+}
+
+struct Eset {
+  const char* nev;
+  std::string feladat;
+  std::string javasolt;  // the suggested task in the exact format
+  std::string okok;
+  bool tankonyvivel;     // --tankonyvi reads it so
+};
+
+// Each kind of slip, and what reads it.
+const std::vector<Eset> kEsetek = {
+    {"spaces around names and arrows", "A, B\nB, C\n\nB -> C\n", "A,B\nB,C\n\nB->C\n", "szokoz", true},
+    {"tabs and a no-break space", "A,\tB\nB,C\xC2\xA0\n\nB->C\n", "A,B\nB,C\n\nB->C\n", "szokoz", true},
+    {"a line of blanks for the empty line", "A,B\nB,C\n  \nB->C\n", "A,B\nB,C\n\nB->C\n", "szokoz", true},
+    {"a blank line among the dependencies", "A,B\nB,C\n\nB->C\n \n", "A,B\nB,C\n\nB->C\n\n", "szokoz", true},
+    {"the empty line missing", "A,B\nB,C\nB->C\n", "A,B\nB,C\n\nB->C\n", "nyilSemaban", true},
+    {"schema notation", "R1(A,B)\nR2 = (B,C)\n\nB->C\n", "A,B\nB,C\n\nB->C\n", "semaJeloles", true},
+    {"set notation", "{A,B}\n{B,C}\n\n{B}->{C}\n", "A,B\nB,C\n\nB->C\n", "semaJeloles", true},
+    {"a unicode arrow", "A,B\nB,C\n\nB\xE2\x86\x92" "C\n", "A,B\nB,C\n\nB->C\n", "nyil", true},
+    {"=> for the arrow", "A,B\nB,C\n\nB=>C\n", "A,B\nB,C\n\nB->C\n", "nyil", true},
+    {"concatenation", "AB\nBC\n\nB->C\n", "A,B\nB,C\n\nB->C\n", "osszevonas", true},
+    {"concatenation in dependencies", "ABC\nCDE\n\nDE->C\nC->AB\n", "A,B,C\nC,D,E\n\nD,E->C\nC->A,B\n", "osszevonas",
+     true},
+    {"concatenation with spaces", "AB \nBC\n\nB -> C\n", "A,B\nB,C\n\nB->C\n", "szokoz osszevonas", true},
+    // A comma anywhere keeps "AB" whole for --tankonyvi: only a suggestion.
+    {"concatenation beside commas", "A,B,C\nC,D\n\nAB->D\n", "A,B,C\nC,D\n\nA,B->D\n", "osszevonas", false},
+    {"a multivalued dependency", "A,B\nA,C\n\nA->>B\n", "A,B\nA,C\n\nA->>B\n", "tobbErtekuFuggoseg", false},
+};
+
+TEST(TankonyviOlvasat, MindenBotlas) {
+  for (const Eset& e : kEsetek) {
+    const auto o = Olvas(e.feladat);
+    ASSERT_TRUE(o.has_value()) << e.nev;
+    EXPECT_EQ(o->szoveg, e.javasolt) << e.nev;
+    EXPECT_EQ(Okok(*o), e.okok) << e.nev;
+    EXPECT_EQ(o->tankonyvivel, e.tankonyvivel) << e.nev;
+    // The suggestion is in the exact format: read literally, it is its own reading.
+    EXPECT_FALSE(Olvas(o->szoveg).has_value() && o->tobbErtekuSor == 0) << e.nev;
+  }
+}
+
+TEST(TankonyviOlvasat, TankonyviCelNemBontBizonytalant) {
+  const auto o = Olvas("A,B,C\nC,D\n\nAB->D\n", OlvasasCel::kTankonyvi);
+  EXPECT_FALSE(o.has_value());  // nothing else to mend: the literal reading stands
+  const auto p = Olvas("A, B,C\nC,D\n\nAB -> D\n", OlvasasCel::kTankonyvi);
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(p->szoveg, "A,B,C\nC,D\n\nAB->D\n");
+  EXPECT_EQ(Okok(*p), "szokoz");
+  EXPECT_TRUE(p->tankonyvivel);
+}
+
+TEST(TankonyviOlvasat, TobbErtekuSora) {
+  const auto o = Olvas("A,B\nA,C\n\nA->B\n\nA ->> C\n");
+  ASSERT_TRUE(o.has_value());
+  EXPECT_EQ(o->tobbErtekuSor, 6u);
+  EXPECT_EQ(o->szoveg, "A,B\nA,C\n\nA->B\n\nA ->> C\n");
+  EXPECT_EQ(Okok(*o), "tobbErtekuFuggoseg");
+}
+
+// Tasks the literal reading already reads as meant, and ones where no
+// reading is sure enough to suggest.
+TEST(TankonyviOlvasat, NincsJavaslat) {
+  const std::vector<std::pair<const char*, std::string>> esetek = {
+      {"the exact format", "A,B\nB,C\n\nB->C\n"},
+      {"--> reads as -> already", "A,B\nB,C\n\nB-->C\n"},
+      {"single letters, one per component", "A\nB\n\nA->B\n"},
+      {"names of several letters with commas", "nev,kor\nkor,cim\n\nkor->cim\n"},
+      {"lower case runs are names", "nev\nkor\n\nnev->kor\n"},
+      {"a split would leave a name outside", "AB\nBC\n\nBD->C\n"},
+      {"a line without an arrow stays", "A,B\nB,C\n\nB C\n"},
+      {"no components", "\nA->B\n"},
+      {"an empty file", ""},
+  };
+  for (const auto& [nev, feladat] : esetek) EXPECT_FALSE(Olvas(feladat).has_value()) << nev;
+}
+
+TEST(TankonyviOlvasat, SorokHelyukon) {
+  // Empty lines among the dependencies stay, so the lines are the file's.
+  const auto o = Olvas("A, B\nB,C\n\n\nB->C\n\nA -> B\n");
+  ASSERT_TRUE(o.has_value());
+  EXPECT_EQ(o->szoveg, "A,B\nB,C\n\n\nB->C\n\nA->B\n");
+}
+
+}  // namespace
