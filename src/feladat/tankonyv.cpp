@@ -130,7 +130,29 @@ struct Sor {
   bool tobbErteku = false;  // kept as written, `szoveg`
 };
 
-// A line of the dependency block, `szoveg` as written.
+// The dependency line as written, read back from its two sides: the left
+// side is the text before the first '-', the right side the text after the
+// first '>'. Only what stands between a '-' and the first '>' after it is
+// lost, and no reading reads it.
+std::string FuggosegSora(const Fuggoseg& f) {
+  std::string bal, jobb;
+  NevekOsszefuz(f.bal, bal);
+  NevekOsszefuz(f.jobb, jobb);
+  if (const std::size_t nagyobb = bal.find('>'); nagyobb != std::string::npos) {
+    return bal.substr(0, nagyobb + 1) + jobb;  // no '-' before the first '>'
+  }
+  // No '-' and no '>' (or X->X, which reads the same); an empty line is no
+  // dependency, so empty sides had an arrow between them.
+  if (bal == jobb) return bal.empty() ? "->" : bal;
+  if (jobb.find('>') == std::string::npos && jobb.size() > bal.size() && jobb.starts_with(bal) &&
+      jobb[bal.size()] == '-') {
+    return jobb;  // no '>' at all
+  }
+  return bal + "->" + jobb;
+}
+
+// A line of the dependency block, `szoveg` as written (or as FuggosegSora
+// gives it back, which reads the same).
 Sor FuggosegOlvas(std::string szoveg) {
   Sor s;
   if (Levag(szoveg).empty()) {
@@ -171,7 +193,7 @@ Sor SemaOlvas(std::string szoveg) {
   if (t.empty() || ElsoNyil(t).first != std::string_view::npos) {
     // A line of blanks ends the components; a line with an arrow is a
     // dependency, and the empty line before it is missing.
-    Sor s = FuggosegOlvas(std::move(szoveg));
+    Sor s = FuggosegOlvas(t.empty() ? std::move(szoveg) : FuggosegSora(Fuggoseg(szoveg)));
     if (s.fajta != Sor::Fajta::kUres) s.okok |= Bit(Botlas::kNyilSemaban);
     return s;
   }
@@ -184,25 +206,6 @@ Sor SemaOlvas(std::string szoveg) {
     Bont(t, s.bal, s.okok);
   }
   return s;
-}
-
-// The dependency line as written, read back from its two sides: the left
-// side is the text before the first '-', the right side the text after the
-// first '>'. Only what stands between a '-' and the first '>' after it is
-// lost, and no reading reads it.
-std::string FuggosegSora(const Fuggoseg& f) {
-  std::string bal, jobb;
-  NevekOsszefuz(f.bal, bal);
-  NevekOsszefuz(f.jobb, jobb);
-  if (const std::size_t nagyobb = bal.find('>'); nagyobb != std::string::npos) {
-    return bal.substr(0, nagyobb + 1) + jobb;  // no '-' before the first '>'
-  }
-  if (bal == jobb) return bal;  // no '-' and no '>' (or X->X, which reads the same)
-  if (jobb.find('>') == std::string::npos && jobb.size() > bal.size() && jobb.starts_with(bal) &&
-      jobb[bal.size()] == '-') {
-    return jobb;  // no '>' at all
-  }
-  return bal + "->" + jobb;
 }
 
 bool Egyezik(const Nevek& a, const std::vector<std::string>& b) { return a == b; }
@@ -228,7 +231,11 @@ void Bejar(const Feladat& feladat, const F& f) {
     const std::vector<std::string>& nevek = feladat.semak()[k]->attributumok;
     std::string szoveg;
     NevekOsszefuz(nevek, szoveg);
-    Sor s = fuggosegek ? FuggosegOlvas(std::move(szoveg)) : SemaOlvas(std::move(szoveg));
+    // After the components, a line reads as the literal reader would read it
+    // as a dependency, then the textbook way.
+    Sor s = !fuggosegek ? SemaOlvas(std::move(szoveg))
+            : Levag(szoveg).empty() ? FuggosegOlvas(std::move(szoveg))
+                                    : FuggosegOlvas(FuggosegSora(Fuggoseg(szoveg)));
     if (s.fajta != Sor::Fajta::kSema) fuggosegek = true;
     const bool egyezik = s.fajta == Sor::Fajta::kSema && s.okok == 0 && Egyezik(s.bal, nevek);
     f(s, feladat.semaSorok().Sor(k), egyezik, nevek.size() > 1);

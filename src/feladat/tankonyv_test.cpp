@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "feladat/feladat.h"
+#include "teszt/tesztsegito.h"
+#include "teszt/veletlen.h"
 
 namespace {
 
@@ -109,3 +113,57 @@ TEST(TankonyviOlvasat, SorokHelyukon) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random tasks with every oddity, and the slips put in at random: the
+// suggestion is in the exact format (read again, it needs no other reading),
+// and read literally it holds what the textbook reading read. Line by line
+// with the file wherever no empty line was put in.
+std::string Botlasokkal(std::string feladat, Veletlen& v) {
+  std::string ki;
+  for (const char c : feladat) {
+    if (c == ',' && v.Kozott(0, 3) == 0) {
+      ki += ", ";
+    } else if (c == '-' && v.Kozott(0, 4) == 0) {
+      ki += " -";
+    } else if (c == '\n' && v.Kozott(0, 5) == 0) {
+      ki += " \n";
+    } else {
+      ki += c;
+    }
+  }
+  return ki;
+}
+
+}  // namespace
+
+TEST(TankonyviOlvasat, JavaslatPontosFormaban) {
+  Veletlen v(20270104);
+  int javaslatok = 0;
+  for (int proba = 0; proba < 600; ++proba) {
+    const VeletlenAlak& alak = proba % 3 == 0 ? kBajtAlak : kAproAlak;
+    const std::string szoveg = Botlasokkal(VeletlenFeladat(alak, v), v);
+    SCOPED_TRACE(szoveg);
+    const auto o = Olvas(szoveg);
+    if (!o) continue;
+    ++javaslatok;
+    if (o->tobbErtekuSor == 0) {
+      const auto ujra = Olvas(o->szoveg);
+      EXPECT_FALSE(ujra.has_value()) << ::testing::PrintToString(o->szoveg) << " -> "
+                                     << ::testing::PrintToString(ujra ? ujra->szoveg : "") << " " << (ujra ? Okok(*ujra) : "");
+    }
+    const bool beszurt = std::find(o->okok.begin(), o->okok.end(), Botlas::kNyilSemaban) != o->okok.end();
+    const auto Sorok = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
+    if (!beszurt) {
+      EXPECT_LE(Sorok(o->szoveg), Sorok(szoveg) + 1);
+    }
+    // --tankonyvi reads the same text whenever it reads the suggestion.
+    const auto t = Olvas(szoveg, OlvasasCel::kTankonyvi);
+    if (o->tankonyvivel) {
+      ASSERT_TRUE(t.has_value());
+      EXPECT_EQ(t->szoveg, o->szoveg);
+    }
+  }
+  EXPECT_GT(javaslatok, 100);  // the slips were put in often enough to matter
+}
