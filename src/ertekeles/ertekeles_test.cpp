@@ -890,6 +890,26 @@ TEST(Ertekeles, VeletlenValaszokraMindenMegallapitasIgazolhato) {
   EXPECT_GT(fedesEset, 200u);
 }
 
+// A hint about a decomposition names its components, never a dependency
+// that breaks one or that it loses: those are no part of the answer.
+TEST(Ertekeles, FelbontasTippCsakAValaszElemeit) {
+  const Eset e = EsetKeszit("A,B,C\n\nA->B\nB->C\n");
+  struct Sor {
+    const char* valasz;
+    const char* kod;
+  };
+  for (const Sor& c : {Sor{"3nf: A,B,C\n", "FELBONTAS_NEM_3NF"}, Sor{"bcnf: A,B,C\n", "FELBONTAS_NEM_BCNF"},
+                       Sor{"3nf: A,B | A,C\n", "FELBONTAS_NEM_ORZO"}}) {
+    const Ertekeles tipp = Jegy(e, c.valasz, Visszajelzes::kTipp);
+    const Ertekeles megoldas = Jegy(e, c.valasz, Visszajelzes::kMegoldas);
+    EXPECT_TRUE(KodjaE(tipp.tetelek.at(0), c.kod)) << c.valasz << Leiras(tipp);
+    for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      EXPECT_EQ(TetelUzenet(tipp.tetelek.at(0), ny, Visszajelzes::kTipp).find("B->C"), std::string::npos) << c.valasz;
+      EXPECT_NE(TetelUzenet(megoldas.tetelek.at(0), ny, Visszajelzes::kMegoldas).find("B->C"), std::string::npos) << c.valasz;
+    }
+  }
+}
+
 // A violating dependency is judged against the form above the one the
 // answer names: it is the reason given for that form.
 TEST(Ertekeles, SertoAMegadottFeletti) {
