@@ -569,6 +569,8 @@ TEST(Ertekeles, BiztosJelentesuElirasOlvasvaEsMegjegyezve) {
   };
   const Sor esetek[] = {
       {"kulcsok: Kod, Kod", Tetel::kKulcsok, Allapot::kHelyes, "NEV_ISMETELT", 1, ""},
+      {"kulcsok: Kod | Kod", Tetel::kKulcsok, Allapot::kHelyes, "HALMAZ_ISMETELT", 1, ""},
+      {R"({"kulcsok": [["Kod"], ["Kod"], ["Kod"]]})", Tetel::kKulcsok, Allapot::kHelyes, "HALMAZ_ISMETELT", 0, "/kulcsok/1"},
       {"vesztesegmentes: igen\nkulcsok: Kod\nkulcsok:   Kod", Tetel::kKulcsok, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
       {"nf R1: BCNF\nnf R2: BCNF\nnf R1: BCNF", Tetel::kNormalformak, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
       {"fedes: Kod->Nev; Nev->Varos\nfedes: Kod -> Nev ;Nev->Varos ", Tetel::kFedes, Allapot::kHelyes, "ISMETELT_SOR", 2, ""},
