@@ -15,6 +15,12 @@
 
 namespace {
 
+using teszt::Veletlen;
+using teszt::VeletlenFeladat;
+using teszt::kAproAlak;
+using teszt::kBajtAlak;
+using teszt::VeletlenAlak;
+
 std::optional<TankonyviOlvasat> Olvas(const std::string& szoveg, OlvasasCel cel = OlvasasCel::kJavaslat) {
   std::istringstream be(szoveg);
   const Feladat f(be);
