@@ -21,10 +21,6 @@
 #include "itelet/normalforma.h"
 #include "magyarazat/magyarazat.h"
 
-// Where the attribute names come from: letters (A, B, ...) or meaningful
-// Hungarian words of the list szavak.inc.
-enum class NevForras : std::uint8_t { kBetuk, kSzavak };
-
 // What is asked; an empty property asks nothing. The structure (attributumok,
 // semak, fuggosegek, bal) is drawn from its range, with defaults when unset.
 struct Kert : Tulajdonsagok {

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace tesztreferencia;
+using namespace teszt::referencia;
 
 // The properties of a generated task by the definitions, over bit masks: the
 // verdict by the chase, the keys and normal form of the whole schema over all
@@ -34,7 +34,7 @@ Referencia ReferenciaMer(const std::string& szoveg) {
   Referencia r;
   r.vesztesegmentes = VesztesegmentesE(f.oszlopDb, semak, fd);
   r.kulcsok = Kulcsok(minden, [&](Maszk x) { return Lezaras(x, fd) & minden; }).size();
-  r.normalforma = tesztreferencia::Normalforma(minden, fd);
+  r.normalforma = teszt::referencia::Normalforma(minden, fd);
   r.megorzott = std::all_of(fd.begin(), fd.end(), [&](const MFd& d) { return Megorzott(semak, fd, d); });
   for (const Fd& d : f.fuggosegek) {
     r.balMin = std::min(r.balMin, d.bal.size());

@@ -35,6 +35,23 @@ struct Tulajdonsagok {
   friend bool operator==(const Tulajdonsagok&, const Tulajdonsagok&) = default;
 };
 
+// Where the attribute names of a variant come from: letters (A, B, ...) or
+// meaningful Hungarian words of the list szavak.inc. Not a property of the
+// table below: every variant has names of one kind, none is asked for.
+enum class NevForras : std::uint8_t { kBetuk, kSzavak };
+
+// The spelling of `f` in the option --nevek and in the request's JSON:
+// "betuk" or "szavak".
+constexpr std::string_view NevForrasNev(NevForras f) { return f == NevForras::kBetuk ? "betuk" : "szavak"; }
+
+// The source spelled `nev`; nothing for another spelling.
+constexpr std::optional<NevForras> NevForrasOlvas(std::string_view nev) {
+  for (const NevForras f : {NevForras::kBetuk, NevForras::kSzavak}) {
+    if (nev == NevForrasNev(f)) return f;
+  }
+  return std::nullopt;
+}
+
 // The properties a variant may be asked to have (names of the whole schema,
 // components, dependencies, names on each left side, the verdict of the
 // chase, passes of the step-by-step chase that changed something, candidate

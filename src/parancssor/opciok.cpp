@@ -151,10 +151,9 @@ bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
     return DockerKepE(v);
   }
   if (nev == "nevek") {
-    if (v == "betuk") o.nevek = NevFajta::kBetuk;
-    else if (v == "szavak") o.nevek = NevFajta::kSzavak;
-    else return false;
-    return true;
+    const std::optional<NevForras> forras = NevForrasOlvas(v);
+    if (forras) o.nevek = *forras;
+    return forras.has_value();
   }
   return false;
 }
