@@ -711,7 +711,8 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
     const Megsertes* m = nullptr;
     for (const Megsertes& x : v.megsertesek)
       if (x.forma == cel) m = &x;
-    if (m == nullptr) {
+    // The violation found is no part of the answer: only the solution names it.
+    if (m == nullptr || !megoldas_) {
       M(t, harom ? "FELBONTAS_NEM_3NF" : "FELBONTAS_NEM_BCNF", harom ? Uz::kErtFelbontasNem3nf : Uz::kErtFelbontasNemBcnf,
         {R(i), Nevek(valasz[i])});
     } else if (harom) {
@@ -758,7 +759,8 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
       }
       if (e == Orzes::kElveszett && !elveszettJelezve) {
         elveszettJelezve = true;
-        M(t, "FELBONTAS_NEM_ORZO", Uz::kErtFelbontasNemOrzo, {FdSz(d)});
+        M(t, "FELBONTAS_NEM_ORZO", Uz::kErtFelbontasNemOrzo);
+        Megoldas(t, Uz::kErtMegoldasElveszik, {FdSz(d)});
       }
       megorzott += ej == Orzes::kMegorzott ? 1 : 0;
     }
