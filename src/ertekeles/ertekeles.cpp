@@ -197,6 +197,12 @@ class Biro {
   static void Igazol(bool igaz, std::string_view kod) {
     if (!igaz) throw std::logic_error("az ertekeles " + std::string(kod) + " megallapitasa nem igazolhato");
   }
+  // Does the engine, run again on the components alone (the extended run,
+  // not the task's own), give the same verdict as Tanu()? Once per answer.
+  bool DontesIgazolja() {
+    if (!dontesIgazolt_) dontesIgazolt_ = SemakTanuja(of_.semak).has_value() == Tanu().has_value();
+    return *dontesIgazolt_;
+  }
   // The preservation of `d` over the task's components is `vart`, by a test
   // of `d` alone (not through the Z of its left side); past the
   // explanation's limits the budgeted test stands.
@@ -268,11 +274,13 @@ class Biro {
   std::size_t vetitesMunka_ = 0;
   std::optional<std::vector<Orzes>> orzes_;
   ZTar semakZ_;  // Z of the task's components per left side
+  std::optional<bool> dontesIgazolt_;
 };
 
 TetelEredmeny Biro::Vesztesegmentes(bool valasz) {
   TetelEredmeny t = Uj(Tetel::kVesztesegmentes);
   const bool igaz = Tanu().has_value();
+  Igazol(DontesIgazolja(), valasz == igaz ? "HELYES" : "VESZTESEG_ROSSZ");
   if (valasz != igaz) {
     M(t, "VESZTESEG_ROSSZ", Uz::kErtDontesRossz);
     if (igaz) Megoldas(t, Uz::kErtMegoldasVesztesegmentes, {R(*Tanu())});
@@ -424,13 +432,19 @@ TetelEredmeny Biro::Fedes(const std::vector<Fd>& valasz) {
   // Redundant: implied by the others still kept, in the answer's order (as
   // a minimal cover drops them one by one), so two dependencies that imply
   // each other are one fault.
+  // The closure runs over those still kept, built again only after a drop.
   std::vector<bool> bent(kovetkezo.size(), true);
+  std::vector<Fd> marad = kovetkezo;
+  std::vector<std::size_t> hely(kovetkezo.size());  // index in `marad`
+  for (std::size_t i = 0; i < hely.size(); ++i) hely[i] = i;
+  std::optional<Lezaro> maradLezaro;
   for (std::size_t i = 0; i < kovetkezo.size(); ++i) {
-    std::vector<Fd> tobbi;
-    for (std::size_t j = 0; j < kovetkezo.size(); ++j)
-      if (j != i && bent[j]) tobbi.push_back(kovetkezo[j]);
-    if (!Resze(kovetkezo[i].jobb, Lezaro(of_.oszlopDb, tobbi).Lezaras(kovetkezo[i].bal))) continue;
+    if (!maradLezaro) maradLezaro.emplace(of_.oszlopDb, marad);
+    if (!Resze(kovetkezo[i].jobb, maradLezaro->LezarasNelkule(kovetkezo[i].bal, hely[i]))) continue;
     bent[i] = false;
+    marad.erase(marad.begin() + static_cast<std::ptrdiff_t>(hely[i]));
+    for (std::size_t j = i + 1; j < hely.size(); ++j) --hely[j];
+    maradLezaro.reset();
     ++hibak;
     Igazol(FedesbolKovetkezikE(valasz, kovetkezo[i]), "FEDES_FELESLEGES");
     M(t, "FEDES_FELESLEGES", Uz::kErtFedesFelesleges, {FdSz(kovetkezo[i])});
@@ -563,6 +577,7 @@ TetelEredmeny Biro::Fuggosegorzo(bool valasz) {
     return t;
   }
   const bool igaz = !elveszett;
+  if (elveszett) Igazol(OrzesIgazolja(of_.fuggosegek[*elveszett], Orzes::kElveszett), valasz == igaz ? "HELYES" : "ORZES_ROSSZ");
   if (valasz != igaz) {
     M(t, "ORZES_ROSSZ", Uz::kErtOrzesRossz);
     if (igaz) Megoldas(t, Uz::kErtMegoldasOrzo);
@@ -663,7 +678,7 @@ TetelEredmeny Biro::Javitas(const std::optional<Oszlophalmaz>& valasz) {
   bool jo = false;
   if (!valasz) jo = vesztesegmentes;
   else if (!vesztesegmentes) jo = BovitettTanuSor(of_, {&*valasz, 1}).has_value();
-  Igazol(BovitettTanuSor(ures_, of_.semak).has_value() == vesztesegmentes, jo ? "HELYES" : "JAVITAS_ROSSZ");
+  Igazol(DontesIgazolja(), jo ? "HELYES" : "JAVITAS_ROSSZ");
   if (!jo) {
     M(t, "JAVITAS_ROSSZ", Uz::kErtJavitasRossz, {valasz ? Nevek(*valasz) : std::string(kValaszNincs)});
     if (vesztesegmentes) {
@@ -702,7 +717,8 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
     const Megsertes* m = nullptr;
     for (const Megsertes& x : v.megsertesek)
       if (x.forma == cel) m = &x;
-    if (m == nullptr) {
+    // The violation found is no part of the answer: only the solution names it.
+    if (m == nullptr || !megoldas_) {
       M(t, harom ? "FELBONTAS_NEM_3NF" : "FELBONTAS_NEM_BCNF", harom ? Uz::kErtFelbontasNem3nf : Uz::kErtFelbontasNemBcnf,
         {R(i), Nevek(valasz[i])});
     } else if (harom) {
@@ -749,7 +765,8 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
       }
       if (e == Orzes::kElveszett && !elveszettJelezve) {
         elveszettJelezve = true;
-        M(t, "FELBONTAS_NEM_ORZO", Uz::kErtFelbontasNemOrzo, {FdSz(d)});
+        M(t, "FELBONTAS_NEM_ORZO", Uz::kErtFelbontasNemOrzo);
+        Megoldas(t, Uz::kErtMegoldasElveszik, {FdSz(d)});
       }
       megorzott += ej == Orzes::kMegorzott ? 1 : 0;
     }
@@ -796,7 +813,7 @@ TetelEredmeny Biro::TanuSor(const std::optional<std::size_t>& valasz) {
     const std::vector<Sor> tabla = VegsoTabla(f_);
     jo = std::all_of(tabla[*valasz].begin(), tabla[*valasz].end(), [](std::int32_t x) { return x == 0; });
   }
-  Igazol(BovitettTanuSor(ures_, of_.semak).has_value() == tanu.has_value(), jo ? "HELYES" : "TANU_ROSSZ");
+  Igazol(DontesIgazolja(), jo ? "HELYES" : "TANU_ROSSZ");
   if (!jo) {
     if (valasz) M(t, "TANU_ROSSZ", Uz::kErtTanuRossz, {R(*valasz)});
     else M(t, "TANU_ROSSZ", Uz::kErtTanuNincsRossz, {std::string(kValaszNincs)});

@@ -569,8 +569,11 @@ TEST(Ertekeles, BiztosJelentesuElirasOlvasvaEsMegjegyezve) {
   };
   const Sor esetek[] = {
       {"kulcsok: Kod, Kod", Tetel::kKulcsok, Allapot::kHelyes, "NEV_ISMETELT", 1, ""},
+      {"kulcsok: Kod | Kod", Tetel::kKulcsok, Allapot::kHelyes, "HALMAZ_ISMETELT", 1, ""},
+      {R"({"kulcsok": [["Kod"], ["Kod"], ["Kod"]]})", Tetel::kKulcsok, Allapot::kHelyes, "HALMAZ_ISMETELT", 0, "/kulcsok/1"},
       {"vesztesegmentes: igen\nkulcsok: Kod\nkulcsok:   Kod", Tetel::kKulcsok, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
       {"nf R1: BCNF\nnf R2: BCNF\nnf R1: BCNF", Tetel::kNormalformak, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
+      {"fedes: Kod->Nev; Nev->Varos\nfedes: Kod -> Nev ;Nev->Varos ", Tetel::kFedes, Allapot::kHelyes, "ISMETELT_SOR", 2, ""},
       {"elveszett: {}", Tetel::kElveszett, Allapot::kHelyes, nullptr, 0, ""},
       {"elveszett: \xE2\x88\x85", Tetel::kElveszett, Allapot::kHelyes, nullptr, 0, ""},
       {"fedes: Kod->Nev; Nev->Varos; ->Nev", Tetel::kFedes, Allapot::kReszben, nullptr, 0, ""},
@@ -840,6 +843,71 @@ TEST(Ertekeles, NormalformaTippNemSzukitEgyErtekre) {
         if (std::string_view(mas) != nf) {
           EXPECT_EQ(u.find(mas), std::string::npos) << nf << ": " << u;
         }
+    }
+  }
+}
+
+// Every finding passes its own check: random answers to random tasks never
+// make the grader report a finding it cannot confirm (an exception), and a
+// random dependency added to a cover never raises its points.
+TEST(Ertekeles, VeletlenValaszokraMindenMegallapitasIgazolhato) {
+  Veletlen v(55);
+  std::size_t fedesEset = 0;
+  for (const std::string& f : VeletlenFeladatok(200, 55)) {
+    const Eset e = EsetKeszit(f);
+    const std::uint32_t n = e.of.oszlopDb;
+    if (n == 0) continue;
+    const auto Halmaz = [&] {
+      Oszlophalmaz h;
+      for (std::uint32_t c = 0; c < n; ++c)
+        if (v.Kozott(0, 2) == 0) h.push_back(c);
+      return h;
+    };
+    for (int k = 0; k < 6; ++k) {
+      std::vector<Fd> fedes, elveszett;
+      for (std::size_t i = v.Kozott(0, 5); i > 0; --i) fedes.push_back({Halmaz(), Halmaz()});
+      for (std::size_t i = v.Kozott(0, 3); i > 0; --i) elveszett.push_back({Halmaz(), Halmaz()});
+      std::vector<Oszlophalmaz> kulcsok;
+      for (std::size_t i = v.Kozott(0, 3); i > 0; --i) kulcsok.push_back(Halmaz());
+      std::string valasz = "fedes: " + e.Fdk(fedes) + "\nelveszett: " + e.Fdk(elveszett) + "\nkulcsok: " +
+                           e.Halmazok(kulcsok) + "\njavitas: " + (v.Erme() ? std::string("-") : e.Nevek(Halmaz())) +
+                           "\ntanusor: " + (v.Erme() ? std::string("-") : "R" + std::to_string(v.Kozott(1, e.of.semak.size()))) +
+                           "\nnf R1: " + NormalformaNev(static_cast<Normalforma>(v.Kozott(0, 3))) + ", serto: " +
+                           e.FdSz({Halmaz(), Halmaz()}) + "\n";
+      Ertekeles j;
+      EXPECT_NO_THROW(j = Jegy(e, valasz, Visszajelzes::kMegoldas)) << f << valasz;
+      // The same cover with one more random dependency.
+      std::vector<Fd> tobb = fedes;
+      tobb.push_back({Halmaz(), Halmaz()});
+      const Fd& d = tobb.back();
+      const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+      const bool hibatlan = d.jobb.size() == 1 && !Resze(d.jobb, d.bal) && Resze(d.jobb, l.Lezaras(d.bal));
+      if (fedes.empty() || hibatlan) continue;
+      const Ertekeles elotte = Jegy(e, "fedes: " + e.Fdk(fedes) + "\n");
+      const Ertekeles utana = Jegy(e, "fedes: " + e.Fdk(tobb) + "\n");
+      EXPECT_LE(utana.pont, elotte.pont) << f << e.Fdk(fedes) << "\n+ " << e.FdSz(d) << "\n" << Leiras(elotte) << Leiras(utana);
+      ++fedesEset;
+    }
+  }
+  EXPECT_GT(fedesEset, 200u);
+}
+
+// A hint about a decomposition names its components, never a dependency
+// that breaks one or that it loses: those are no part of the answer.
+TEST(Ertekeles, FelbontasTippCsakAValaszElemeit) {
+  const Eset e = EsetKeszit("A,B,C\n\nA->B\nB->C\n");
+  struct Sor {
+    const char* valasz;
+    const char* kod;
+  };
+  for (const Sor& c : {Sor{"3nf: A,B,C\n", "FELBONTAS_NEM_3NF"}, Sor{"bcnf: A,B,C\n", "FELBONTAS_NEM_BCNF"},
+                       Sor{"3nf: A,B | A,C\n", "FELBONTAS_NEM_ORZO"}}) {
+    const Ertekeles tipp = Jegy(e, c.valasz, Visszajelzes::kTipp);
+    const Ertekeles megoldas = Jegy(e, c.valasz, Visszajelzes::kMegoldas);
+    EXPECT_TRUE(KodjaE(tipp.tetelek.at(0), c.kod)) << c.valasz << Leiras(tipp);
+    for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      EXPECT_EQ(TetelUzenet(tipp.tetelek.at(0), ny, Visszajelzes::kTipp).find("B->C"), std::string::npos) << c.valasz;
+      EXPECT_NE(TetelUzenet(megoldas.tetelek.at(0), ny, Visszajelzes::kMegoldas).find("B->C"), std::string::npos) << c.valasz;
     }
   }
 }

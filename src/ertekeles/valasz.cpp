@@ -35,6 +35,26 @@ std::string Kisbetus(std::string_view s) {
   return ki;
 }
 
+// A text-form value with the white space around its separators (',', '|',
+// ';', ':', "->") and at its ends dropped: the reader ignores it there, so
+// two values that differ only in it say the same.
+std::string Osszevetheto(std::string_view s) {
+  std::string ki;
+  std::size_t eleje = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    std::size_t hossz = 0;
+    if (s.substr(i, 2) == "->") hossz = 2;
+    else if (std::string_view(",|;:").find(s[i]) != std::string_view::npos) hossz = 1;
+    if (hossz == 0) continue;
+    ki += Levag(s.substr(eleje, i - eleje));
+    ki += s.substr(i, hossz);
+    i += hossz - 1;
+    eleje = i + 1;
+  }
+  ki += Levag(s.substr(eleje));
+  return ki;
+}
+
 std::vector<std::string_view> Darabol(std::string_view s, char jel) {
   std::vector<std::string_view> ki;
   for (;;) {
@@ -143,6 +163,23 @@ class Olvaso {
     }
     Rendez(ki);
     return ki;
+  }
+
+  // The keys as read: a set that stands in the list already counts once (as
+  // the grader counts keys), and is noted at its place.
+  void KulcsIsmetles(const std::vector<Oszlophalmaz>& kulcsok, const Hely& h) {
+    std::map<Oszlophalmaz, bool> latott;  // set -> noted
+    for (std::size_t i = 0; i < kulcsok.size(); ++i) {
+      const auto [it, uj] = latott.try_emplace(kulcsok[i], false);
+      if (uj || it->second) continue;
+      it->second = true;
+      std::string nevek;
+      for (std::uint32_t c : kulcsok[i]) {
+        if (!nevek.empty()) nevek += ',';
+        nevek += NevMutatva(feladat_.teljesSema().attributumok[c]);
+      }
+      Megjegyzes(h.Al(i), "HALMAZ_ISMETELT", Uz::kErtHalmazIsmetelt, {nevek.empty() ? "{}" : nevek}, Tetel::kKulcsok);
+    }
   }
 
   std::size_t SemaDb() const { return feladat_.semak().size(); }
@@ -309,10 +346,10 @@ class Olvaso {
   bool Elso(const std::string& kulcs, std::string_view fej, std::string_view ertek, const Hely& h,
             std::optional<Tetel> t) {
     if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
-    const auto [it, uj] = sorok_.try_emplace(kulcs, h.sor, std::string(ertek));
+    const auto [it, uj] = sorok_.try_emplace(kulcs, h.sor, Osszevetheto(ertek));
     if (uj) return true;
     const std::string elso = std::to_string(it->second.first);
-    if (it->second.second == ertek) {
+    if (it->second.second == Osszevetheto(ertek)) {
       Megjegyzes(h, "ISMETELT_SOR", Uz::kErtIsmeteltSorUgyanaz, {elso}, t);
     } else {
       Hiba(h, "ISMETELT_TETEL", Uz::kErtIsmeteltTetelSorban, {NevMutatva(fej), elso}, t);
@@ -377,7 +414,10 @@ class Olvaso {
       if (auto b = LogikaiSzoveg(ertek, h, Tetel::kVesztesegmentes)) v_.vesztesegmentes = *b;
     } else if (Egyszeru("kulcsok")) {
       if (!Elso(Tetel::kKulcsok, fej, ertekLevagva, h)) return;
-      if (auto k = HalmazokSzoveg(ertek, h, Tetel::kKulcsok)) v_.kulcsok = std::move(*k);
+      if (auto k = HalmazokSzoveg(ertek, h, Tetel::kKulcsok)) {
+        KulcsIsmetles(*k, h);
+        v_.kulcsok = std::move(*k);
+      }
     } else if (Egyszeru("fedes")) {
       if (!Elso(Tetel::kFedes, fej, ertekLevagva, h)) return;
       if (auto f = FuggosegekSzoveg(ertek, h, Tetel::kFedes)) v_.fedes = std::move(*f);
@@ -630,6 +670,8 @@ class Olvaso {
     for (const std::string& m : b.ismeteltKulcsok) {
       const std::vector<std::string> r = MutatoReszei(m);
       const auto t = TetelNevbol(r.front());
+      // An unknown item is unreadable once, whatever it holds.
+      if (!t && r.front() != "feladat" && r.front() != "formatum") continue;
       if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
       if (r.size() == 1) Hiba(Hely{0, m}, "ISMETELT_TETEL", Uz::kErtIsmeteltTetel, {NevMutatva(r.back())}, t);
       else Hiba(Hely{0, m}, "ISMETELT_KULCS", Uz::kErtIsmeteltKulcs, {NevMutatva(r.back())}, t);
@@ -661,7 +703,10 @@ class Olvaso {
           break;
         case Tetel::kLezarasok: LezarasokJson(ertek, h); break;
         case Tetel::kKulcsok:
-          if (auto k = HalmazokJson(ertek, h, *t)) v_.kulcsok = std::move(*k);
+          if (auto k = HalmazokJson(ertek, h, *t)) {
+            KulcsIsmetles(*k, h);
+            v_.kulcsok = std::move(*k);
+          }
           break;
         case Tetel::kFedes:
           if (auto f = FuggosegekJson(ertek, h, *t)) v_.fedes = std::move(*f);
