@@ -792,6 +792,7 @@ std::string Hamis(const Eset& e, const Elem& a, const TetelEredmeny& r, const Me
     return Igaz(unio == m.minden && !ref::VesztesegmentesE(m.n, a.halmazok, m.fd));
   }
   if (kod == "FELBONTAS_NEM_ORZO") {
+    if (v.empty()) return Igaz(!ref::FuggosegorzoE(a.halmazok, m.fd));
     const MFd d = FdBol(e, Ertek(0));
     return Igaz(Van(m.fd, d) && !ref::Megorzott(a.halmazok, m.fd, d));
   }
