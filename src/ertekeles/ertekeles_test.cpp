@@ -912,6 +912,54 @@ TEST(Ertekeles, FelbontasTippCsakAValaszElemeit) {
   }
 }
 
+// The lost list against the brute-force preservation test: each unreached
+// column of a lost dependency split into its own line is right; one of them
+// dropped costs its share; a preserved task dependency added lowers it.
+TEST(Ertekeles, ElveszettListaNyersEroEllen) {
+  std::size_t esett = 0;
+  for (const std::string& f : VeletlenFeladatok(300, 66)) {
+    const Eset e = EsetKeszit(f);
+    if (e.of.oszlopDb > 8) continue;
+    std::vector<ref::Maszk> semak;
+    for (const auto& s : e.of.semak) semak.push_back(ref::MaszkBol(s));
+    const auto fd = ref::Maszkok(e.of.fuggosegek);
+    std::vector<Fd> bontott;  // X -> a per unreached column a of a lost X -> Y
+    std::optional<Fd> megorzott;
+    for (const Fd& d : e.of.fuggosegek) {
+      if (Resze(d.jobb, d.bal)) continue;
+      const ref::MFd m{ref::MaszkBol(d.bal), ref::MaszkBol(d.jobb)};
+      if (ref::Megorzott(semak, fd, m)) {
+        megorzott = d;
+        continue;
+      }
+      for (std::uint32_t a : d.jobb) {
+        const Fd egy{d.bal, {a}};
+        if (!ref::Megorzott(semak, fd, {m.bal, ref::Maszk{1} << a}) &&
+            std::find(bontott.begin(), bontott.end(), egy) == bontott.end())
+          bontott.push_back(egy);
+      }
+    }
+    if (bontott.empty()) continue;
+    ++esett;
+    const Ertekeles jo = Jegy(e, "elveszett: " + e.Fdk(bontott) + "\n");
+    EXPECT_EQ(Tetele(jo, Tetel::kElveszett)->allapot, Allapot::kHelyes) << f << e.Fdk(bontott) << Leiras(jo);
+    auto kevesebb = bontott;
+    kevesebb.pop_back();
+    const Ertekeles hianyos = Jegy(e, "elveszett: " + e.Fdk(kevesebb) + "\n");
+    const TetelEredmeny* h = Tetele(hianyos, Tetel::kElveszett);
+    EXPECT_NEAR(h->pont, h->max * static_cast<double>(kevesebb.size()) / static_cast<double>(bontott.size()), 0.011)
+        << f << Leiras(hianyos);
+    if (megorzott) {
+      auto tobb = bontott;
+      tobb.push_back(*megorzott);
+      const Ertekeles t = Jegy(e, "elveszett: " + e.Fdk(tobb) + "\n");
+      EXPECT_LT(Tetele(t, Tetel::kElveszett)->pont, Tetele(jo, Tetel::kElveszett)->pont) << f << Leiras(t);
+      EXPECT_TRUE(KodjaE(*Tetele(t, Tetel::kElveszett), "ELVESZETT_MEGORZOTT")) << f << Leiras(t);
+    }
+  }
+  EXPECT_GT(esett, 50u);
+}
+
 // A violating dependency is judged against the form above the one the
 // answer names: it is the reason given for that form.
 TEST(Ertekeles, SertoAMegadottFeletti) {
