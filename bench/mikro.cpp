@@ -31,6 +31,9 @@
 
 namespace {
 
+using teszt::Csalad;
+using teszt::Veletlen;
+
 // While a Meres is alive, operator new and delete below keep the bytes live
 // (as malloc_usable_size reports them) and their high-water mark.
 bool szamol = false;

@@ -14,6 +14,9 @@
 
 namespace {
 
+using teszt::Csalad;
+using teszt::Feladvany;
+
 __attribute__((constructor(101))) void NagyLapok() { mi_option_set(mi_option_large_os_pages, 1); }
 
 void Motor(benchmark::State& state, Csalad c) {

@@ -18,6 +18,8 @@
 
 namespace {
 
+using teszt::Beolvas;
+
 [[noreturn]] void Elter(const std::string& mi, const std::string& bemenet) {
   std::cerr << "elteres: " << mi << "\n--- feladat ---\n" << bemenet << "\n---\n";
   std::abort();

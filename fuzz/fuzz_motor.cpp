@@ -12,6 +12,11 @@
 
 namespace {
 
+using teszt::Beolvas;
+using teszt::ReferenciaElbirjaE;
+using teszt::ReferenciaJelentes;
+using teszt::ReferenciatolElteres;
+
 [[noreturn]] void Elter(const std::string& mi, const std::string& bemenet) {
   std::cerr << "elteres: " << mi << "\n--- feladat ---\n" << bemenet << "\n---\n";
   std::abort();

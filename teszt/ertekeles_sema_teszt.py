@@ -139,7 +139,8 @@ def main():
     ertekeles_v = jsonschema.Draft202012Validator(ertekeles_sema)
     valasz_v = jsonschema.Draft202012Validator(valasz_sema)
 
-    listazott = set(ertekeles_sema["$defs"]["tetelKod"]["enum"]) | set(ertekeles_sema["$defs"]["hibaKod"]["enum"])
+    listazott = set(ertekeles_sema["$defs"]["tetelKod"]["enum"]) | set(ertekeles_sema["$defs"]["hibaKod"]["enum"]) | \
+        set(ertekeles_sema["$defs"]["megjegyzesKod"]["enum"])
     forras = Kodok(srcdir)
     if forras != listazott:
         Hiba("kodok", f"in the sources only: {sorted(forras - listazott)}; in the schema only: {sorted(listazott - forras)}")

@@ -14,7 +14,7 @@
 #include "itelet/lezaras.h"
 #include "teszt/veletlen.h"
 
-namespace tesztreferencia {
+namespace teszt::referencia {
 
 // The task read from `szoveg`, with its names as column numbers.
 inline Oszlopfeladat Olvas(const std::string& szoveg) {
@@ -177,4 +177,4 @@ inline std::string VeletlenFeladat(Veletlen& v, int nevDb = 6) {
   return szoveg;
 }
 
-}  // namespace tesztreferencia
+}  // namespace teszt::referencia

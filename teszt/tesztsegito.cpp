@@ -9,6 +9,8 @@
 #include "feladat/feladat.h"
 #include "itelet/uldozes.h"
 
+namespace teszt {
+
 // --- The check -----------------------------------------------------------------
 
 namespace {
@@ -677,3 +679,5 @@ Feladvany General(Csalad csalad, std::size_t meret, std::uint64_t mag) {
   }
   throw std::invalid_argument("ismeretlen csalad");
 }
+
+}  // namespace teszt

@@ -13,6 +13,7 @@
 #include "feladat/feladat.h"
 #include "itelet/uldozes.h"
 
+namespace teszt {
 namespace {
 
 std::string Eset(Csalad c, std::size_t meret, std::uint64_t mag) {
@@ -254,3 +255,4 @@ TEST(General, RosszMeretetElutasit) {
 }
 
 }  // namespace
+}  // namespace teszt

@@ -41,8 +41,8 @@ const kAllapotok = {helyes: "kOldalAllapotHelyes", reszben: "kOldalAllapotReszbe
                     hianyzik: "kOldalAllapotHianyzik", olvashatatlan: "kOldalAllapotOlvashatatlan",
                     eldontetlen: "kOldalAllapotEldontetlen"};
 
-// The grader's answer: the score, each item with its mark and message, and
-// what could not be read, with its place.
+// The grader's answer: the score, each item with its mark and message, what
+// could not be read and what was noted, with their places.
 function ErtekelesRajzol(v) {
   const doboz = elem("ertekeles");
   if (v.hiba) {
@@ -67,8 +67,11 @@ function ErtekelesRajzol(v) {
     return li;
   }));
   reszek.push(lista);
-  if (e.hibak.length > 0) {
-    reszek.push(Uj("ul", {className: "olvasasi-hibak"}, ...e.hibak.map((h) =>
+  // What could not be read, then what was read from a slip and noted; each
+  // with its place.
+  for (const [helyek, osztaly] of [[e.hibak, "olvasasi-hibak"], [e.megjegyzesek, "megjegyzesek"]]) {
+    if (helyek.length === 0) continue;
+    reszek.push(Uj("ul", {className: osztaly}, ...helyek.map((h) =>
       Uj("li", {}, h.sor !== undefined ? Mond("kOldalHibaSor", h.sor, h.uzenet) : Mond("kOldalHibaMezo", h.mezo, h.uzenet)))));
   }
   doboz.replaceChildren(...reszek);

@@ -197,6 +197,12 @@ class Biro {
   static void Igazol(bool igaz, std::string_view kod) {
     if (!igaz) throw std::logic_error("az ertekeles " + std::string(kod) + " megallapitasa nem igazolhato");
   }
+  // Does the engine, run again on the components alone (the extended run,
+  // not the task's own), give the same verdict as Tanu()? Once per answer.
+  bool DontesIgazolja() {
+    if (!dontesIgazolt_) dontesIgazolt_ = SemakTanuja(of_.semak).has_value() == Tanu().has_value();
+    return *dontesIgazolt_;
+  }
   // The preservation of `d` over the task's components is `vart`, by a test
   // of `d` alone (not through the Z of its left side); past the
   // explanation's limits the budgeted test stands.
@@ -268,11 +274,13 @@ class Biro {
   std::size_t vetitesMunka_ = 0;
   std::optional<std::vector<Orzes>> orzes_;
   ZTar semakZ_;  // Z of the task's components per left side
+  std::optional<bool> dontesIgazolt_;
 };
 
 TetelEredmeny Biro::Vesztesegmentes(bool valasz) {
   TetelEredmeny t = Uj(Tetel::kVesztesegmentes);
   const bool igaz = Tanu().has_value();
+  Igazol(DontesIgazolja(), valasz == igaz ? "HELYES" : "VESZTESEG_ROSSZ");
   if (valasz != igaz) {
     M(t, "VESZTESEG_ROSSZ", Uz::kErtDontesRossz);
     if (igaz) Megoldas(t, Uz::kErtMegoldasVesztesegmentes, {R(*Tanu())});
@@ -494,18 +502,21 @@ TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz) {
     if (!nfJo) M(t, "NF_ROSSZ", Uz::kErtNfRossz, {R(e.sema), NormalformaNev(e.nf)});
     std::optional<bool> sertoJo;
     if (!e.serto.empty()) {
+      // Each dependency given must break the form above the one the answer
+      // names (above BCNF there is none), whatever the component's form is.
       sertoJo = true;
       for (const Fd& d : e.serto) {
         std::optional<bool> torik = false;
-        if (igaz != Normalforma::kBCNF) torik = TorikE(d, s, v, static_cast<Normalforma>(static_cast<int>(igaz) + 1));
+        const auto felette = static_cast<Normalforma>(static_cast<int>(e.nf) + 1);
+        if (e.nf != Normalforma::kBCNF) torik = TorikE(d, s, v, felette);
         if (!torik) {
           sertoJo.reset();  // not decided: this part is not scored
           break;
         }
-        if (!*torik) {
-          sertoJo = false;
-          M(t, "NF_SERTO_ROSSZ", Uz::kErtNfSertoRossz, {R(e.sema), FdSz(d)});
-        }
+        if (*torik) continue;
+        sertoJo = false;
+        if (e.nf == Normalforma::kBCNF) M(t, "NF_SERTO_ROSSZ", Uz::kErtNfSertoBcnf, {R(e.sema), FdSz(d)});
+        else M(t, "NF_SERTO_ROSSZ", Uz::kErtNfSertoRossz, {R(e.sema), FdSz(d), NormalformaNev(felette)});
       }
     }
     double p = 0;
@@ -560,6 +571,7 @@ TetelEredmeny Biro::Fuggosegorzo(bool valasz) {
     return t;
   }
   const bool igaz = !elveszett;
+  if (elveszett) Igazol(OrzesIgazolja(of_.fuggosegek[*elveszett], Orzes::kElveszett), valasz == igaz ? "HELYES" : "ORZES_ROSSZ");
   if (valasz != igaz) {
     M(t, "ORZES_ROSSZ", Uz::kErtOrzesRossz);
     if (igaz) Megoldas(t, Uz::kErtMegoldasOrzo);
@@ -660,7 +672,7 @@ TetelEredmeny Biro::Javitas(const std::optional<Oszlophalmaz>& valasz) {
   bool jo = false;
   if (!valasz) jo = vesztesegmentes;
   else if (!vesztesegmentes) jo = BovitettTanuSor(of_, {&*valasz, 1}).has_value();
-  Igazol(BovitettTanuSor(ures_, of_.semak).has_value() == vesztesegmentes, jo ? "HELYES" : "JAVITAS_ROSSZ");
+  Igazol(DontesIgazolja(), jo ? "HELYES" : "JAVITAS_ROSSZ");
   if (!jo) {
     M(t, "JAVITAS_ROSSZ", Uz::kErtJavitasRossz, {valasz ? Nevek(*valasz) : std::string(kValaszNincs)});
     if (vesztesegmentes) {
@@ -793,7 +805,7 @@ TetelEredmeny Biro::TanuSor(const std::optional<std::size_t>& valasz) {
     const std::vector<Sor> tabla = VegsoTabla(f_);
     jo = std::all_of(tabla[*valasz].begin(), tabla[*valasz].end(), [](std::int32_t x) { return x == 0; });
   }
-  Igazol(BovitettTanuSor(ures_, of_.semak).has_value() == tanu.has_value(), jo ? "HELYES" : "TANU_ROSSZ");
+  Igazol(DontesIgazolja(), jo ? "HELYES" : "TANU_ROSSZ");
   if (!jo) {
     if (valasz) M(t, "TANU_ROSSZ", Uz::kErtTanuRossz, {R(*valasz)});
     else M(t, "TANU_ROSSZ", Uz::kErtTanuNincsRossz, {std::string(kValaszNincs)});
@@ -839,8 +851,10 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
   Ertekeles e;
   e.fajl = std::string(fajl);
   e.hibak = valasz.hibak;
+  e.megjegyzesek = valasz.megjegyzesek;
   if (valasz.feladat && !beallitas.feladatHash.empty() && *valasz.feladat != beallitas.feladatHash) {
-    e.hibak.push_back(OlvasasiHiba{0, valasz.jsonForma ? "/feladat" : "", "MAS_FELADAT", Uz::kErtMasFeladat, {}, {}});
+    e.hibak.push_back(OlvasasiHiba{valasz.feladatSor, valasz.jsonForma ? "/feladat" : "", "MAS_FELADAT",
+                                   Uz::kErtMasFeladat, {}, {}});
     e.ertekelheto = false;
     return e;
   }
@@ -881,5 +895,14 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
   }
   e.pont = Kerekit(e.pont);
   e.max = Kerekit(e.max);
+  return e;
+}
+
+Ertekeles ErtekeletlenValasz(std::string_view fajl, Ertekeletlen miert, std::string ok) {
+  Ertekeles e;
+  e.fajl = std::string(fajl);
+  e.ertekelheto = false;
+  e.hibak.push_back(OlvasasiHiba{0, "", miert == Ertekeletlen::kFajl ? "VALASZ_NEM_OLVASHATO" : "BELSO_HIBA",
+                                 Uz::kErtNemErtekelt, {std::move(ok)}, {}});
   return e;
 }

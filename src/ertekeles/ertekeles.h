@@ -47,6 +47,7 @@ struct Ertekeles {
   double pont = 0, max = 0;
   std::vector<TetelEredmeny> tetelek;  // in item order
   std::vector<OlvasasiHiba> hibak;
+  std::vector<OlvasasiMegjegyzes> megjegyzesek;  // what the reader read with certainty from a slip
 };
 
 struct ErtekelesBeallitas {
@@ -62,3 +63,12 @@ struct ErtekelesBeallitas {
 // answer; below it they never do.
 Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesBeallitas& beallitas,
                   std::string_view fajl);
+
+// Why an answer was not judged at all.
+enum class Ertekeletlen {
+  kFajl,   // its file could not be read
+  kBelso,  // grading it failed: memory, or an internal error
+};
+// The grade of an answer that was not judged at all, `ok` the reason in the
+// run's language: no item, not gradable, the reason its one fault.
+Ertekeles ErtekeletlenValasz(std::string_view fajl, Ertekeletlen miert, std::string ok);

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using namespace e2e;
+using namespace teszt::e2e;
 
 constexpr const char* kProgram = VESZT_BINARY;
 
@@ -64,7 +64,11 @@ TEST_F(ErtekelesE2e, KilepesiAllapotok) {
       {{"--ertekel", "f.txt", "rossz.txt"}, 0, true, false},
       {{"--ertekel", "f.txt", "olvashatatlan.txt"}, 3, true, false},
       {{"--ertekel", "f.txt", "jo.txt", "olvashatatlan.txt"}, 3, true, false},
-      {{"--ertekel", "f.txt", "nincs.txt"}, 1, false, true},
+      // An answer that cannot be read is a grade of its own, not gradable;
+      // the others are still graded.
+      {{"--ertekel", "f.txt", "nincs.txt"}, 3, true, true},
+      {{"--ertekel", "f.txt", "jo.txt", "nincs.txt", "rossz.txt"}, 3, true, true},
+      {{"--ertekel", "f.txt", "."}, 3, true, true},
       {{"--ertekel", "nincs.txt", "jo.txt"}, 1, false, true},
       {{"--ertekel", "--pontozas", "pontozas.json", "f.txt", "jo.txt"}, 0, true, false},
       {{"--ertekel", "--pontozas=rossz_pontozas.json", "f.txt", "jo.txt"}, 1, false, true},
@@ -113,9 +117,10 @@ TEST_F(ErtekelesE2e, JsonEsCsv) {
   r = Futtat({"--ertekel", "--csv", "f.txt", "a.txt", "b.json"});
   ASSERT_EQ(r.allapot, 0) << r.hiba;
   EXPECT_EQ(r.ki,
-            "fajl,pont,max,ertekelheto,vesztesegmentes,kulcsok,fedes\n"
-            "a.txt,1,3,igen,1,0,\n"
-            "b.json,5,5,igen,1,2,2\n");
+            "fajl,valtozat,pont,max,szazalek,ertekelheto,ok,vesztesegmentes,lezarasok,kulcsok,fedes,normalformak,"
+            "fuggosegorzo,elveszett,javitas,felbontas3nf,felbontasBcnf,tanuSor\n"
+            "a.txt,,1,3,33.33,igen,,1,,0,,,,,,,,\n"
+            "b.json,,5,5,100,igen,,1,,2,2,,,,,,,\n");
 }
 
 // The text for a person names each item with its points and its finding, in

@@ -25,7 +25,8 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
 // A task with the facts the library's units give about it, and the answer
 // built from them in the text form: one entry per line, with its item.
@@ -58,6 +59,7 @@ struct Eset {
     return ki;
   }
   std::string Fdk(std::vector<Fd> l, bool forditva = false) const {
+    if (l.empty()) return "{}";  // a blank is unreadable
     if (forditva) std::reverse(l.begin(), l.end());
     std::string ki;
     for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? "; " : "") + FdSz(l[i], forditva);
@@ -188,7 +190,8 @@ const std::vector<Mutacio>& Mutaciok() {
        [](const Eset& e) { return std::string("vesztesegmentes: ") + (e.tanu ? "nem" : "igen"); }},
       {"elhagyott kulcs", Tetel::kKulcsok, "KULCS_HIANYZIK",
        [](const Eset& e) -> std::optional<std::string> {
-         if (!e.kulcsok.teljes) return std::nullopt;
+         // One key of several: the text form writes no empty list of sets.
+         if (!e.kulcsok.teljes || e.kulcsok.kulcsok.size() < 2) return std::nullopt;
          auto k = e.kulcsok.kulcsok;
          k.pop_back();
          return "kulcsok: " + e.Halmazok(k);
@@ -476,7 +479,7 @@ constexpr const char* kKicsi = "Kod,Nev\nNev,Varos\n\nKod->Nev\nNev->Varos\n";
 // is named, the answer is not gradable, and the rest is still judged.
 TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
   struct Sor {
-    const char* sor;
+    std::string sor;
     const char* kod;
     std::optional<Tetel> tetel;
     std::string mezo;  // the JSON form's place
@@ -496,6 +499,34 @@ TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
       {"{\"javitas\": [{\"bajtok\": \"4b6f\"}], \"vesztesegmentes\": true}", "ISMERETLEN_NEV", Tetel::kJavitas, "/javitas/0/bajtok"},
       {"{\"kulcs\": [], \"vesztesegmentes\": true}", "ISMERETLEN_TETEL", std::nullopt, "/kulcs"},
       {"{\"kulcsok\": [[\"Kod\"]], ", "JSON_HIBA", std::nullopt, ""},
+      // A typo or a repeat is never read as something else.
+      {"kulcsok: Kod |", "URES_RESZ", Tetel::kKulcsok, ""},
+      {"kulcsok:", "URES_RESZ", Tetel::kKulcsok, ""},
+      {"lezaras :", "URES_RESZ", Tetel::kLezarasok, ""},
+      {"lezaras Kod:", "URES_RESZ", Tetel::kLezarasok, ""},
+      {"elveszett:", "URES_RESZ", Tetel::kElveszett, ""},
+      {"fedes: Kod->Nev;", "URES_RESZ", Tetel::kFedes, ""},
+      {"javitas: Kod,,Nev", "URES_RESZ", Tetel::kJavitas, ""},
+      {"nf R1: 3NF\nnf R1: BCNF", "ISMETELT_TETEL", Tetel::kNormalformak, ""},
+      {"lezaras Kod: Kod,Nev,Varos\nlezaras Kod: Kod", "ISMETELT_TETEL", Tetel::kLezarasok, ""},
+      {"{\"kulcsok\": [[\"Kod\"]], \"kulcsok\": [[\"Nev\"]], \"vesztesegmentes\": true}", "ISMETELT_TETEL",
+       Tetel::kKulcsok, "/kulcsok"},
+      {"{\"normalformak\": [{\"sema\": 1, \"nf\": \"BCNF\"}, {\"sema\": 1.0, \"nf\": \"3NF\"}], \"vesztesegmentes\": true}",
+       "ISMETELT_TETEL", Tetel::kNormalformak, "/normalformak/1"},
+      {"{\"normalformak\": [{\"sema\": 1, \"nf\": \"BCNF\", \"nf\": \"3NF\"}], \"vesztesegmentes\": true}",
+       "ISMETELT_KULCS", Tetel::kNormalformak, "/normalformak/0/nf"},
+      {"{\"lezarasok\": [{\"x\": [\"Kod\"], \"lezaras\": [\"Kod\"]}, {\"x\": [\"Kod\", \"Kod\"], \"lezaras\": [\"Nev\"]}], "
+       "\"vesztesegmentes\": true}",
+       "ISMETELT_TETEL", Tetel::kLezarasok, "/lezarasok/1"},
+      {"{\"formatum\": 2, \"vesztesegmentes\": true}", "ROSSZ_ERTEK", std::nullopt, "/formatum"},
+      // JSON that no reader should follow: refused as a whole, with its place.
+      {"{\"vesztesegmentes\": true, \"kulcsok\": " + std::string(65, '[') + std::string(65, ']') + "}", "JSON_TUL_MELY",
+       Tetel::kKulcsok, [] {
+         std::string m = "/kulcsok";
+         for (int i = 0; i < 63; ++i) m += "/0";
+         return m;
+       }()},
+      {"{\"vesztesegmentes\": true, \"tanuSor\": 1e309}", "SZAM_TUL_NAGY", Tetel::kTanuSor, "/tanuSor"},
   };
   const Eset e = EsetKeszit(kKicsi);
   for (const Sor& s : esetek) {
@@ -516,12 +547,90 @@ TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
       EXPECT_EQ(t->allapot, Allapot::kOlvashatatlan) << s.sor;
       EXPECT_EQ(t->pont, 0) << s.sor;
     }
-    if (std::string_view(s.kod) != "JSON_HIBA") {
+    const std::string_view kod = s.kod;
+    if (kod != "JSON_HIBA" && kod != "JSON_TUL_MELY" && kod != "SZAM_TUL_NAGY") {
       const TetelEredmeny* v = Tetele(j, Tetel::kVesztesegmentes);
       ASSERT_NE(v, nullptr) << s.sor;
       EXPECT_EQ(v->allapot, Allapot::kHelyes) << s.sor;
     }
   }
+}
+
+// A slip whose meaning is certain is read, and noted with its place; the
+// empty set and list are read as written; nothing of it is unreadable.
+TEST(Ertekeles, BiztosJelentesuElirasOlvasvaEsMegjegyezve) {
+  struct Sor {
+    std::string valasz;
+    Tetel tetel;
+    Allapot allapot;     // of the item
+    const char* kod;     // of the note; nullptr: none
+    std::size_t sor;     // the note's line (text form)
+    std::string mezo;    // the note's pointer (JSON form)
+  };
+  const Sor esetek[] = {
+      {"kulcsok: Kod, Kod", Tetel::kKulcsok, Allapot::kHelyes, "NEV_ISMETELT", 1, ""},
+      {"kulcsok: Kod | Kod", Tetel::kKulcsok, Allapot::kHelyes, "HALMAZ_ISMETELT", 1, ""},
+      {R"({"kulcsok": [["Kod"], ["Kod"], ["Kod"]]})", Tetel::kKulcsok, Allapot::kHelyes, "HALMAZ_ISMETELT", 0, "/kulcsok/1"},
+      {"vesztesegmentes: igen\nkulcsok: Kod\nkulcsok:   Kod", Tetel::kKulcsok, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
+      {"nf R1: BCNF\nnf R2: BCNF\nnf R1: BCNF", Tetel::kNormalformak, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
+      {"fedes: Kod->Nev; Nev->Varos\nfedes: Kod -> Nev ;Nev->Varos ", Tetel::kFedes, Allapot::kHelyes, "ISMETELT_SOR", 2, ""},
+      {"elveszett: {}", Tetel::kElveszett, Allapot::kHelyes, nullptr, 0, ""},
+      {"elveszett: \xE2\x88\x85", Tetel::kElveszett, Allapot::kHelyes, nullptr, 0, ""},
+      {"fedes: Kod->Nev; Nev->Varos; ->Nev", Tetel::kFedes, Allapot::kReszben, nullptr, 0, ""},
+      {R"({"kulcsok": [["Kod", "Kod"]]})", Tetel::kKulcsok, Allapot::kHelyes, "NEV_ISMETELT", 0, "/kulcsok/0"},
+      {R"({"normalformak": [{"sema": 1, "nf": "BCNF"}, {"sema": 2, "nf": "BCNF"}, {"nf": "BCNF", "sema": 1.0}]})",
+       Tetel::kNormalformak, Allapot::kHelyes, "ISMETELT_ELEM", 0, "/normalformak/2"},
+      {R"({"formatum": 1.0, "tanuSor": 1.0})", Tetel::kTanuSor, Allapot::kHelyes, nullptr, 0, ""},
+  };
+  const Eset e = EsetKeszit(kKicsi);
+  for (const Sor& s : esetek) {
+    const Ertekeles j = Jegy(e, s.valasz);
+    EXPECT_TRUE(j.ertekelheto) << s.valasz << Leiras(j);
+    const TetelEredmeny* t = Tetele(j, s.tetel);
+    ASSERT_NE(t, nullptr) << s.valasz;
+    EXPECT_EQ(t->allapot, s.allapot) << s.valasz << Leiras(j);
+    if (s.kod == nullptr) {
+      EXPECT_TRUE(j.megjegyzesek.empty()) << s.valasz;
+      continue;
+    }
+    ASSERT_EQ(j.megjegyzesek.size(), 1u) << s.valasz;
+    EXPECT_EQ(j.megjegyzesek[0].kod, s.kod) << s.valasz;
+    EXPECT_EQ(j.megjegyzesek[0].sor, s.sor) << s.valasz;
+    EXPECT_EQ(j.megjegyzesek[0].mezo, s.mezo) << s.valasz;
+    EXPECT_EQ(j.megjegyzesek[0].tetel, s.tetel) << s.valasz;
+  }
+}
+
+// Names that differ only in the white space around them: the text form,
+// which trims names, cannot tell them apart and says so; the JSON form can.
+TEST(Ertekeles, CsakSzokozbenElteroNevekASzovegesFormaban) {
+  const Eset e = EsetKeszit("A, A,B\n\nA-> A\n");
+  struct Sor {
+    std::string valasz;
+    const char* hiba;  // nullptr: readable
+    Allapot allapot;   // of kulcsok when readable
+  };
+  const Sor esetek[] = {
+      {"kulcsok: A, A,B", "NEV_KETERTELMU", Allapot::kOlvashatatlan},
+      {"kulcsok: A,B", "NEV_KETERTELMU", Allapot::kOlvashatatlan},
+      {R"({"kulcsok": [["A", "B"]]})", nullptr, Allapot::kHelyes},
+      {R"({"kulcsok": [[" A", "B"]]})", nullptr, Allapot::kHibas},
+  };
+  for (const Sor& s : esetek) {
+    const Ertekeles j = Jegy(e, s.valasz);
+    EXPECT_EQ(j.ertekelheto, s.hiba == nullptr) << s.valasz << Leiras(j);
+    if (s.hiba) {
+      ASSERT_FALSE(j.hibak.empty()) << s.valasz;
+      EXPECT_EQ(j.hibak[0].kod, s.hiba) << s.valasz;
+    }
+    const TetelEredmeny* t = Tetele(j, Tetel::kKulcsok);
+    ASSERT_NE(t, nullptr) << s.valasz;
+    EXPECT_EQ(t->allapot, s.allapot) << s.valasz << Leiras(j);
+  }
+  // A name with white space around it is still named by the text form
+  // when no other column trims to the same.
+  const Eset egy = EsetKeszit(" A ,B\n\n A ->B\n");
+  EXPECT_EQ(Tetele(Jegy(egy, "kulcsok: A"), Tetel::kKulcsok)->allapot, Allapot::kHelyes);
 }
 
 TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
@@ -532,6 +641,11 @@ TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
   const Ertekeles jo = Jegy(e, "feladat: " + sajat + "\nvesztesegmentes: igen\n");
   EXPECT_TRUE(jo.ertekelheto);
   EXPECT_EQ(jo.pont, 1);
+  // The text form names the line that gave the other task's hash.
+  const Ertekeles szoveg = Jegy(e, "vesztesegmentes: igen\nfeladat: " + mas + "\n");
+  ASSERT_EQ(szoveg.hibak.size(), 1u);
+  EXPECT_EQ(szoveg.hibak[0].kod, "MAS_FELADAT");
+  EXPECT_EQ(szoveg.hibak[0].sor, 2u);
   const Ertekeles rossz = Jegy(e, "{\"feladat\": \"" + mas + "\", \"vesztesegmentes\": true}");
   EXPECT_FALSE(rossz.ertekelheto);
   EXPECT_TRUE(rossz.tetelek.empty());
@@ -667,7 +781,7 @@ TEST(Ertekeles, FedesIrtaSzerintHibankentEgyszer) {
       {"tobboszlopos jobb oldal", "A,B,C\n\nB->A,C\n", "fedes: B -> A,C\n", Tetel::kFedes, 0, {"FEDES_JOBB_OLDAL"},
        {"FEDES_NEM_EKVIVALENS", "FEDES_NEM_KOVETKEZIK"}},
       {"hianyzo fuggoseg", kNegy, "fedes: A->C; C->B\n", Tetel::kFedes, 0.5, {"FEDES_NEM_EKVIVALENS"}, {}},
-      {"ures fedes", kNegy, "fedes:\n", Tetel::kFedes, 0, {"URES", "FEDES_NEM_EKVIVALENS"}, {}},
+      {"ures fedes", kNegy, "fedes: {}\n", Tetel::kFedes, 0, {"URES", "FEDES_NEM_EKVIVALENS"}, {}},
       {"ismetelt sor", kNegy, "fedes: A->C; C->B; A->D; A->C\n", Tetel::kFedes, 0.5, {"FEDES_ISMETELT"},
        {"FEDES_FELESLEGES"}},
       {"haromszor ismetelt sor", kNegy, "fedes: A->C; C->B; A->D; A->C; A->C\n", Tetel::kFedes, 0.5, {"FEDES_ISMETELT"},
@@ -731,6 +845,20 @@ TEST(Ertekeles, NormalformaTippNemSzukitEgyErtekre) {
         }
     }
   }
+}
+
+// A violating dependency is judged against the form above the one the
+// answer names: it is the reason given for that form.
+TEST(Ertekeles, SertoAMegadottFeletti) {
+  constexpr const char* f = "A,B,C\n\nA->B\nB->C\n";  // 2NF: B->C breaks 3NF, nothing breaks 2NF
+  TablaFuttat({
+      {"jo forma, jo serto", f, "nf R1: 2NF, serto: B->C\n", Tetel::kNormalformak, 1, {"HELYES"}, {}},
+      {"rossz forma, 2NF-et nem serto", f, "nf R1: 1NF, serto: B->C\n", Tetel::kNormalformak, 0,
+       {"NF_ROSSZ", "NF_SERTO_ROSSZ"}, {}},
+      {"BCNF felett nincs mit serteni", f, "nf R1: BCNF, serto: B->C\n", Tetel::kNormalformak, 0,
+       {"NF_ROSSZ", "NF_SERTO_ROSSZ"}, {}},
+      {"jo forma, rossz serto", f, "nf R1: 2NF, serto: A->B\n", Tetel::kNormalformak, 0.5, {"NF_SERTO_ROSSZ"}, {}},
+  });
 }
 
 // n columns in pairs that determine each other: 2^(n/2) keys.

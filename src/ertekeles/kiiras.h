@@ -19,7 +19,15 @@ std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v);
 std::string_view TetelKod(const TetelEredmeny& t);
 
 // The renderings: for a person; one JSON object (formatum 1, fields in
-// doc/ertekeles.schema.json); a CSV header and one line per answer.
+// doc/ertekeles.schema.json).
 void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki);
 std::string ErtekelesJson(const Ertekeles& e, Nyelv nyelv, Visszajelzes v);
-void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, std::ostream& ki);
+// The grade book: the fixed header fajl,valtozat,pont,max,szazalek,
+// ertekelheto,ok and every item in item order, then one line per answer.
+// An item cell is its points, "-" when it was not scored (unreadable,
+// undecided), empty when it was neither asked nor answered; a row nothing of
+// which was scored (not read, another task's, every item unreadable) has
+// "-" in pont, max, szazalek and every item. ok holds
+// why the row is not gradable (its faults with their places, in `nyelv`).
+// A text cell a spreadsheet would run as a formula gets a leading '.
+void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, Nyelv nyelv, std::ostream& ki);

@@ -1,13 +1,16 @@
 #include "ertekeles/valasz.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "ertekeles/jsonolvaso.h"
 #include "feladat/feladat.h"
 #include "feladat/nevmutatas.h"
 
@@ -29,6 +32,26 @@ std::string Kisbetus(std::string_view s) {
   std::string ki(s);
   for (char& c : ki)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ki;
+}
+
+// A text-form value with the white space around its separators (',', '|',
+// ';', ':', "->") and at its ends dropped: the reader ignores it there, so
+// two values that differ only in it say the same.
+std::string Osszevetheto(std::string_view s) {
+  std::string ki;
+  std::size_t eleje = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    std::size_t hossz = 0;
+    if (s.substr(i, 2) == "->") hossz = 2;
+    else if (std::string_view(",|;:").find(s[i]) != std::string_view::npos) hossz = 1;
+    if (hossz == 0) continue;
+    ki += Levag(s.substr(eleje, i - eleje));
+    ki += s.substr(i, hossz);
+    i += hossz - 1;
+    eleje = i + 1;
+  }
+  ki += Levag(s.substr(eleje));
   return ki;
 }
 
@@ -59,35 +82,66 @@ std::optional<std::string> HexaBol(std::string_view h) {
   return ki;
 }
 
+// A shown value cut to a readable length: a whole value may be any size.
+std::string Rovid(std::string s) {
+  constexpr std::size_t kHossz = 80;
+  if (s.size() <= kHossz) return s;
+  std::size_t n = kHossz;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // not inside a UTF-8 sequence
+  s.resize(n);
+  return s + "\xE2\x80\xA6";  // …
+}
+
 // Where a part of the answer stands.
 struct Hely {
   std::size_t sor = 0;
   std::string mezo;
   // The place of a part: in the text form the same line, in the JSON form
-  // the pointer one level down (with '~' and '/' escaped).
+  // the pointer one level down.
   Hely Al(std::string_view kulcs) const {
     if (sor != 0) return *this;
-    std::string m = mezo + "/";
-    for (char c : kulcs) {
-      if (c == '~') m += "~0";
-      else if (c == '/') m += "~1";
-      else m += c;
-    }
-    return Hely{0, std::move(m)};
+    Hely h{0, mezo};
+    MutatoHozza(h.mezo, kulcs);
+    return h;
   }
   Hely Al(std::size_t i) const { return Al(std::to_string(i)); }
 };
+
+// The segments of a JSON Pointer, unescaped.
+std::vector<std::string> MutatoReszei(std::string_view m) {
+  std::vector<std::string> ki;
+  if (m.empty()) return ki;
+  for (std::string_view d : Darabol(m.substr(1), '/')) {
+    std::string r;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      if (d[i] == '~' && i + 1 < d.size()) {
+        r += d[i + 1] == '1' ? '/' : '~';
+        ++i;
+      } else {
+        r += d[i];
+      }
+    }
+    ki.push_back(std::move(r));
+  }
+  return ki;
+}
 
 class Olvaso {
  public:
   Olvaso(const Feladat& feladat, Valasz& v) : feladat_(feladat), v_(v) {
     const auto& nevek = feladat.teljesSema().attributumok;
-    for (std::uint32_t c = 0; c < nevek.size(); ++c) oszlop_.emplace(nevek[c], c);
+    for (std::uint32_t c = 0; c < nevek.size(); ++c) {
+      oszlop_.emplace(nevek[c], c);
+      szovegOszlop_[Levag(nevek[c])].push_back(c);
+    }
   }
 
   void Hiba(const Hely& h, std::string kod, Uz uz, std::vector<std::string> ertekek, std::optional<Tetel> t) {
     v_.hibak.push_back(OlvasasiHiba{h.sor, h.mezo, std::move(kod), uz, std::move(ertekek), t});
     if (t) v_.olvashatatlan[static_cast<std::size_t>(*t)] = true;
+  }
+  void Megjegyzes(const Hely& h, std::string kod, Uz uz, std::vector<std::string> ertekek, std::optional<Tetel> t) {
+    v_.megjegyzesek.push_back(OlvasasiMegjegyzes{h.sor, h.mezo, std::move(kod), uz, std::move(ertekek), t});
   }
 
   std::optional<std::uint32_t> Oszlop(std::string_view nev, const Hely& h, Tetel t) {
@@ -97,40 +151,125 @@ class Olvaso {
     return std::nullopt;
   }
 
-  std::size_t SemaDb() const { return feladat_.semak().size(); }
-
-  // --- The text form ---
-
-  std::optional<Oszlophalmaz> NevekSzoveg(std::string_view s, const Hely& h, Tetel t) {
-    s = Levag(s);
-    Oszlophalmaz ki;
-    if (s.empty() || s == "{}" || s == "\xE2\x88\x85") return ki;  // ∅
-    bool jo = true;
-    for (std::string_view nev : Darabol(s, ',')) {
-      const auto c = Oszlop(Levag(nev), h, t);
-      if (c) ki.push_back(*c);
-      else jo = false;
+  // The columns as read, in the order given: a name twice is read once, and
+  // noted.
+  Oszlophalmaz Halmaz(Oszlophalmaz ki, const Hely& h, Tetel t) {
+    Oszlophalmaz rendezett = ki;
+    std::sort(rendezett.begin(), rendezett.end());
+    for (std::size_t i = 1; i < rendezett.size(); ++i) {
+      if (rendezett[i] == rendezett[i - 1] && (i < 2 || rendezett[i - 2] != rendezett[i]))
+        Megjegyzes(h, "NEV_ISMETELT", Uz::kErtNevIsmetelt,
+                   {NevMutatva(feladat_.teljesSema().attributumok[rendezett[i]])}, t);
     }
-    if (!jo) return std::nullopt;
     Rendez(ki);
     return ki;
   }
 
-  std::optional<Fd> FuggosegSzoveg(std::string_view s, const Hely& h, Tetel t) {
-    const std::size_t nyil = s.find("->");
-    if (nyil == std::string_view::npos) {
-      Hiba(h, "ROSSZ_FUGGOSEG", Uz::kErtRosszFuggoseg, {NevMutatva(Levag(s))}, t);
+  // The keys as read: a set that stands in the list already counts once (as
+  // the grader counts keys), and is noted at its place.
+  void KulcsIsmetles(const std::vector<Oszlophalmaz>& kulcsok, const Hely& h) {
+    std::map<Oszlophalmaz, bool> latott;  // set -> noted
+    for (std::size_t i = 0; i < kulcsok.size(); ++i) {
+      const auto [it, uj] = latott.try_emplace(kulcsok[i], false);
+      if (uj || it->second) continue;
+      it->second = true;
+      std::string nevek;
+      for (std::uint32_t c : kulcsok[i]) {
+        if (!nevek.empty()) nevek += ',';
+        nevek += NevMutatva(feladat_.teljesSema().attributumok[c]);
+      }
+      Megjegyzes(h.Al(i), "HALMAZ_ISMETELT", Uz::kErtHalmazIsmetelt, {nevek.empty() ? "{}" : nevek}, Tetel::kKulcsok);
+    }
+  }
+
+  std::size_t SemaDb() const { return feladat_.semak().size(); }
+
+  // --- The text form ---
+
+  // A blank where names, a set or a list belong.
+  void Ures(const Hely& h, Tetel t) { Hiba(h, "URES_RESZ", Uz::kErtUresResz, {}, t); }
+
+  // A name of the text form, without the white space around it: the column
+  // whose name it is, so trimmed, when exactly one is.
+  std::optional<std::uint32_t> OszlopSzoveg(std::string_view nev, const Hely& h, Tetel t) {
+    if (nev.empty()) {
+      Ures(h, t);
       return std::nullopt;
     }
-    auto bal = NevekSzoveg(s.substr(0, nyil), h, t);
-    auto jobb = NevekSzoveg(s.substr(nyil + 2), h, t);
+    const auto it = szovegOszlop_.find(nev);
+    if (it == szovegOszlop_.end()) {
+      Hiba(h, "ISMERETLEN_NEV", Uz::kErtIsmeretlenNev, {NevMutatva(nev)}, t);
+      return std::nullopt;
+    }
+    if (it->second.size() > 1) {
+      Ketertelmu(nev, it->second, h, t);
+      return std::nullopt;
+    }
+    return it->second.front();
+  }
+  void Ketertelmu(std::string_view nev, const std::vector<std::uint32_t>& oszlopok, const Hely& h, Tetel t) {
+    std::string lista;
+    for (std::uint32_t c : oszlopok) {
+      if (!lista.empty()) lista += ", ";
+      lista += '"' + NevMutatva(feladat_.teljesSema().attributumok[c]) + '"';
+    }
+    Hiba(h, "NEV_KETERTELMU", Uz::kErtNevKetertelmu, {NevMutatva(nev), lista}, t);
+  }
+
+  // "{}" or "∅": the empty set, unless a column is named so.
+  bool UresJel(std::string_view s, const Hely& h, Tetel t) {
+    if (s != "{}" && s != "\xE2\x88\x85") return false;
+    const auto it = szovegOszlop_.find(s);
+    if (it != szovegOszlop_.end()) Ketertelmu(s, it->second, h, t);
+    return true;
+  }
+
+  std::optional<Oszlophalmaz> NevekSzoveg(std::string_view s, const Hely& h, Tetel t) {
+    s = Levag(s);
+    if (s.empty()) {
+      Ures(h, t);
+      return std::nullopt;
+    }
+    if (UresJel(s, h, t)) {
+      if (szovegOszlop_.contains(s)) return std::nullopt;
+      return Oszlophalmaz{};
+    }
+    Oszlophalmaz ki;
+    bool jo = true;
+    for (std::string_view nev : Darabol(s, ',')) {
+      const auto c = OszlopSzoveg(Levag(nev), h, t);
+      if (c) ki.push_back(*c);
+      else jo = false;
+    }
+    if (!jo) return std::nullopt;
+    return Halmaz(std::move(ki), h, t);
+  }
+
+  std::optional<Fd> FuggosegSzoveg(std::string_view s, const Hely& h, Tetel t) {
+    if (Levag(s).empty()) {
+      Ures(h, t);
+      return std::nullopt;
+    }
+    const std::size_t nyil = s.find("->");
+    if (nyil == std::string_view::npos) {
+      Hiba(h, "ROSSZ_FUGGOSEG", Uz::kErtRosszFuggoseg, {Rovid(NevMutatva(Levag(s)))}, t);
+      return std::nullopt;
+    }
+    auto bal = OldalSzoveg(s.substr(0, nyil), h, t);
+    auto jobb = OldalSzoveg(s.substr(nyil + 2), h, t);
     if (!bal || !jobb) return std::nullopt;
     return Fd{std::move(*bal), std::move(*jobb)};
   }
+  // A side of a dependency: blank is the empty set, as the task file writes
+  // it ("->A").
+  std::optional<Oszlophalmaz> OldalSzoveg(std::string_view s, const Hely& h, Tetel t) {
+    if (Levag(s).empty()) return Oszlophalmaz{};
+    return NevekSzoveg(s, h, t);
+  }
 
+  // Sets apart by '|': "{}" is one set, the empty one.
   std::optional<std::vector<Oszlophalmaz>> HalmazokSzoveg(std::string_view s, const Hely& h, Tetel t) {
     std::vector<Oszlophalmaz> ki;
-    if (Levag(s).empty()) return ki;
     bool jo = true;
     for (std::string_view d : Darabol(s, '|')) {
       auto x = NevekSzoveg(d, h, t);
@@ -141,9 +280,13 @@ class Olvaso {
     return ki;
   }
 
+  // Dependencies apart by ';': "{}" is the empty list.
   std::optional<std::vector<Fd>> FuggosegekSzoveg(std::string_view s, const Hely& h, Tetel t) {
     std::vector<Fd> ki;
-    if (Levag(s).empty()) return ki;
+    if (UresJel(Levag(s), h, t)) {
+      if (szovegOszlop_.contains(Levag(s))) return std::nullopt;
+      return ki;
+    }
     bool jo = true;
     for (std::string_view d : Darabol(s, ';')) {
       auto f = FuggosegSzoveg(d, h, t);
@@ -158,7 +301,7 @@ class Olvaso {
     const std::string k = Kisbetus(Levag(s));
     if (k == "igen" || k == "yes" || k == "true") return true;
     if (k == "nem" || k == "no" || k == "false") return false;
-    Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {NevMutatva(Levag(s)), "igen | nem"}, t);
+    Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(Levag(s))), "igen | nem"}, t);
     return std::nullopt;
   }
 
@@ -174,7 +317,7 @@ class Olvaso {
       else n = n * 10 + static_cast<std::size_t>(c - '0');
     }
     if (!jo || n == 0 || n > SemaDb()) {
-      Hiba(h, "ROSSZ_SEMA", Uz::kErtRosszSema, {NevMutatva(s), std::to_string(SemaDb())}, t);
+      Hiba(h, "ROSSZ_SEMA", Uz::kErtRosszSema, {Rovid(NevMutatva(s)), std::to_string(SemaDb())}, t);
       return std::nullopt;
     }
     return n - 1;
@@ -186,23 +329,35 @@ class Olvaso {
     if (k == "2nf") return Normalforma::k2NF;
     if (k == "3nf") return Normalforma::k3NF;
     if (k == "bcnf") return Normalforma::kBCNF;
-    Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {NevMutatva(Levag(s)), "1NF | 2NF | 3NF | BCNF"}, t);
+    Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(Levag(s))), "1NF | 2NF | 3NF | BCNF"}, t);
     return std::nullopt;
   }
 
-  // Is `s` the text form's "none": kValaszNincs, when no column has that name?
+  // Is `s` the text form's "none": kValaszNincs, when no column has that name
+  // (without the white space around it)?
   bool NincsSzoveg(std::string_view s) const {
-    return Levag(s) == kValaszNincs && !oszlop_.contains(kValaszNincs);
+    return Levag(s) == kValaszNincs && !szovegOszlop_.contains(kValaszNincs);
   }
 
-  bool Eloszor(Tetel t, const Hely& h) {
-    bool& m = v_.megadva[static_cast<std::size_t>(t)];
-    if (m && t != Tetel::kLezarasok && t != Tetel::kNormalformak) {
-      Hiba(h, "ISMETELT_TETEL", Uz::kErtIsmeteltTetel, {std::string(TetelNev(t))}, t);
-      return false;
+  // Whether to read the line `h` that gives `kulcs` (an item, a component's
+  // form, a set's closure) the value `ertek`: its first line is read; a later
+  // one with the same value is noted and read no more, one with another value
+  // makes the item unreadable.
+  bool Elso(const std::string& kulcs, std::string_view fej, std::string_view ertek, const Hely& h,
+            std::optional<Tetel> t) {
+    if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
+    const auto [it, uj] = sorok_.try_emplace(kulcs, h.sor, Osszevetheto(ertek));
+    if (uj) return true;
+    const std::string elso = std::to_string(it->second.first);
+    if (it->second.second == Osszevetheto(ertek)) {
+      Megjegyzes(h, "ISMETELT_SOR", Uz::kErtIsmeteltSorUgyanaz, {elso}, t);
+    } else {
+      Hiba(h, "ISMETELT_TETEL", Uz::kErtIsmeteltTetelSorban, {NevMutatva(fej), elso}, t);
     }
-    m = true;
-    return true;
+    return false;
+  }
+  bool Elso(Tetel t, std::string_view fej, std::string_view ertek, const Hely& h) {
+    return Elso(std::string(TetelNev(t)), fej, ertek, h, t);
   }
 
   void SzovegSor(std::string_view sor, std::size_t szam) {
@@ -216,69 +371,81 @@ class Olvaso {
     }
     const std::string_view fej = Levag(levagott.substr(0, kettospont));
     const std::string_view ertek = levagott.substr(kettospont + 1);
+    const std::string_view ertekLevagva = Levag(ertek);
     const std::size_t szokoz = fej.find_first_of(" \t");
     const std::string szo = Kisbetus(fej.substr(0, szokoz));
     const std::string_view param = szokoz == std::string_view::npos ? std::string_view{} : Levag(fej.substr(szokoz));
     const auto Egyszeru = [&](std::string_view nev) { return szo == nev && param.empty(); };
 
     if (szo == "lezaras") {
-      if (!Eloszor(Tetel::kLezarasok, h)) return;
-      auto x = NevekSzoveg(param, h, Tetel::kLezarasok);
-      auto l = NevekSzoveg(ertek, h, Tetel::kLezarasok);
-      if (x && l) v_.lezarasok.push_back({std::move(*x), std::move(*l)});
+      const Tetel t = Tetel::kLezarasok;
+      v_.megadva[static_cast<std::size_t>(t)] = true;
+      auto x = NevekSzoveg(param, h, t);
+      if (!x) return;
+      std::string kulcs = "lezaras";
+      for (std::uint32_t c : *x) kulcs += ' ' + std::to_string(c);
+      if (!Elso(kulcs, fej, ertekLevagva, h, t)) return;
+      auto l = NevekSzoveg(ertek, h, t);
+      if (l) v_.lezarasok.push_back({std::move(*x), std::move(*l)});
     } else if (szo == "nf") {
-      if (!Eloszor(Tetel::kNormalformak, h)) return;
-      const auto sema = SemaSzoveg(param, h, Tetel::kNormalformak);
+      const Tetel t = Tetel::kNormalformak;
+      v_.megadva[static_cast<std::size_t>(t)] = true;
+      const auto sema = SemaSzoveg(param, h, t);
+      if (!sema || !Elso("nf " + std::to_string(*sema), fej, ertekLevagva, h, t)) return;
       const std::size_t vesszo = ertek.find(',');
-      const auto nf = NfSzoveg(ertek.substr(0, vesszo), h, Tetel::kNormalformak);
+      const auto nf = NfSzoveg(ertek.substr(0, vesszo), h, t);
       std::vector<Fd> serto;
       bool jo = true;
       if (vesszo != std::string_view::npos) {
         const std::string_view maradek = Levag(ertek.substr(vesszo + 1));
         const std::size_t kp = maradek.find(':');
         if (kp == std::string_view::npos || Kisbetus(Levag(maradek.substr(0, kp))) != "serto") {
-          Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {NevMutatva(maradek), "serto: A->B"}, Tetel::kNormalformak);
+          Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(maradek)), "serto: A->B"}, t);
           jo = false;
         } else {
-          auto f = FuggosegekSzoveg(maradek.substr(kp + 1), h, Tetel::kNormalformak);
+          auto f = FuggosegekSzoveg(maradek.substr(kp + 1), h, t);
           if (f) serto = std::move(*f);
           else jo = false;
         }
       }
-      if (sema && nf && jo) v_.normalformak.push_back({*sema, *nf, std::move(serto)});
+      if (nf && jo) v_.normalformak.push_back({*sema, *nf, std::move(serto)});
     } else if (Egyszeru("vesztesegmentes")) {
-      if (!Eloszor(Tetel::kVesztesegmentes, h)) return;
+      if (!Elso(Tetel::kVesztesegmentes, fej, ertekLevagva, h)) return;
       if (auto b = LogikaiSzoveg(ertek, h, Tetel::kVesztesegmentes)) v_.vesztesegmentes = *b;
     } else if (Egyszeru("kulcsok")) {
-      if (!Eloszor(Tetel::kKulcsok, h)) return;
-      if (auto k = HalmazokSzoveg(ertek, h, Tetel::kKulcsok)) v_.kulcsok = std::move(*k);
+      if (!Elso(Tetel::kKulcsok, fej, ertekLevagva, h)) return;
+      if (auto k = HalmazokSzoveg(ertek, h, Tetel::kKulcsok)) {
+        KulcsIsmetles(*k, h);
+        v_.kulcsok = std::move(*k);
+      }
     } else if (Egyszeru("fedes")) {
-      if (!Eloszor(Tetel::kFedes, h)) return;
+      if (!Elso(Tetel::kFedes, fej, ertekLevagva, h)) return;
       if (auto f = FuggosegekSzoveg(ertek, h, Tetel::kFedes)) v_.fedes = std::move(*f);
     } else if (Egyszeru("fuggosegorzo")) {
-      if (!Eloszor(Tetel::kFuggosegorzo, h)) return;
+      if (!Elso(Tetel::kFuggosegorzo, fej, ertekLevagva, h)) return;
       if (auto b = LogikaiSzoveg(ertek, h, Tetel::kFuggosegorzo)) v_.fuggosegorzo = *b;
     } else if (Egyszeru("elveszett")) {
-      if (!Eloszor(Tetel::kElveszett, h)) return;
+      if (!Elso(Tetel::kElveszett, fej, ertekLevagva, h)) return;
       if (auto f = FuggosegekSzoveg(ertek, h, Tetel::kElveszett)) v_.elveszett = std::move(*f);
     } else if (Egyszeru("javitas")) {
-      if (!Eloszor(Tetel::kJavitas, h)) return;
+      if (!Elso(Tetel::kJavitas, fej, ertekLevagva, h)) return;
       if (NincsSzoveg(ertek)) v_.javitas.reset();
       else if (auto x = NevekSzoveg(ertek, h, Tetel::kJavitas)) v_.javitas = std::move(*x);
     } else if (Egyszeru("3nf") || Egyszeru("felbontas3nf")) {
-      if (!Eloszor(Tetel::kFelbontas3nf, h)) return;
+      if (!Elso(Tetel::kFelbontas3nf, fej, ertekLevagva, h)) return;
       if (auto k = HalmazokSzoveg(ertek, h, Tetel::kFelbontas3nf)) v_.felbontas3nf = std::move(*k);
     } else if (Egyszeru("bcnf") || Egyszeru("felbontasbcnf")) {
-      if (!Eloszor(Tetel::kFelbontasBcnf, h)) return;
+      if (!Elso(Tetel::kFelbontasBcnf, fej, ertekLevagva, h)) return;
       if (auto k = HalmazokSzoveg(ertek, h, Tetel::kFelbontasBcnf)) v_.felbontasBcnf = std::move(*k);
     } else if (Egyszeru("tanusor")) {
-      if (!Eloszor(Tetel::kTanuSor, h)) return;
+      if (!Elso(Tetel::kTanuSor, fej, ertekLevagva, h)) return;
       if (Levag(ertek) == kValaszNincs) v_.tanuSor.reset();
       else if (auto s = SemaSzoveg(ertek, h, Tetel::kTanuSor)) v_.tanuSor = *s;
     } else if (Egyszeru("feladat")) {
-      FeladatHash(Levag(ertek), h);
+      if (!Elso("feladat", fej, ertekLevagva, h, std::nullopt)) return;
+      FeladatHash(ertekLevagva, h);
     } else {
-      Hiba(h, "ISMERETLEN_TETEL", Uz::kErtIsmeretlenTetel, {NevMutatva(fej)}, std::nullopt);
+      Hiba(h, "ISMERETLEN_TETEL", Uz::kErtIsmeretlenTetel, {Rovid(NevMutatva(fej))}, std::nullopt);
     }
   }
 
@@ -286,16 +453,22 @@ class Olvaso {
     bool jo = s.size() == 64;
     for (char c : s) jo = jo && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
     if (!jo) {
-      Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {NevMutatva(s), "SHA-256"}, std::nullopt);
+      Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(s)), "SHA-256"}, std::nullopt);
       return;
     }
     v_.feladat = Kisbetus(s);
+    v_.feladatSor = h.sor;
   }
 
   // --- The JSON form ---
 
   void Tipus(const Hely& h, const Json& j, std::string_view vart, std::optional<Tetel> t) {
-    Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {NevMutatva(j.dump()), std::string(vart)}, t);
+    Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Mutatva(j), std::string(vart)}, t);
+  }
+  // A JSON value as the messages show it (the reader's limits keep its dump
+  // shallow).
+  static std::string Mutatva(const Json& j) {
+    return Rovid(NevMutatva(j.dump(-1, ' ', false, Json::error_handler_t::replace)));
   }
 
   std::optional<std::uint32_t> NevJson(const Json& j, const Hely& h, Tetel t) {
@@ -320,8 +493,7 @@ class Olvaso {
       else jo = false;
     }
     if (!jo) return std::nullopt;
-    Rendez(ki);
-    return ki;
+    return Halmaz(std::move(ki), h, t);
   }
 
   // Names of one side of "A,B->C": exact, split at every ','; the empty text
@@ -336,8 +508,7 @@ class Olvaso {
       else jo = false;
     }
     if (!jo) return std::nullopt;
-    Rendez(ki);
-    return ki;
+    return Halmaz(std::move(ki), h, t);
   }
 
   std::optional<Fd> FuggosegJson(const Json& j, const Hely& h, Tetel t) {
@@ -345,7 +516,7 @@ class Olvaso {
       const std::string& s = j.get_ref<const std::string&>();
       const std::size_t nyil = s.find("->");
       if (nyil == std::string::npos) {
-        Hiba(h, "ROSSZ_FUGGOSEG", Uz::kErtRosszFuggoseg, {NevMutatva(s)}, t);
+        Hiba(h, "ROSSZ_FUGGOSEG", Uz::kErtRosszFuggoseg, {Rovid(NevMutatva(s))}, t);
         return std::nullopt;
       }
       auto bal = OldalJson(std::string_view(s).substr(0, nyil), h, t);
@@ -359,7 +530,7 @@ class Olvaso {
       if (!bal || !jobb) return std::nullopt;
       return Fd{std::move(*bal), std::move(*jobb)};
     }
-    Hiba(h, "ROSSZ_FUGGOSEG", Uz::kErtRosszFuggoseg, {NevMutatva(j.dump())}, t);
+    Hiba(h, "ROSSZ_FUGGOSEG", Uz::kErtRosszFuggoseg, {Mutatva(j)}, t);
     return std::nullopt;
   }
 
@@ -401,16 +572,39 @@ class Olvaso {
     return std::nullopt;
   }
 
+  // A component's number from 1; an integer written with a fraction part
+  // (1.0) is that integer, as JSON Schema counts it.
   std::optional<std::size_t> SemaJson(const Json& j, const Hely& h, Tetel t) {
-    if (j.is_number_unsigned() && j.get<std::uint64_t>() >= 1 && j.get<std::uint64_t>() <= SemaDb())
-      return static_cast<std::size_t>(j.get<std::uint64_t>() - 1);
-    Hiba(h, "ROSSZ_SEMA", Uz::kErtRosszSema, {NevMutatva(j.dump()), std::to_string(SemaDb())}, t);
+    if (j.is_number()) {
+      const double x = j.get<double>();
+      if (x >= 1 && x <= static_cast<double>(SemaDb()) && x == std::floor(x)) return static_cast<std::size_t>(x) - 1;
+    }
+    Hiba(h, "ROSSZ_SEMA", Uz::kErtRosszSema, {Mutatva(j), std::to_string(SemaDb())}, t);
     return std::nullopt;
+  }
+
+  // Whether to read the element `e` (at `h`) of a list whose elements are
+  // told apart by `kulcs` (a component, a set): the first is read; a later
+  // one equal to it is noted and read no more, one that differs makes the
+  // item unreadable.
+  bool ElsoElem(std::map<Json, std::pair<Json, std::string>>& latott, const Json& kulcs, std::string_view mezo,
+                const Json& e, const Hely& h, Tetel t) {
+    const auto [it, uj] = latott.try_emplace(kulcs, e, h.mezo);
+    if (uj) return true;
+    if (it->second.first == e) {
+      Megjegyzes(h, "ISMETELT_ELEM", Uz::kErtIsmeteltElemUgyanaz, {NevMutatva(it->second.second)}, t);
+    } else {
+      std::string mit = std::string(mezo) + ": ";
+      mit += Mutatva(kulcs);
+      Hiba(h, "ISMETELT_TETEL", Uz::kErtIsmeteltElemMas, {mit, NevMutatva(it->second.second)}, t);
+    }
+    return false;
   }
 
   void NormalformakJson(const Json& j, const Hely& h) {
     const Tetel t = Tetel::kNormalformak;
     if (!j.is_array()) return Tipus(h, j, "[{\"sema\": 1, \"nf\": \"3NF\"}]", t);
+    std::map<Json, std::pair<Json, std::string>> latott;
     for (std::size_t i = 0; i < j.size(); ++i) {
       const Json& e = j[i];
       const Hely eh = h.Al(i);
@@ -426,6 +620,7 @@ class Olvaso {
         }
       }
       const auto sema = SemaJson(e["sema"], eh.Al("sema"), t);
+      if (sema && !ElsoElem(latott, Json(*sema + 1), "sema", e, eh, t)) continue;
       std::optional<Normalforma> nf;
       if (e["nf"].is_string()) nf = NfSzoveg(e["nf"].get_ref<const std::string&>(), eh.Al("nf"), t);
       else Tipus(eh.Al("nf"), e["nf"], "\"1NF\" | \"2NF\" | \"3NF\" | \"BCNF\"", t);
@@ -448,6 +643,7 @@ class Olvaso {
   void LezarasokJson(const Json& j, const Hely& h) {
     const Tetel t = Tetel::kLezarasok;
     if (!j.is_array()) return Tipus(h, j, "[{\"x\": [\"A\"], \"lezaras\": [\"A\", \"B\"]}]", t);
+    std::map<Json, std::pair<Json, std::string>> latott;
     for (std::size_t i = 0; i < j.size(); ++i) {
       const Json& e = j[i];
       const Hely eh = h.Al(i);
@@ -456,6 +652,7 @@ class Olvaso {
         continue;
       }
       auto x = NevekJson(e["x"], eh.Al("x"), t);
+      if (x && !ElsoElem(latott, Json(*x), "x", e, eh, t)) continue;
       auto l = NevekJson(e["lezaras"], eh.Al("lezaras"), t);
       if (x && l) v_.lezarasok.push_back({std::move(*x), std::move(*l)});
     }
@@ -463,16 +660,21 @@ class Olvaso {
 
   void JsonForma(std::string_view szoveg) {
     v_.jsonForma = true;
-    Json j;
-    try {
-      j = Json::parse(szoveg);
-    } catch (const Json::parse_error& e) {
-      Hiba(Hely{0, ""}, "JSON_HIBA", Uz::kErtJsonHiba, {std::to_string(e.byte)}, std::nullopt);
-      return;
-    }
+    JsonBeolvasott b = JsonBeolvas(szoveg);
+    if (b.hiba) return JsonHibas(*b.hiba);
+    const Json& j = b.ertek;
     if (!j.is_object()) {
       Hiba(Hely{0, ""}, "JSON_HIBA", Uz::kErtJsonNemObjektum, {}, std::nullopt);
       return;
+    }
+    for (const std::string& m : b.ismeteltKulcsok) {
+      const std::vector<std::string> r = MutatoReszei(m);
+      const auto t = TetelNevbol(r.front());
+      // An unknown item is unreadable once, whatever it holds.
+      if (!t && r.front() != "feladat" && r.front() != "formatum") continue;
+      if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
+      if (r.size() == 1) Hiba(Hely{0, m}, "ISMETELT_TETEL", Uz::kErtIsmeteltTetel, {NevMutatva(r.back())}, t);
+      else Hiba(Hely{0, m}, "ISMETELT_KULCS", Uz::kErtIsmeteltKulcs, {NevMutatva(r.back())}, t);
     }
     for (const auto& [kulcs, ertek] : j.items()) {
       const Hely h = Hely{}.Al(kulcs);
@@ -481,13 +683,17 @@ class Olvaso {
         else Tipus(h, ertek, "SHA-256", std::nullopt);
         continue;
       }
-      if (kulcs == "formatum" && ertek == 1) continue;
+      if (kulcs == "formatum") {
+        if (!ertek.is_number() || ertek.get<double>() != 1) Tipus(h, ertek, "1", std::nullopt);
+        continue;
+      }
       const auto t = TetelNevbol(kulcs);
       if (!t) {
         Hiba(h, "ISMERETLEN_TETEL", Uz::kErtIsmeretlenTetel, {NevMutatva(kulcs)}, std::nullopt);
         continue;
       }
       v_.megadva[static_cast<std::size_t>(*t)] = true;
+      if (v_.olvashatatlan[static_cast<std::size_t>(*t)]) continue;  // given twice
       switch (*t) {
         case Tetel::kVesztesegmentes:
           if (auto b = LogikaiJson(ertek, h, *t)) v_.vesztesegmentes = *b;
@@ -497,7 +703,10 @@ class Olvaso {
           break;
         case Tetel::kLezarasok: LezarasokJson(ertek, h); break;
         case Tetel::kKulcsok:
-          if (auto k = HalmazokJson(ertek, h, *t)) v_.kulcsok = std::move(*k);
+          if (auto k = HalmazokJson(ertek, h, *t)) {
+            KulcsIsmetles(*k, h);
+            v_.kulcsok = std::move(*k);
+          }
           break;
         case Tetel::kFedes:
           if (auto f = FuggosegekJson(ertek, h, *t)) v_.fedes = std::move(*f);
@@ -525,10 +734,33 @@ class Olvaso {
     }
   }
 
+  // JSON the reader refused as a whole: the item it stands in (by the
+  // pointer's first segment) is unreadable.
+  void JsonHibas(const JsonHiba& e) {
+    if (e.fajta == JsonHibaFajta::kSzintaxis) {
+      Hiba(Hely{0, ""}, "JSON_HIBA", Uz::kErtJsonHiba, {std::to_string(e.bajt)}, std::nullopt);
+      return;
+    }
+    const std::vector<std::string> r = MutatoReszei(e.mutato);
+    const std::optional<Tetel> t = r.empty() ? std::nullopt : TetelNevbol(r.front());
+    if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
+    if (e.fajta == JsonHibaFajta::kTulMely)
+      Hiba(Hely{0, e.mutato}, "JSON_TUL_MELY", Uz::kErtJsonTulMely, {std::to_string(kJsonMaxMelyseg)}, t);
+    else
+      Hiba(Hely{0, e.mutato}, "SZAM_TUL_NAGY", Uz::kErtSzamTulNagy, {Rovid(NevMutatva(e.szam))}, t);
+  }
+
  private:
   const Feladat& feladat_;
   Valasz& v_;
   std::unordered_map<std::string_view, std::uint32_t> oszlop_;
+  // The text form's names: each column under its name without the white
+  // space around it (two or more columns: the text form cannot tell them
+  // apart).
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> szovegOszlop_;
+  // The text form's lines read so far: what each gives (an item, a
+  // component's form, a set's closure), its line and its value.
+  std::unordered_map<std::string, std::pair<std::size_t, std::string>> sorok_;
 };
 
 }  // namespace

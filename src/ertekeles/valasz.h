@@ -40,8 +40,10 @@ std::string_view TetelNev(Tetel t);
 // The item of a field name, or nothing.
 std::optional<Tetel> TetelNevbol(std::string_view nev);
 
-// Something of the answer that could not be read, with its place: a line of
-// the text form (1-based) or a JSON Pointer into the JSON form.
+// What the reader says about a part of the answer, with its place: a line of
+// the text form (1-based) or a JSON Pointer into the JSON form. Either a part
+// it could not read (Valasz::hibak), or a slip whose meaning is certain, read
+// and noted (Valasz::megjegyzesek).
 struct OlvasasiHiba {
   std::size_t sor = 0;             // text form: the line; 0 in the JSON form
   std::string mezo;                // JSON form: the field, as a JSON Pointer
@@ -50,6 +52,7 @@ struct OlvasasiHiba {
   std::vector<std::string> ertekek;  // its values, names already in their shown form
   std::optional<Tetel> tetel;      // the item it belongs to, when known
 };
+using OlvasasiMegjegyzes = OlvasasiHiba;
 
 struct LezarasValasz {
   Oszlophalmaz x, lezaras;
@@ -77,8 +80,10 @@ struct Valasz {
   std::vector<Oszlophalmaz> felbontas3nf, felbontasBcnf;
   std::optional<std::size_t> tanuSor;         // 0-based component; nothing: no such row
   std::optional<std::string> feladat;         // SHA-256 of the task file named by the answer
+  std::size_t feladatSor = 0;                 // its line in the text form
 
   std::vector<OlvasasiHiba> hibak;
+  std::vector<OlvasasiMegjegyzes> megjegyzesek;
   bool jsonForma = false;                     // read as the JSON form
 };
 
@@ -88,7 +93,15 @@ inline constexpr std::string_view kValaszNincs = "-";
 
 // Reads `szoveg` as the JSON form when its first character other than white
 // space is '{', otherwise as the text form. Names must be columns of
-// `feladat` (names of its components). Never throws for bad input: what it
-// cannot read lands in `hibak`, and the item it belongs to is marked
-// olvashatatlan.
+// `feladat` (names of its components); the text form names a column by its
+// name without the white space around it, and a name two columns share so is
+// unreadable. Never throws for bad input: what it cannot read lands in
+// `hibak`, and the item it belongs to is marked olvashatatlan; nothing is
+// guessed, a blank where names belong is unreadable. A repeat is never read
+// silently: an item (a component's form, a set's closure) given again with
+// the same value is read once and noted in `megjegyzesek`, with another value
+// it is unreadable; so is a key given twice in one JSON object. A name twice
+// in one set, and a set twice in the list of keys, is read once and noted. JSON nested deeper than kJsonMaxMelyseg
+// or holding a number no double holds is refused as a whole, with the
+// value's JSON Pointer.
 Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat);

@@ -15,6 +15,8 @@ namespace {
 
 using Nevek = std::vector<std::string>;
 using namespace std::string_literals;
+using teszt::ReferenciaJelentes;
+using teszt::ReferenciatolElteres;
 
 std::string Nev(int i) {
   std::string nev = "n";

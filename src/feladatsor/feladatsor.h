@@ -21,10 +21,6 @@
 #include "itelet/normalforma.h"
 #include "magyarazat/magyarazat.h"
 
-// Where the attribute names come from: letters (A, B, ...) or meaningful
-// Hungarian words of the list szavak.inc.
-enum class NevForras : std::uint8_t { kBetuk, kSzavak };
-
 // What is asked; an empty property asks nothing. The structure (attributumok,
 // semak, fuggosegek, bal) is drawn from its range, with defaults when unset.
 struct Kert : Tulajdonsagok {
@@ -68,20 +64,28 @@ struct Valtozat {
 // renaming to an earlier variant of the set.
 struct Kudarc {
   std::optional<Tulajdonsag> tulajdonsag;
+  // The structure's range that `tulajdonsag` could not be drawn beside (as
+  // the components beside the attributes' count), when that was the cause.
+  std::optional<Tulajdonsag> utkozik;
   std::size_t hianyDb = 0;
   std::size_t probak = 0;
+  std::size_t sorszam = 0;  // the variant of a set that was not made (1-based)
 };
 
-// Tries per variant before giving up.
-inline constexpr std::size_t kValtozatProbak = 4000;
+// Tasks tried per variant (drawn blind or next to another) before giving up.
+inline constexpr std::size_t kValtozatProbak = 20000;
 
 // The seed of variant `sorszam` of the set seeded `mag`: below 2^53, so that
 // it survives a JSON number in JavaScript.
 std::uint64_t ValtozatMag(std::uint64_t mag, std::size_t sorszam);
 
 // Draws tasks from the seed `mag` until one has all the properties of `kert`
-// (at most `probak` tries), and judges it as the file `fajl`. Deterministic in
-// its arguments. The page's "new task" and a set's variants both come from here.
+// (at most `probak` tries), and judges it as the file `fajl`. A task that
+// misses some judged property (the verdict, keys, normal form, preservation)
+// is changed a dependency or a component at a time while that brings it no
+// farther from the request, so that rare combinations are reached; a search
+// that stalls starts afresh. Deterministic in its arguments. The page's "new
+// task" and a set's variants both come from here.
 struct ValtozatEredmeny {
   std::optional<Valtozat> valtozat;
   Kudarc kudarc;  // when valtozat is empty

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-using namespace tesztreferencia;
+using namespace teszt::referencia;
 
 // The properties of a generated task by the definitions, over bit masks: the
 // verdict by the chase, the keys and normal form of the whole schema over all
@@ -33,7 +34,7 @@ Referencia ReferenciaMer(const std::string& szoveg) {
   Referencia r;
   r.vesztesegmentes = VesztesegmentesE(f.oszlopDb, semak, fd);
   r.kulcsok = Kulcsok(minden, [&](Maszk x) { return Lezaras(x, fd) & minden; }).size();
-  r.normalforma = tesztreferencia::Normalforma(minden, fd);
+  r.normalforma = teszt::referencia::Normalforma(minden, fd);
   r.megorzott = std::all_of(fd.begin(), fd.end(), [&](const MFd& d) { return Megorzott(semak, fd, d); });
   for (const Fd& d : f.fuggosegek) {
     r.balMin = std::min(r.balMin, d.bal.size());
@@ -65,6 +66,18 @@ TEST(Feladatsor, KertTulajdonsagokReferenciaSzerint) {
       {"left sides of 2, 4 dependencies, words",
        K([](Kert& k) { k.bal = Tartomany{2, 2}; k.fuggosegek = Tartomany{4, 4}; k.nevek = NevForras::kSzavak; })},
       {"two passes", K([](Kert& k) { k.menetek = Tartomany{2, 2}; })},
+      // Rare by blind draws (about one in 5000): reached by changing a task towards the request.
+      {"6-8 attributes, BCNF, not preserving, 3-4 keys", K([](Kert& k) {
+         k.attributumok = Tartomany{6, 8};
+         k.normalforma = Normalforma::kBCNF;
+         k.fuggosegorzo = false;
+         k.kulcsok = Tartomany{3, 4};
+       })},
+      {"6-8 attributes, 2NF, 3-6 keys", K([](Kert& k) {
+         k.attributumok = Tartomany{6, 8};
+         k.normalforma = Normalforma::k2NF;
+         k.kulcsok = Tartomany{3, 6};
+       })},
   };
   for (const Eset& e : esetek) {
     const Feladatsor sor = FeladatsorKeszit(e.kert, 7, 6);
@@ -112,12 +125,13 @@ TEST(Feladatsor, KertTulajdonsagokReferenciaSzerint) {
 }
 
 // Requests that cannot be met end without variants and name the property
-// that failed most often.
+// that failed most often, and the range it could not be drawn beside.
 TEST(Feladatsor, TeljesithetetlenKeres) {
   struct Eset {
     const char* nev;
     Kert kert;
     Tulajdonsag vart;
+    std::optional<Tulajdonsag> utkozik;
   };
   Kert egySemaVeszteseges;
   egySemaVeszteseges.semak = Tartomany{1, 1};
@@ -131,17 +145,51 @@ TEST(Feladatsor, TeljesithetetlenKeres) {
   bcnfKetKulcs.fuggosegek = Tartomany{0, 0};
   bcnfKetKulcs.normalforma = Normalforma::kBCNF;
   bcnfKetKulcs.kulcsok = Tartomany{2, 2};
+  Kert ketAttributum;  // two columns hold one component of two, not the default two or three
+  ketAttributum.attributumok = Tartomany{2, 2};
+  Kert uresBal;  // one empty left side only, not the default two to four dependencies
+  uresBal.bal = Tartomany{0, 0};
   const Eset esetek[] = {
-      {"one component and lossy", egySemaVeszteseges, Tulajdonsag::kVesztesegmentes},
-      {"left side as large as the schema", balTulNagy, Tulajdonsag::kBal},
-      {"BCNF with two keys over one attribute", bcnfKetKulcs, Tulajdonsag::kKulcsok},
+      {"one component and lossy", egySemaVeszteseges, Tulajdonsag::kVesztesegmentes, std::nullopt},
+      {"left side as large as the schema", balTulNagy, Tulajdonsag::kBal, Tulajdonsag::kAttributumok},
+      {"BCNF with two keys over one attribute", bcnfKetKulcs, Tulajdonsag::kKulcsok, std::nullopt},
+      {"two attributes beside the default components", ketAttributum, Tulajdonsag::kSemak, Tulajdonsag::kAttributumok},
+      {"empty left sides beside the default dependencies", uresBal, Tulajdonsag::kFuggosegek, Tulajdonsag::kBal},
   };
   for (const Eset& e : esetek) {
     const Feladatsor sor = FeladatsorKeszit(e.kert, 1, 3);
     ASSERT_TRUE(sor.kudarc) << e.nev;
     EXPECT_TRUE(sor.valtozatok.empty()) << e.nev;
     EXPECT_EQ(sor.kudarc->tulajdonsag, e.vart) << e.nev;
+    EXPECT_EQ(sor.kudarc->utkozik, e.utkozik) << e.nev;
+    EXPECT_EQ(sor.kudarc->sorszam, 1u) << e.nev;
     EXPECT_EQ(sor.kudarc->probak, kValtozatProbak) << e.nev;
+  }
+  // Two one-component tasks over two columns, one dependency each, are all
+  // there is up to renaming: the second variant is the one not made.
+  Kert kevesFeladat;
+  kevesFeladat.attributumok = Tartomany{2, 2};
+  kevesFeladat.semak = Tartomany{1, 1};
+  kevesFeladat.fuggosegek = Tartomany{1, 1};
+  const Feladatsor sor = FeladatsorKeszit(kevesFeladat, 1, 20);
+  ASSERT_TRUE(sor.kudarc);
+  EXPECT_FALSE(sor.kudarc->tulajdonsag);
+  EXPECT_EQ(sor.kudarc->sorszam, 2u);
+}
+
+// The request of the report, with the seed --general takes by
+// default: variant 5 was not found in its tries by blind draws alone, though
+// --csak showed the request meetable.
+TEST(Feladatsor, RitkaKeresMindenValtozata) {
+  Kert k;
+  k.attributumok = Tartomany{6, 8};
+  k.normalforma = Normalforma::kBCNF;
+  k.fuggosegorzo = false;
+  k.kulcsok = Tartomany{3, 4};
+  for (const std::uint64_t mag : {1u, 2u, 3u}) {
+    const Feladatsor sor = FeladatsorKeszit(k, mag, 12);
+    EXPECT_FALSE(sor.kudarc) << "seed " << mag << ", variant " << (sor.kudarc ? sor.kudarc->sorszam : 0);
+    EXPECT_EQ(sor.valtozatok.size(), sor.kudarc ? 0u : 12u) << "seed " << mag;
   }
 }
 

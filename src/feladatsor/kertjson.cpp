@@ -28,7 +28,7 @@ Json KertJsonErtek(const Kert& k) {
         break;
     }
   }
-  j["nevek"] = k.nevek == NevForras::kBetuk ? "betuk" : "szavak";
+  j["nevek"] = NevForrasNev(k.nevek);
   return j;
 }
 
@@ -62,13 +62,9 @@ std::optional<Kert> KertJsonbol(std::string_view szoveg) {
       }
       if (!(k.*sor->normalforma)) return std::nullopt;
     } else if (kulcs == "nevek") {
-      if (ertek == "betuk") {
-        k.nevek = NevForras::kBetuk;
-      } else if (ertek == "szavak") {
-        k.nevek = NevForras::kSzavak;
-      } else {
-        return std::nullopt;
-      }
+      const std::optional<NevForras> forras = ertek.is_string() ? NevForrasOlvas(ertek.get<std::string>()) : std::nullopt;
+      if (!forras) return std::nullopt;
+      k.nevek = *forras;
     } else {
       return std::nullopt;
     }

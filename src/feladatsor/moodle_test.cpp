@@ -443,15 +443,15 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
       for (std::size_t i = 0; i < kerdesek.size(); ++i) {
         const Valtozat& v = sor.valtozatok[i];
         SCOPED_TRACE(std::string(VonalNev(vonal)) + ", variant " + std::to_string(v.sorszam) + ":\n" + v.szoveg);
-        const Oszlopfeladat f = tesztreferencia::Olvas(v.szoveg);
-        std::vector<tesztreferencia::Maszk> semak;
-        for (const auto& s : f.semak) semak.push_back(tesztreferencia::MaszkBol(s));
-        const auto fd = tesztreferencia::Maszkok(f.fuggosegek);
-        const auto minden = tesztreferencia::MaszkBol(MindenOszlopa(f.oszlopDb));
-        const auto Nevek = [&](tesztreferencia::Maszk m) {
+        const Oszlopfeladat f = teszt::referencia::Olvas(v.szoveg);
+        std::vector<teszt::referencia::Maszk> semak;
+        for (const auto& s : f.semak) semak.push_back(teszt::referencia::MaszkBol(s));
+        const auto fd = teszt::referencia::Maszkok(f.fuggosegek);
+        const auto minden = teszt::referencia::MaszkBol(MindenOszlopa(f.oszlopDb));
+        const auto Nevek = [&](teszt::referencia::Maszk m) {
           std::string s;
           bool elso = true;
-          for (std::uint32_t c : tesztreferencia::HalmazBol(m)) {
+          for (std::uint32_t c : teszt::referencia::HalmazBol(m)) {
             if (!elso) s += ',';
             elso = false;
             s += NevMutatva(v.feladat->teljesSema().attributumok[c]);
@@ -488,10 +488,10 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
                         [&](const std::string& h) { return Mond(nyelv, Uz::kSorHelyesValasz, {h}); });
         };
         EXPECT_EQ(uresek[0].tipus, "MULTICHOICE");
-        const bool veszt = tesztreferencia::VesztesegmentesE(f.oszlopDb, semak, fd);
+        const bool veszt = teszt::referencia::VesztesegmentesE(f.oszlopDb, semak, fd);
         EXPECT_EQ(Legordulo(uresek[0]), std::set<std::string>{Mond(nyelv, veszt ? Uz::kIgen : Uz::kNem)});
         for (std::size_t s = 0; s < semak.size(); ++s) {
-          const int nf = tesztreferencia::Normalforma(semak[s], fd);
+          const int nf = teszt::referencia::Normalforma(semak[s], fd);
           EXPECT_EQ(Legordulo(uresek[1 + s]), std::set<std::string>{NormalformaNev(static_cast<Normalforma>(nf))})
               << "component " << s + 1;
           EXPECT_EQ(uresek[1 + s].opciok.size(), 4u);
@@ -499,7 +499,7 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
         const Ures& kulcsUres = uresek.back();
         EXPECT_EQ(kulcsUres.tipus, "MULTIRESPONSE");
         std::set<std::string> kulcsok;
-        for (auto m : tesztreferencia::Kulcsok(minden, [&](auto x) { return tesztreferencia::Lezaras(x, fd) & minden; })) {
+        for (auto m : teszt::referencia::Kulcsok(minden, [&](auto x) { return teszt::referencia::Lezaras(x, fd) & minden; })) {
           kulcsok.insert(Nevek(m));
         }
         EXPECT_EQ(Helyes(kulcsUres, Mond(nyelv, Uz::kSorKulcsjelolt),

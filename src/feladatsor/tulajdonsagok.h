@@ -35,6 +35,23 @@ struct Tulajdonsagok {
   friend bool operator==(const Tulajdonsagok&, const Tulajdonsagok&) = default;
 };
 
+// Where the attribute names of a variant come from: letters (A, B, ...) or
+// meaningful Hungarian words of the list szavak.inc. Not a property of the
+// table below: every variant has names of one kind, none is asked for.
+enum class NevForras : std::uint8_t { kBetuk, kSzavak };
+
+// The spelling of `f` in the option --nevek and in the request's JSON:
+// "betuk" or "szavak".
+constexpr std::string_view NevForrasNev(NevForras f) { return f == NevForras::kBetuk ? "betuk" : "szavak"; }
+
+// The source spelled `nev`; nothing for another spelling.
+constexpr std::optional<NevForras> NevForrasOlvas(std::string_view nev) {
+  for (const NevForras f : {NevForras::kBetuk, NevForras::kSzavak}) {
+    if (nev == NevForrasNev(f)) return f;
+  }
+  return std::nullopt;
+}
+
 // The properties a variant may be asked to have; in the order of the options
 // and of the table below.
 enum class Tulajdonsag : std::uint8_t {
@@ -67,6 +84,9 @@ struct TulajdonsagLeiras {
   std::string_view angol;
   TulajdonsagFajta fajta;
   Uz cimke;  // the page's label of the property
+  // What the generator draws from when the request leaves the property open:
+  // the structure's ranges; the judged properties have none.
+  std::optional<Tartomany> alap;
   std::optional<Tartomany> Tulajdonsagok::*tartomany = nullptr;
   std::optional<bool> Tulajdonsagok::*igenNem = nullptr;
   std::optional<Normalforma> Tulajdonsagok::*normalforma = nullptr;
@@ -74,19 +94,23 @@ struct TulajdonsagLeiras {
 
 inline constexpr std::array<TulajdonsagLeiras, kTulajdonsagDb> kTulajdonsagTabla = {{
     {Tulajdonsag::kAttributumok, "attributumok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjAttributumok,
-     &Tulajdonsagok::attributumok},
-    {Tulajdonsag::kSemak, "semak", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjSemak, &Tulajdonsagok::semak},
+     Tartomany{4, 6}, &Tulajdonsagok::attributumok},
+    {Tulajdonsag::kSemak, "semak", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjSemak, Tartomany{2, 3},
+     &Tulajdonsagok::semak},
     {Tulajdonsag::kFuggosegek, "fuggosegek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjFuggosegek,
-     &Tulajdonsagok::fuggosegek},
-    {Tulajdonsag::kBal, "bal", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjBal, &Tulajdonsagok::bal},
-    {Tulajdonsag::kVesztesegmentes, "vesztesegmentes", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjVesztesegmentes,
-     nullptr, &Tulajdonsagok::vesztesegmentes},
-    {Tulajdonsag::kMenetek, "menetek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjMenetek, &Tulajdonsagok::menetek},
-    {Tulajdonsag::kKulcsok, "kulcsok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjKulcsok, &Tulajdonsagok::kulcsok},
-    {Tulajdonsag::kNormalforma, "normalforma", "", TulajdonsagFajta::kNormalforma, Uz::kOldalUjNormalforma, nullptr,
-     nullptr, &Tulajdonsagok::normalforma},
-    {Tulajdonsag::kFuggosegorzo, "fuggosegorzo", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjFuggosegorzo, nullptr,
-     &Tulajdonsagok::fuggosegorzo},
+     Tartomany{2, 4}, &Tulajdonsagok::fuggosegek},
+    {Tulajdonsag::kBal, "bal", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjBal, Tartomany{1, 2},
+     &Tulajdonsagok::bal},
+    {Tulajdonsag::kVesztesegmentes, "vesztesegmentes", "", TulajdonsagFajta::kIgenNem,
+     Uz::kOldalUjVesztesegmentes, std::nullopt, nullptr, &Tulajdonsagok::vesztesegmentes},
+    {Tulajdonsag::kMenetek, "menetek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjMenetek, std::nullopt,
+     &Tulajdonsagok::menetek},
+    {Tulajdonsag::kKulcsok, "kulcsok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjKulcsok, std::nullopt,
+     &Tulajdonsagok::kulcsok},
+    {Tulajdonsag::kNormalforma, "normalforma", "", TulajdonsagFajta::kNormalforma, Uz::kOldalUjNormalforma,
+     std::nullopt, nullptr, nullptr, &Tulajdonsagok::normalforma},
+    {Tulajdonsag::kFuggosegorzo, "fuggosegorzo", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjFuggosegorzo,
+     std::nullopt, nullptr, &Tulajdonsagok::fuggosegorzo},
 }};
 
 // The table's row of `t`.
@@ -96,6 +120,16 @@ constexpr const TulajdonsagLeiras& TulajdonsagLeirasa(Tulajdonsag t) {
 
 // The property's Hungarian spelling ("attributumok", ...).
 constexpr std::string_view TulajdonsagNev(Tulajdonsag t) { return TulajdonsagLeirasa(t).nev; }
+
+// Whether `t` asks for the property of `l`.
+constexpr bool KertE(const Tulajdonsagok& t, const TulajdonsagLeiras& l) {
+  switch (l.fajta) {
+    case TulajdonsagFajta::kTartomany: return (t.*l.tartomany).has_value();
+    case TulajdonsagFajta::kIgenNem: return (t.*l.igenNem).has_value();
+    case TulajdonsagFajta::kNormalforma: return (t.*l.normalforma).has_value();
+  }
+  return false;
+}
 
 // The option of `l` in a text in `nyelv` (the help), without "--": the
 // English spelling in English where there is one, else the Hungarian.
@@ -116,6 +150,7 @@ constexpr bool TablaRendbenE() {
   for (std::size_t i = 0; i < kTulajdonsagDb; ++i) {
     const TulajdonsagLeiras& l = kTulajdonsagTabla[i];
     if (static_cast<std::size_t>(l.tulajdonsag) != i || l.nev.empty()) return false;
+    if (l.alap && l.fajta != TulajdonsagFajta::kTartomany) return false;
     const bool tartomany = l.tartomany != nullptr, igenNem = l.igenNem != nullptr,
                normalforma = l.normalforma != nullptr;
     if (tartomany != (l.fajta == TulajdonsagFajta::kTartomany) || igenNem != (l.fajta == TulajdonsagFajta::kIgenNem) ||

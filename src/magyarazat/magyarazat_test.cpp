@@ -27,6 +27,13 @@
 
 namespace {
 
+using teszt::Beolvas;
+using teszt::ReferenciatolElteres;
+using teszt::Veletlen;
+using teszt::VeletlenFeladat;
+using teszt::kAproAlak;
+using teszt::kBajtAlak;
+
 std::string Magyarazat(const std::string& szoveg, std::string_view fajl = "feladat.txt",
                        Nyelv nyelv = Nyelv::kMagyar) {
   std::istringstream be(szoveg);

@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using namespace e2e;
+using namespace teszt::e2e;
 
 constexpr const char* kProgram = VESZT_BINARY;
 constexpr const char* kPeldak = VESZT_PELDAK;
@@ -107,7 +107,7 @@ class E2e : public ::testing::Test {
   // directory, without waiting for it. With a pipe as standard input, its
   // write end is left open in Folyamat::cso for the caller.
   Folyamat Indit(const std::vector<std::string>& args, const Futas& futas = {}, const std::string& nev = "1") {
-    return e2e::Indit(kProgram, args, futas, munka_, naplo_, nev);
+    return teszt::e2e::Indit(kProgram, args, futas, munka_, naplo_, nev);
   }
 
   // Runs the tool with `args` in the working directory and waits for it.

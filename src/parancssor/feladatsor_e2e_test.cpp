@@ -30,15 +30,15 @@ class FeladatsorE2e : public ::testing::Test {
     fs::remove_all(munka_, h);
   }
 
-  e2e::Eredmeny Futtat(const std::vector<std::string>& args, const std::string& konyvtar = {}) {
-    e2e::Folyamat f = e2e::Indit(VESZT_BINARY, args, {}, konyvtar.empty() ? munka_ : konyvtar, munka_ + "/.naplo",
+  teszt::e2e::Eredmeny Futtat(const std::vector<std::string>& args, const std::string& konyvtar = {}) {
+    teszt::e2e::Folyamat f = teszt::e2e::Indit(VESZT_BINARY, args, {}, konyvtar.empty() ? munka_ : konyvtar, munka_ + "/.naplo",
                                  std::to_string(++futasok_));
-    return e2e::Var(f);
+    return teszt::e2e::Var(f);
   }
 
   // The working directory's entries, the run logs left out.
   std::map<std::string, std::string> Munka() const {
-    auto t = e2e::Tartalom(munka_);
+    auto t = teszt::e2e::Tartalom(munka_);
     std::erase_if(t, [](const auto& e) { return e.first.starts_with(".naplo"); });
     return t;
   }
@@ -55,7 +55,7 @@ TEST_F(FeladatsorE2e, GeneralKulcsEsIsmetelheto) {
                                            "--vesztesegmentes=igen", "--nevek", "szavak"};
   auto args = opciok;
   args.insert(args.begin(), {"--general", "sor"});
-  const e2e::Eredmeny e = Futtat(args);
+  const teszt::e2e::Eredmeny e = Futtat(args);
   ASSERT_EQ(e.allapot, 0) << e.hiba;
   EXPECT_EQ(e.ki, "");
   EXPECT_EQ(e.hiba, "");
@@ -76,7 +76,7 @@ TEST_F(FeladatsorE2e, GeneralKulcsEsIsmetelheto) {
     const json kulcs = json::parse(t.at("sor/" + szam + ".kulcs.json"));
     EXPECT_EQ(kulcs.at("valtozat").at("sorszam"), i);
     EXPECT_EQ(kulcs.at("valtozat").at("elert").at("vesztesegmentes"), true);
-    const e2e::Eredmeny j = Futtat({"--json", szam + ".txt"}, munka_ + "/sor");
+    const teszt::e2e::Eredmeny j = Futtat({"--json", szam + ".txt"}, munka_ + "/sor");
     ASSERT_EQ(j.allapot, 0) << j.hiba;
     EXPECT_EQ(kulcs.at("itelet"), json::parse(j.ki)) << "the key is the task's own JSON judgement";
     EXPECT_EQ(j.ki.find("\"dontes\":\"vesztesegmentes\"") != std::string::npos, true);
@@ -120,25 +120,50 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
       {"no parent", {"--general", "nincs/sor"}, 1,
        "vesztesegmentes: nincs/sor: nem írható: nincs ilyen fájl vagy könyvtár\n"},
       {"one component cannot be lossy", {"--general", "uj", "--semak", "1", "--vesztesegmentes", "nem"}, 4,
-       "vesztesegmentes: uj: 4000 próbálkozásból sem lett olyan változat, amely minden kért tulajdonságnak "
-       "megfelel; leggyakrabban ez nem teljesült: --vesztesegmentes (4000 próbálkozásban)\n"},
-      {"English", {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--bal", "2"}, 4,
-       "vesztesegmentes: uj: no variant met every property asked for in 4000 tries; the one missed most "
-       "often: --bal (in 4000 tries)\n"},
+       "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
+       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
+       "--vesztesegmentes nem\n"},
+      {"English, both ranges asked",
+       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--bal", "2"}, 4,
+       "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
+       "asked for; the one missed most often (in 20000 tries): --bal 2 (with --attributumok 2 as asked)\n"},
+      // The user's own option is named, and the default it conflicts with.
+      {"two attributes and the default components", {"--general", "uj", "--nyelv", "en", "--attributumok", "2"}, 4,
+       "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
+       "asked for; the one missed most often (in 20000 tries): --attributumok 2 (with the default --semak 2-3)\n"},
+      {"empty left sides and the default dependencies", {"--general", "uj", "--bal", "0"}, 4,
+       "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
+       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
+       "--bal 0 (az alapértelmezett --fuggosegek 2-4 mellett)\n"},
+      // Which variant was not made, and how many were before it.
+      {"the tasks run out at the second variant",
+       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--fuggosegek", "1"}, 4,
+       nullptr},
   };
   for (const Eset& e : esetek) {
     fs::create_directory(munka_ + "/tele");
-    e2e::Kiir(munka_ + "/tele/regi.txt", "regi");
-    e2e::Kiir(munka_ + "/fajl", "adat");
+    teszt::e2e::Kiir(munka_ + "/tele/regi.txt", "regi");
+    teszt::e2e::Kiir(munka_ + "/fajl", "adat");
     const auto elotte = Munka();
-    const e2e::Eredmeny r = Futtat(e.args);
+    const teszt::e2e::Eredmeny r = Futtat(e.args);
     EXPECT_EQ(r.allapot, e.allapot) << e.nev;
-    EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
+    if (e.uzenet) {
+      EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
+    } else {
+      EXPECT_TRUE(r.hiba.starts_with("vesztesegmentes: uj: variant 2 was not made, so nothing was written (1 made "
+                                     "before it): no variant different from the earlier ones in 20000 tries"))
+          << e.nev << ": " << r.hiba;
+    }
     EXPECT_EQ(Munka(), elotte) << e.nev << ": nothing written";
   }
+  // A rare request that --csak shows meetable makes every variant.
+  const teszt::e2e::Eredmeny ritka = Futtat({"--general", "ritka", "--darab", "5", "--attributumok", "6-8", "--normalforma",
+                                      "BCNF", "--fuggosegorzo", "nem", "--kulcsok", "3-4"});
+  EXPECT_EQ(ritka.allapot, 0) << ritka.hiba;
+  EXPECT_EQ(Munka().count("ritka/005.txt"), 1u);
   // An empty directory is filled.
   fs::create_directory(munka_ + "/ures");
-  const e2e::Eredmeny r = Futtat({"--general", "ures/", "--darab", "1"});
+  const teszt::e2e::Eredmeny r = Futtat({"--general", "ures/", "--darab", "1"});
   EXPECT_EQ(r.allapot, 0) << r.hiba;
   EXPECT_EQ(Munka().count("ures/001.txt"), 1u);
 }
@@ -147,7 +172,7 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
 // missing index is an error, and the output file is not created.
 TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
   ASSERT_EQ(Futtat({"--general", "sor", "--darab", "2"}).allapot, 0);
-  const e2e::Eredmeny jo = Futtat({"--moodle", "jo.xml", "sor"});
+  const teszt::e2e::Eredmeny jo = Futtat({"--moodle", "jo.xml", "sor"});
   ASSERT_EQ(jo.allapot, 0) << jo.hiba;
   EXPECT_EQ(jo.hiba, "");
   EXPECT_TRUE(Munka().at("jo.xml").starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n"));
@@ -155,7 +180,7 @@ TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
   for (const bool csakFeladatok : {false, true}) {
     std::vector<std::string> args = {"--nyomtat", "lap.html", "sor"};
     if (csakFeladatok) args.push_back("--csak-feladatok");
-    const e2e::Eredmeny r = Futtat(args);
+    const teszt::e2e::Eredmeny r = Futtat(args);
     ASSERT_EQ(r.allapot, 0) << r.hiba;
     const std::string lap = Munka().at("lap.html");
     EXPECT_TRUE(lap.starts_with("<!DOCTYPE html>\n")) << csakFeladatok;
@@ -168,17 +193,17 @@ TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
     const char* uzenet;
   };
   const Eset esetek[] = {
-      {"a task changed after generating", [&] { e2e::Kiir(munka_ + "/sor/002.txt", "A,B\n\nA->B\n"); },
+      {"a task changed after generating", [&] { teszt::e2e::Kiir(munka_ + "/sor/002.txt", "A,B\n\nA->B\n"); },
        "vesztesegmentes: sor/002.txt: a feladat bájtjai eltérnek az index.json-ban rögzítettektől; a feladatsort "
        "újra kell generálni\n"},
       {"no index", [&] { fs::remove(munka_ + "/sor/index.json"); },
        "vesztesegmentes: sor/index.json: nincs ilyen fájl vagy könyvtár\n"},
-      {"not an index", [&] { e2e::Kiir(munka_ + "/sor/index.json", "{\"formatum\": 2}"); },
+      {"not an index", [&] { teszt::e2e::Kiir(munka_ + "/sor/index.json", "{\"formatum\": 2}"); },
        "vesztesegmentes: sor/index.json: az index.json nem egy generált feladatsor indexe: formatum\n"},
   };
   for (const Eset& e : esetek) {
     e.elront();
-    const e2e::Eredmeny r = Futtat({"--moodle", "ki.xml", "sor"});
+    const teszt::e2e::Eredmeny r = Futtat({"--moodle", "ki.xml", "sor"});
     EXPECT_EQ(r.allapot, 1) << e.nev;
     EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
     EXPECT_EQ(Munka().count("ki.xml"), 0u) << e.nev;

@@ -171,15 +171,57 @@ int KonyvtarbaIrVagyHiba(const std::string& ut, const std::vector<SorFajl>& fajl
 
 }  // namespace
 
+namespace {
+
+// "3" or "2-4".
+std::string TartomanyIras(const Tartomany& t) {
+  return t.tol == t.ig ? std::to_string(t.tol) : std::to_string(t.tol) + "-" + std::to_string(t.ig);
+}
+
+// The option of `t` with its value as the request gives it ("--bal 0"); for
+// a property the request leaves open, its default ("--semak 2-3").
+std::string KapcsoloErtekkel(const Kert& kert, Tulajdonsag t, Nyelv nyelv) {
+  const TulajdonsagLeiras& l = TulajdonsagLeirasa(t);
+  std::string ki = "--" + std::string(KapcsoloNev(l, nyelv)) + " ";
+  switch (l.fajta) {
+    case TulajdonsagFajta::kTartomany:
+      return ki + TartomanyIras((kert.*l.tartomany).value_or(l.alap.value_or(Tartomany{})));
+    case TulajdonsagFajta::kIgenNem: return ki + (kert.*l.igenNem == true ? "igen" : "nem");
+    case TulajdonsagFajta::kNormalforma:
+      return ki + (kert.*l.normalforma ? NormalformaNev(*(kert.*l.normalforma)) : "");
+  }
+  return ki;
+}
+
+// The request a failure is about, in the user's own options: the property
+// missed, and the range it could not be drawn beside; of the two, a default
+// the request left open is named as the default.
+std::string KudarcOka(const Kert& kert, const Kudarc& k, Nyelv nyelv) {
+  const Tulajdonsag t = *k.tulajdonsag;
+  if (!k.utkozik) return KapcsoloErtekkel(kert, t, nyelv);
+  const Tulajdonsag u = *k.utkozik;
+  const bool tKert = KertE(kert, TulajdonsagLeirasa(t)), uKert = KertE(kert, TulajdonsagLeirasa(u));
+  const std::string ti = KapcsoloErtekkel(kert, t, nyelv), ui = KapcsoloErtekkel(kert, u, nyelv);
+  if (tKert && uKert) return Mond(nyelv, Uz::kSorKertMellett, {ti, ui});
+  if (tKert) return Mond(nyelv, Uz::kSorAlapMellett, {ti, ui});
+  if (uKert) return Mond(nyelv, Uz::kSorAlapMellett, {ui, ti});
+  return Mond(nyelv, Uz::kSorAlapertek, {ti});
+}
+
+}  // namespace
+
 int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, std::size_t darab,
             std::optional<std::size_t> csak, Nyelv nyelv, std::ostream& hibak) {
   const Feladatsor sor = FeladatsorKeszit(kert, mag, darab, csak);
   if (sor.kudarc) {
     const Kudarc& k = *sor.kudarc;
     const std::string probak = std::to_string(k.probak), db = std::to_string(k.hianyDb);
+    const std::string miert = k.tulajdonsag ? Mond(nyelv, Uz::kSorNemTeljesul, {probak, db, KudarcOka(kert, k, nyelv)})
+                                            : Mond(nyelv, Uz::kSorIsmetlodik, {probak, db});
     Hiba(hibak, konyvtar,
-         k.tulajdonsag ? Mond(nyelv, Uz::kSorNemTeljesul, {probak, TulajdonsagNev(*k.tulajdonsag), db})
-                       : Mond(nyelv, Uz::kSorIsmetlodik, {probak, db}));
+         k.sorszam <= 1 ? Mond(nyelv, Uz::kSorSemmiNemKeszult, {miert})
+                        : Mond(nyelv, Uz::kSorNemKeszult,
+                               {std::to_string(k.sorszam), std::to_string(k.sorszam - 1), miert}));
     return 4;
   }
   return KonyvtarbaIrVagyHiba(konyvtar, FeladatsorFajlok(sor), nyelv, hibak);

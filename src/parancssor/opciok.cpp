@@ -47,7 +47,9 @@ constexpr auto KapcsolokOsszeallit() {
   std::array<Kapcsolo, kSajatKapcsolok.size() + kTulajdonsagDb> ki{};
   std::size_t i = 0;
   for (const Kapcsolo& k : kSajatKapcsolok) ki[i++] = k;
-  for (const TulajdonsagLeiras& t : kTulajdonsagTabla) ki[i++] = Kapcsolo{t.nev, t.angol, Fajta::kErtek, Bit(Mod::kGeneral), &t};
+  for (const TulajdonsagLeiras& t : kTulajdonsagTabla) {
+    ki[i++] = Kapcsolo{t.nev, t.angol, Fajta::kErtek, Bit(Mod::kGeneral), &t};
+  }
   return ki;
 }
 constexpr auto kKapcsolok = KapcsolokOsszeallit();
@@ -149,10 +151,9 @@ bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
     return DockerKepE(v);
   }
   if (nev == "nevek") {
-    if (v == "betuk") o.nevek = NevFajta::kBetuk;
-    else if (v == "szavak") o.nevek = NevFajta::kSzavak;
-    else return false;
-    return true;
+    const std::optional<NevForras> forras = NevForrasOlvas(v);
+    if (forras) o.nevek = *forras;
+    return forras.has_value();
   }
   return false;
 }

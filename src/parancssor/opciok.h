@@ -23,8 +23,6 @@ enum class Mod { kAlap, kErtekel, kGeneral, kMoodle, kPrairielearn, kNyomtat };
 std::string_view ModKapcsolo(Mod mod);
 
 
-enum class NevFajta { kBetuk, kSzavak };
-
 struct Opciok {
   Mod mod = Mod::kAlap;
   std::vector<std::string> utak;  // in the order given; "-" is a standard stream
@@ -41,7 +39,7 @@ struct Opciok {
   std::uint32_t darab = 10;
   std::optional<std::uint32_t> csak;  // 1-based number of the one variant to make
   Tulajdonsagok tulajdonsagok;
-  NevFajta nevek = NevFajta::kBetuk;
+  NevForras nevek = NevForras::kBetuk;
   // --prairielearn
   std::optional<std::string> kep;  // --kep (--image): the grader's Docker image, required
   // --nyomtat

@@ -97,7 +97,7 @@ TEST(Opciok, ErtekekEsTulajdonsagok) {
   EXPECT_EQ(o.tulajdonsagok.fuggosegorzo, true);
   EXPECT_EQ(o.tulajdonsagok.normalforma, Normalforma::kBCNF);
   EXPECT_FALSE(o.tulajdonsagok.kulcsok.has_value());
-  EXPECT_EQ(o.nevek, NevFajta::kSzavak);
+  EXPECT_EQ(o.nevek, NevForras::kSzavak);
   EXPECT_EQ(o.nyelv, Nyelv::kAngol);
 
   // A value option's next argument is its value, never a path.

@@ -72,10 +72,6 @@ int Hiba(std::ostream& hibak, std::string_view nev, std::string_view mi) {
   return 1;
 }
 
-int MemoriaHiba(std::ostream& hibak, std::string_view nev, Uz mikor, Nyelv nyelv) {
-  return Hiba(hibak, nev, Mond(nyelv, Uz::kNincsElegMemoriaMikor, {Mond(nyelv, mikor)}));
-}
-
 // A task path as given, and what opens it: '-' is standard input.
 struct FeladatUt {
   FeladatUt(std::string_view arg, Nyelv nyelv)
@@ -134,18 +130,28 @@ bool UgyanazE(const std::string& feladat, const std::string& jelentes) {
 // done, and status 1. Any other exception is a failed self-check of the tool:
 // an internal error with its reason, also status 1, and never a verdict. What
 // `lepes` built is freed by the unwinding, the temporary report file with it.
+//
+// KivetelOka words the exception being handled so, for Vedetten and for a
+// step that goes on after it (one answer of many).
+std::string KivetelOka(Uz mikor, Nyelv nyelv) {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+  } catch (const TulNagyFeladat& e) {
+    return Mond(nyelv, Uz::kFeladatTulNagyMikor, {Mond(nyelv, mikor), Mond(nyelv, e.Ok())});
+  } catch (const std::length_error&) {
+  } catch (const std::exception& e) {
+    return Mond(nyelv, Uz::kBelsoHibaMikor, {Mond(nyelv, mikor), NevMutatva(e.what())});
+  }
+  return Mond(nyelv, Uz::kNincsElegMemoriaMikor, {Mond(nyelv, mikor)});
+}
+
 template <typename Lepes>
 int Vedetten(std::ostream& hibak, std::string_view nev, const Uz& mikor, Nyelv nyelv, Lepes lepes) {
   try {
     return lepes();
-  } catch (const std::bad_alloc&) {
-    return MemoriaHiba(hibak, nev, mikor, nyelv);
-  } catch (const TulNagyFeladat& e) {
-    return Hiba(hibak, nev, Mond(nyelv, Uz::kFeladatTulNagyMikor, {Mond(nyelv, mikor), Mond(nyelv, e.Ok())}));
-  } catch (const std::length_error&) {
-    return MemoriaHiba(hibak, nev, mikor, nyelv);
-  } catch (const std::exception& e) {
-    return Hiba(hibak, nev, Mond(nyelv, Uz::kBelsoHibaMikor, {Mond(nyelv, mikor), NevMutatva(e.what())}));
+  } catch (const std::exception&) {
+    return Hiba(hibak, nev, KivetelOka(mikor, nyelv));
   }
 }
 
@@ -252,41 +258,44 @@ int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& kon
   return 0;
 }
 
-// Reads the whole file `arg` ('-' is standard input) into `bajtok`; on a
-// failure writes the message (`nemNyithato` or `megszakadt`, with the reason)
-// and returns false.
-bool FajlBeolvas(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemNyithato, Uz megszakadt,
-                 std::ostream& hibak) {
-  const bool bemenet = arg == "-";
-  const std::string nev = bemenet ? Mond(nyelv, Uz::kStandardBemenet) : std::string(arg);
-  if (bemenet && ZartVoltE(0)) {
-    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Mond(nyelv, Uz::kLeVanZarva)}));
-    return false;
-  }
-  const std::string ut = bemenet ? "/dev/stdin" : std::string(arg);
-  struct stat st;
-  if (::stat(ut.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(EISDIR, nyelv)}));
-    return false;
-  }
-  errno = 0;
-  std::ifstream be(ut, std::ios::in | std::ios::binary);
-  if (!be.is_open()) {
-    Hiba(hibak, nev, Mond(nyelv, nemNyithato, {Ok(errno, nyelv)}));
-    return false;
-  }
-  bajtok.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
-  if (be.bad()) {
-    Hiba(hibak, nev, Mond(nyelv, megszakadt, {Ok(errno, nyelv)}));
-    return false;
-  }
-  return true;
+// The name of the file `arg` in messages: '-' is standard input.
+std::string FajlNev(std::string_view arg, Nyelv nyelv) {
+  return arg == "-" ? Mond(nyelv, Uz::kStandardBemenet) : std::string(arg);
 }
 
-// --ertekel FELADAT VALASZ...: grades each answer against the task; status 3
-// when some answer is not gradable.
+// Reads the whole file `arg` ('-' is standard input) into `bajtok`. On a
+// failure returns the reason (`nemNyithato` or `megszakadt`, with the
+// system's reason) and writes nothing.
+std::optional<std::string> FajlBeolvasva(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemNyithato,
+                                         Uz megszakadt) {
+  const bool bemenet = arg == "-";
+  if (bemenet && ZartVoltE(0)) return Mond(nyelv, nemNyithato, {Mond(nyelv, Uz::kLeVanZarva)});
+  const std::string ut = bemenet ? "/dev/stdin" : std::string(arg);
+  struct stat st;
+  if (::stat(ut.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Mond(nyelv, nemNyithato, {Ok(EISDIR, nyelv)});
+  errno = 0;
+  std::ifstream be(ut, std::ios::in | std::ios::binary);
+  if (!be.is_open()) return Mond(nyelv, nemNyithato, {Ok(errno, nyelv)});
+  bajtok.assign(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+  if (be.bad()) return Mond(nyelv, megszakadt, {Ok(errno, nyelv)});
+  return std::nullopt;
+}
+
+// FajlBeolvasva that writes the message; false on a failure.
+bool FajlBeolvas(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemNyithato, Uz megszakadt,
+                 std::ostream& hibak) {
+  const auto ok = FajlBeolvasva(arg, bajtok, nyelv, nemNyithato, megszakadt);
+  if (ok) Hiba(hibak, FajlNev(arg, nyelv), *ok);
+  return !ok;
+}
+
+// --ertekel FELADAT VALASZ...: grades each answer against the task. One
+// answer never stops the others: an answer file that cannot be read, or whose
+// grading fails, is a row of its own with the reason (and a message on
+// standard error). Status 3 when some answer is not gradable, 1 when the
+// grading of one failed (the others are still graded and written).
 int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
-  const std::string feladatNev = o.utak[0] == "-" ? Mond(nyelv, Uz::kStandardBemenet) : o.utak[0];
+  const std::string feladatNev = FajlNev(o.utak[0], nyelv);
   std::string feladatBajtok;
   if (!FajlBeolvas(o.utak[0], feladatBajtok, nyelv, Uz::kErtFeladatNemNyithato, Uz::kErtFeladatMegszakadt, hibak))
     return 1;
@@ -297,29 +306,41 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
     if (!FajlBeolvas(*o.pontozas, szoveg, nyelv, Uz::kErtPontozasNemNyithato, Uz::kErtPontozasMegszakadt, hibak))
       return 1;
     auto p = PontozasOlvas(szoveg, nyelv, &hiba);
-    if (!p) return Hiba(hibak, *o.pontozas, hiba);
+    if (!p) return Hiba(hibak, FajlNev(*o.pontozas, nyelv), hiba);
     beallitas.pontozas = *p;
   }
   Uz mikor = Uz::kMikorBeolvasas;
-  std::string nev = feladatNev;
-  const int allapot = Vedetten(hibak, nev, mikor, nyelv, [&] {
+  bool belsoHiba = false;
+  const int allapot = Vedetten(hibak, feladatNev, mikor, nyelv, [&] {
     beallitas.feladatHash = Sha256Hexa(feladatBajtok);
     std::istringstream be(std::move(feladatBajtok));
     const Feladat feladat(be);
-    std::vector<Ertekeles> ertekelesek;
     mikor = Uz::kMikorErtekeles;
+    std::vector<Ertekeles> ertekelesek;
     for (std::size_t i = 1; i < o.utak.size(); ++i) {
       const std::string& ut = o.utak[i];
-      nev = ut == "-" ? Mond(nyelv, Uz::kStandardBemenet) : ut;
-      std::string valasz;
-      if (!FajlBeolvas(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt, hibak)) return 1;
+      const std::string nev = FajlNev(ut, nyelv);
       // The grade's file is data: the same in every language.
-      ertekelesek.push_back(
-          Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, ut == "-" ? "standard bemenet" : ut));
+      const std::string fajl = ut == "-" ? "standard bemenet" : ut;
+      std::string valasz;
+      if (const auto ok =
+              FajlBeolvasva(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt)) {
+        Hiba(hibak, nev, *ok);
+        ertekelesek.push_back(ErtekeletlenValasz(fajl, Ertekeletlen::kFajl, *ok));
+        continue;
+      }
+      try {
+        ertekelesek.push_back(Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, fajl));
+      } catch (const std::exception&) {
+        const std::string ok = KivetelOka(Uz::kMikorErtekeles, nyelv);
+        Hiba(hibak, nev, ok);
+        ertekelesek.push_back(ErtekeletlenValasz(fajl, Ertekeletlen::kBelso, ok));
+        belsoHiba = true;
+      }
     }
     errno = 0;
     if (o.csv) {
-      ErtekelesCsvIr(ertekelesek, konzol);
+      ErtekelesCsvIr(ertekelesek, nyelv, konzol);
     } else if (o.json) {
       if (ertekelesek.size() == 1) {
         konzol << ErtekelesJson(ertekelesek[0], nyelv, o.visszajelzes) << '\n';
@@ -341,7 +362,7 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
   if (!konzol) {
     return Hiba(hibak, Mond(nyelv, Uz::kStandardKimenet), Mond(nyelv, Uz::kNemIrhato, {KimenetOk(errno, nyelv)}));
   }
-  return allapot;
+  return belsoHiba ? 1 : allapot;
 }
 
 // Writes `szoveg` (the help or the version) on standard output.
@@ -392,7 +413,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kGeneral: {
       Kert kert;
       static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
-      kert.nevek = o.nevek == NevFajta::kSzavak ? NevForras::kSzavak : NevForras::kBetuk;
+      kert.nevek = o.nevek;
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
     }
     case Mod::kErtekel:
