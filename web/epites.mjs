@@ -7,10 +7,11 @@
 //               text before the worker has started (or where it cannot).
 //   index.html  the page's, its "<!-- modulok -->" replaced by a
 //               modulepreload link for every module oldal.js imports,
-//               directly or not: all are fetched at once, not import by import.
+//               directly or not (those the build makes too): all are
+//               fetched at once, not import by import.
 //   node epites.mjs WEB MAGYAR.inc ANGOL.inc KI
 // WEB: the folder of the page's sources.
-import {readFileSync, writeFileSync} from "node:fs";
+import {existsSync, readFileSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 
 const [web, magyar, angol, ki] = process.argv.slice(2);
@@ -37,10 +38,12 @@ for (const uz of kellenek) {
 const szoveg = JSON.stringify(katalog).replace(/[\u007f-\uffff]/g, (c) => "\\u" + c.charCodeAt(0).toString(16).padStart(4, "0"));
 writeFileSync(join(ki, "katalog.js"), `// Made by the build from src/nyelv/; do not edit.\nconst KATALOG = ${szoveg};\n`);
 
-// The modules oldal.js imports, directly or not, in the order first met.
+// The modules oldal.js imports, directly or not, in the order first met; a
+// module the build makes (not in WEB) is read where the build put it.
 const modulok = [];
 const Bejar = (nev) => {
-  for (const m of readFileSync(join(web, nev), "utf8").matchAll(/^import\s[^;]*?\sfrom\s+"\.\/([\w-]+\.js)";$/gm)) {
+  const ut = existsSync(join(web, nev)) ? join(web, nev) : join(ki, nev);
+  for (const m of readFileSync(ut, "utf8").matchAll(/^import\s[^;]*?\sfrom\s+"\.\/([\w-]+\.js)";$/gm)) {
     if (!modulok.includes(m[1])) {
       modulok.push(m[1]);
       Bejar(m[1]);

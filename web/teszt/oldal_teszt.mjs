@@ -1394,8 +1394,8 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     let vart;
     if (tul) {
       const n = Nativ(tul, mag, nyelv);
-      // The option the tool names as missed most often: "... (N tries): --option value".
-      const nevezett = /\): --(\w+)/.exec(n.uzenet ?? "")?.[1];
+      // "...(in N tries): --normalforma BCNF": the option the tool names, with its value.
+      const nevezett = /\): --(\w+) /.exec(n.uzenet ?? "")?.[1];
       Ellenoriz(n.statusz === 4 && nevezett !== undefined, `${eset}: the tool cannot meet it either (status 4)`, J(n));
       Ellenoriz(a.hiba === nevezett, `${eset}: the property named is the tool's`, `${a.hiba} != ${nevezett}`);
       vart = Kitolt(k.get("kOldalUjNemTalalt"), k.get(kCimkek[nevezett]));
