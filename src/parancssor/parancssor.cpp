@@ -322,14 +322,16 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
       const std::string nev = FajlNev(ut, nyelv);
       // The grade's file is data: the same in every language.
       const std::string fajl = ut == "-" ? "standard bemenet" : ut;
-      std::string valasz;
-      if (const auto ok =
-              FajlBeolvasva(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt)) {
-        Hiba(hibak, nev, *ok);
-        ertekelesek.push_back(ErtekeletlenValasz(fajl, Ertekeletlen::kFajl, *ok));
-        continue;
-      }
+      // Reading the answer, too, may run out of memory: that is this
+      // answer's fault alone.
       try {
+        std::string valasz;
+        if (const auto ok =
+                FajlBeolvasva(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt)) {
+          Hiba(hibak, nev, *ok);
+          ertekelesek.push_back(ErtekeletlenValasz(fajl, Ertekeletlen::kFajl, *ok));
+          continue;
+        }
         ertekelesek.push_back(Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, fajl));
       } catch (const std::exception&) {
         const std::string ok = KivetelOka(Uz::kMikorErtekeles, nyelv);
