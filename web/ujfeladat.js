@@ -15,27 +15,26 @@ import {parameterek} from "./link.js";
 import * as munkas from "./munkaskliens.js";
 import {Mond, MondElem, SzovegIro} from "./nyelv.js";
 import {Uj, elem} from "./rajz.js";
+import {kTulajdonsagok} from "./tulajdonsagok.js";
 
-// The panel's properties, in the order of the command line's options: each
-// one's name (the option, the link's parameter and the request's JSON field),
-// its drop-down's label and how its value stands in the request's JSON. The
-// values allowed are the drop-down's.
-const kUjTulajdonsagok = [
-  {nev: "attributumok", uz: "kOldalUjAttributumok", json: (v) => {
+// How a value of each kind of property stands in the request's JSON.
+const kJsonban = {
+  kTartomany: (v) => {
     const [tol, ig] = v.split("-").map(Number);
     return {tol, ig};
-  }},
-  {nev: "vesztesegmentes", uz: "kOldalUjVesztesegmentes", json: (v) => v === "igen"},
-  {nev: "normalforma", uz: "kOldalUjNormalforma", json: (v) => v},
-  {nev: "fuggosegorzo", uz: "kOldalUjFuggosegorzo", json: (v) => v === "igen"},
-];
-// How a property missed most often is named: by its label in the panel, or,
-// for the properties the panel does not ask, by a name of the same kind.
-const kTulajdonsagNevek = {
-  ...Object.fromEntries(kUjTulajdonsagok.map((t) => [t.nev, t.uz])),
-  semak: "kOldalUjSemak", fuggosegek: "kOldalUjFuggosegek", bal: "kOldalUjBal",
-  menetek: "kOldalUjMenetek", kulcsok: "kOldalUjKulcsok",
+  },
+  kIgenNem: (v) => v === "igen",
+  kNormalforma: (v) => v,
 };
+// The panel's properties, those of the library's table that the panel has a
+// drop-down for, in the table's order (the command line's options): each
+// one's name (the option, the link's parameter and the request's JSON field)
+// and how its value stands in the request's JSON. The values allowed are the
+// drop-down's.
+const kUjTulajdonsagok = kTulajdonsagok.filter((t) => elem("uj-" + t.nev) instanceof HTMLSelectElement)
+  .map((t) => ({nev: t.nev, json: kJsonban[t.fajta]}));
+// How a property missed most often is named: by its label in the table.
+const kTulajdonsagNevek = Object.fromEntries(kTulajdonsagok.map((t) => [t.nev, t.cimke]));
 const kMagHatar = 2 ** 53;  // seeds stay below it: exact in a JavaScript number
 
 const UjValaszto = (t) => elem("uj-" + t.nev);

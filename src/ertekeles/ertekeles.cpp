@@ -432,13 +432,19 @@ TetelEredmeny Biro::Fedes(const std::vector<Fd>& valasz) {
   // Redundant: implied by the others still kept, in the answer's order (as
   // a minimal cover drops them one by one), so two dependencies that imply
   // each other are one fault.
+  // The closure runs over those still kept, built again only after a drop.
   std::vector<bool> bent(kovetkezo.size(), true);
+  std::vector<Fd> marad = kovetkezo;
+  std::vector<std::size_t> hely(kovetkezo.size());  // index in `marad`
+  for (std::size_t i = 0; i < hely.size(); ++i) hely[i] = i;
+  std::optional<Lezaro> maradLezaro;
   for (std::size_t i = 0; i < kovetkezo.size(); ++i) {
-    std::vector<Fd> tobbi;
-    for (std::size_t j = 0; j < kovetkezo.size(); ++j)
-      if (j != i && bent[j]) tobbi.push_back(kovetkezo[j]);
-    if (!Resze(kovetkezo[i].jobb, Lezaro(of_.oszlopDb, tobbi).Lezaras(kovetkezo[i].bal))) continue;
+    if (!maradLezaro) maradLezaro.emplace(of_.oszlopDb, marad);
+    if (!Resze(kovetkezo[i].jobb, maradLezaro->LezarasNelkule(kovetkezo[i].bal, hely[i]))) continue;
     bent[i] = false;
+    marad.erase(marad.begin() + static_cast<std::ptrdiff_t>(hely[i]));
+    for (std::size_t j = i + 1; j < hely.size(); ++j) --hely[j];
+    maradLezaro.reset();
     ++hibak;
     Igazol(FedesbolKovetkezikE(valasz, kovetkezo[i]), "FEDES_FELESLEGES");
     M(t, "FEDES_FELESLEGES", Uz::kErtFedesFelesleges, {FdSz(kovetkezo[i])});
@@ -711,7 +717,8 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
     const Megsertes* m = nullptr;
     for (const Megsertes& x : v.megsertesek)
       if (x.forma == cel) m = &x;
-    if (m == nullptr) {
+    // The violation found is no part of the answer: only the solution names it.
+    if (m == nullptr || !megoldas_) {
       M(t, harom ? "FELBONTAS_NEM_3NF" : "FELBONTAS_NEM_BCNF", harom ? Uz::kErtFelbontasNem3nf : Uz::kErtFelbontasNemBcnf,
         {R(i), Nevek(valasz[i])});
     } else if (harom) {
@@ -758,7 +765,8 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
       }
       if (e == Orzes::kElveszett && !elveszettJelezve) {
         elveszettJelezve = true;
-        M(t, "FELBONTAS_NEM_ORZO", Uz::kErtFelbontasNemOrzo, {FdSz(d)});
+        M(t, "FELBONTAS_NEM_ORZO", Uz::kErtFelbontasNemOrzo);
+        Megoldas(t, Uz::kErtMegoldasElveszik, {FdSz(d)});
       }
       megorzott += ej == Orzes::kMegorzott ? 1 : 0;
     }
@@ -852,6 +860,11 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
   e.fajl = std::string(fajl);
   e.hibak = valasz.hibak;
   e.megjegyzesek = valasz.megjegyzesek;
+  if (beallitas.tankonyviOlvasat) {
+    e.megjegyzesek.push_back(OlvasasiMegjegyzes{
+        0, "", "FELADAT_TANKONYVI",
+        *beallitas.tankonyviOlvasat ? Uz::kErtFeladatTankonyvi : Uz::kErtFeladatTankonyviLehet, {}, {}});
+  }
   if (valasz.feladat && !beallitas.feladatHash.empty() && *valasz.feladat != beallitas.feladatHash) {
     e.hibak.push_back(OlvasasiHiba{valasz.feladatSor, valasz.jsonForma ? "/feladat" : "", "MAS_FELADAT",
                                    Uz::kErtMasFeladat, {}, {}});

@@ -847,6 +847,119 @@ TEST(Ertekeles, NormalformaTippNemSzukitEgyErtekre) {
   }
 }
 
+// Every finding passes its own check: random answers to random tasks never
+// make the grader report a finding it cannot confirm (an exception), and a
+// random dependency added to a cover never raises its points.
+TEST(Ertekeles, VeletlenValaszokraMindenMegallapitasIgazolhato) {
+  Veletlen v(55);
+  std::size_t fedesEset = 0;
+  for (const std::string& f : VeletlenFeladatok(200, 55)) {
+    const Eset e = EsetKeszit(f);
+    const std::uint32_t n = e.of.oszlopDb;
+    if (n == 0) continue;
+    const auto Halmaz = [&] {
+      Oszlophalmaz h;
+      for (std::uint32_t c = 0; c < n; ++c)
+        if (v.Kozott(0, 2) == 0) h.push_back(c);
+      return h;
+    };
+    for (int k = 0; k < 6; ++k) {
+      std::vector<Fd> fedes, elveszett;
+      for (std::size_t i = v.Kozott(0, 5); i > 0; --i) fedes.push_back({Halmaz(), Halmaz()});
+      for (std::size_t i = v.Kozott(0, 3); i > 0; --i) elveszett.push_back({Halmaz(), Halmaz()});
+      std::vector<Oszlophalmaz> kulcsok;
+      for (std::size_t i = v.Kozott(0, 3); i > 0; --i) kulcsok.push_back(Halmaz());
+      std::string valasz = "fedes: " + e.Fdk(fedes) + "\nelveszett: " + e.Fdk(elveszett) + "\nkulcsok: " +
+                           e.Halmazok(kulcsok) + "\njavitas: " + (v.Erme() ? std::string("-") : e.Nevek(Halmaz())) +
+                           "\ntanusor: " + (v.Erme() ? std::string("-") : "R" + std::to_string(v.Kozott(1, e.of.semak.size()))) +
+                           "\nnf R1: " + NormalformaNev(static_cast<Normalforma>(v.Kozott(0, 3))) + ", serto: " +
+                           e.FdSz({Halmaz(), Halmaz()}) + "\n";
+      Ertekeles j;
+      EXPECT_NO_THROW(j = Jegy(e, valasz, Visszajelzes::kMegoldas)) << f << valasz;
+      // The same cover with one more random dependency.
+      std::vector<Fd> tobb = fedes;
+      tobb.push_back({Halmaz(), Halmaz()});
+      const Fd& d = tobb.back();
+      const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+      const bool hibatlan = d.jobb.size() == 1 && !Resze(d.jobb, d.bal) && Resze(d.jobb, l.Lezaras(d.bal));
+      if (fedes.empty() || hibatlan) continue;
+      const Ertekeles elotte = Jegy(e, "fedes: " + e.Fdk(fedes) + "\n");
+      const Ertekeles utana = Jegy(e, "fedes: " + e.Fdk(tobb) + "\n");
+      EXPECT_LE(utana.pont, elotte.pont) << f << e.Fdk(fedes) << "\n+ " << e.FdSz(d) << "\n" << Leiras(elotte) << Leiras(utana);
+      ++fedesEset;
+    }
+  }
+  EXPECT_GT(fedesEset, 200u);
+}
+
+// A hint about a decomposition names its components, never a dependency
+// that breaks one or that it loses: those are no part of the answer.
+TEST(Ertekeles, FelbontasTippCsakAValaszElemeit) {
+  const Eset e = EsetKeszit("A,B,C\n\nA->B\nB->C\n");
+  struct Sor {
+    const char* valasz;
+    const char* kod;
+  };
+  for (const Sor& c : {Sor{"3nf: A,B,C\n", "FELBONTAS_NEM_3NF"}, Sor{"bcnf: A,B,C\n", "FELBONTAS_NEM_BCNF"},
+                       Sor{"3nf: A,B | A,C\n", "FELBONTAS_NEM_ORZO"}}) {
+    const Ertekeles tipp = Jegy(e, c.valasz, Visszajelzes::kTipp);
+    const Ertekeles megoldas = Jegy(e, c.valasz, Visszajelzes::kMegoldas);
+    EXPECT_TRUE(KodjaE(tipp.tetelek.at(0), c.kod)) << c.valasz << Leiras(tipp);
+    for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      EXPECT_EQ(TetelUzenet(tipp.tetelek.at(0), ny, Visszajelzes::kTipp).find("B->C"), std::string::npos) << c.valasz;
+      EXPECT_NE(TetelUzenet(megoldas.tetelek.at(0), ny, Visszajelzes::kMegoldas).find("B->C"), std::string::npos) << c.valasz;
+    }
+  }
+}
+
+// The lost list against the brute-force preservation test: each unreached
+// column of a lost dependency split into its own line is right; one of them
+// dropped costs its share; a preserved task dependency added lowers it.
+TEST(Ertekeles, ElveszettListaNyersEroEllen) {
+  std::size_t esett = 0;
+  for (const std::string& f : VeletlenFeladatok(300, 66)) {
+    const Eset e = EsetKeszit(f);
+    if (e.of.oszlopDb > 8) continue;
+    std::vector<ref::Maszk> semak;
+    for (const auto& s : e.of.semak) semak.push_back(ref::MaszkBol(s));
+    const auto fd = ref::Maszkok(e.of.fuggosegek);
+    std::vector<Fd> bontott;  // X -> a per unreached column a of a lost X -> Y
+    std::optional<Fd> megorzott;
+    for (const Fd& d : e.of.fuggosegek) {
+      if (Resze(d.jobb, d.bal)) continue;
+      const ref::MFd m{ref::MaszkBol(d.bal), ref::MaszkBol(d.jobb)};
+      if (ref::Megorzott(semak, fd, m)) {
+        megorzott = d;
+        continue;
+      }
+      for (std::uint32_t a : d.jobb) {
+        const Fd egy{d.bal, {a}};
+        if (!ref::Megorzott(semak, fd, {m.bal, ref::Maszk{1} << a}) &&
+            std::find(bontott.begin(), bontott.end(), egy) == bontott.end())
+          bontott.push_back(egy);
+      }
+    }
+    if (bontott.empty()) continue;
+    ++esett;
+    const Ertekeles jo = Jegy(e, "elveszett: " + e.Fdk(bontott) + "\n");
+    EXPECT_EQ(Tetele(jo, Tetel::kElveszett)->allapot, Allapot::kHelyes) << f << e.Fdk(bontott) << Leiras(jo);
+    auto kevesebb = bontott;
+    kevesebb.pop_back();
+    const Ertekeles hianyos = Jegy(e, "elveszett: " + e.Fdk(kevesebb) + "\n");
+    const TetelEredmeny* h = Tetele(hianyos, Tetel::kElveszett);
+    EXPECT_NEAR(h->pont, h->max * static_cast<double>(kevesebb.size()) / static_cast<double>(bontott.size()), 0.011)
+        << f << Leiras(hianyos);
+    if (megorzott) {
+      auto tobb = bontott;
+      tobb.push_back(*megorzott);
+      const Ertekeles t = Jegy(e, "elveszett: " + e.Fdk(tobb) + "\n");
+      EXPECT_LT(Tetele(t, Tetel::kElveszett)->pont, Tetele(jo, Tetel::kElveszett)->pont) << f << Leiras(t);
+      EXPECT_TRUE(KodjaE(*Tetele(t, Tetel::kElveszett), "ELVESZETT_MEGORZOTT")) << f << Leiras(t);
+    }
+  }
+  EXPECT_GT(esett, 50u);
+}
+
 // A violating dependency is judged against the form above the one the
 // answer names: it is the reason given for that form.
 TEST(Ertekeles, SertoAMegadottFeletti) {

@@ -35,7 +35,7 @@ class Elolvaso {
     h.bajt = hely;
     // 406: the lexer read a number that overflows a double (1e309).
     if (e.id == 406) {
-      Ertek();
+      if (!Ertek()) return false;
       h.fajta = JsonHibaFajta::kTulNagySzam;
       h.mutato = Mutato();
       h.szam = token;
@@ -52,13 +52,19 @@ class Elolvaso {
     std::unordered_set<std::string> kulcsok;
   };
 
-  // A value begins: in an array it is the next element.
+  // A value begins: in an array it is the next element. False past the most
+  // values.
   bool Ertek() {
     if (!szintek_.empty() && !szintek_.back().objektum) ++szintek_.back().db;
-    return true;
+    if (++ertekDb_ <= kJsonMaxErtek) return true;
+    JsonHiba h;
+    h.fajta = JsonHibaFajta::kTulSokErtek;
+    h.mutato = Mutato();
+    ki_.hiba = std::move(h);
+    return false;
   }
   bool Nyit(bool objektum) {
-    Ertek();
+    if (!Ertek()) return false;
     if (szintek_.size() >= kJsonMaxMelyseg) {
       JsonHiba h;
       h.fajta = JsonHibaFajta::kTulMely;
@@ -85,6 +91,7 @@ class Elolvaso {
 
   JsonBeolvasott& ki_;
   std::vector<Szint> szintek_;
+  std::size_t ertekDb_ = 0;
 };
 
 }  // namespace

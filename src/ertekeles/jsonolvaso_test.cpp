@@ -15,6 +15,13 @@ std::string Beagyazva(std::size_t melyseg, const std::string& nyito, const std::
   return ki;
 }
 
+// An array of `db` zeros.
+std::string Nullak(std::size_t db) {
+  std::string ki = "[";
+  for (std::size_t i = 0; i < db; ++i) ki.append(i ? ",0" : "0");
+  return ki.append("]");
+}
+
 // Each fault with its kind and its place; keys given twice listed with the
 // place of the later one, the value keeping the last.
 TEST(JsonOlvaso, HibakEsIsmeteltKulcsokHelyukkel) {
@@ -44,6 +51,9 @@ TEST(JsonOlvaso, HibakEsIsmeteltKulcsokHelyukkel) {
       {"overflow in array", R"({"k": [1, 1e309]})", JsonHibaFajta::kTulNagySzam, "/k/1", {}},
       {"overflow as member", R"({"k": {"w": -2e400}})", JsonHibaFajta::kTulNagySzam, "/k/w", {}},
       {"overflow alone", "1e309", JsonHibaFajta::kTulNagySzam, "", {}},
+      {"the most values", Nullak(kJsonMaxErtek - 1), std::nullopt, "", {}},
+      {"one value more", std::string("{\"k\": ").append(Nullak(kJsonMaxErtek - 1)).append("}"),
+       JsonHibaFajta::kTulSokErtek, "/k/" + std::to_string(kJsonMaxErtek - 2), {}},
       {"cut off", R"({"a": )", JsonHibaFajta::kSzintaxis, "", {}},
       {"trailing text", "[1] x", JsonHibaFajta::kSzintaxis, "", {}},
   };

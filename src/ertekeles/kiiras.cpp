@@ -131,7 +131,10 @@ std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v) {
 }
 
 void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki) {
-  ki << Mond(nyelv, Uz::kErtOsszesen, {NevMutatva(e.fajl), PontSzoveg(e.pont), PontSzoveg(e.max)}) << '\n';
+  const bool semmi = SemmiPontozott(e);
+  ki << Mond(nyelv, Uz::kErtOsszesen,
+             {NevMutatva(e.fajl), semmi ? "-" : PontSzoveg(e.pont), semmi ? "-" : PontSzoveg(e.max)})
+     << '\n';
   for (const TetelEredmeny& t : e.tetelek) {
     ki << "  "
        << Mond(nyelv, Uz::kErtTetelSor,

@@ -13,6 +13,9 @@ std::optional<Pontozas> PontozasOlvas(std::string_view szoveg, Nyelv nyelv, std:
       case JsonHibaFajta::kTulMely:
         *hiba = Mond(nyelv, Uz::kErtPontozasTulMely, {NevMutatva(b.hiba->mutato), std::to_string(kJsonMaxMelyseg)});
         break;
+      case JsonHibaFajta::kTulSokErtek:
+        *hiba = Mond(nyelv, Uz::kErtPontozasTulNagy, {NevMutatva(b.hiba->mutato), std::to_string(kJsonMaxErtek)});
+        break;
       case JsonHibaFajta::kTulNagySzam:
         *hiba = Mond(nyelv, Uz::kErtPontozasSzam, {NevMutatva(b.hiba->mutato), NevMutatva(b.hiba->szam)});
         break;

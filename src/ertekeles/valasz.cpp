@@ -744,10 +744,18 @@ class Olvaso {
     const std::vector<std::string> r = MutatoReszei(e.mutato);
     const std::optional<Tetel> t = r.empty() ? std::nullopt : TetelNevbol(r.front());
     if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
-    if (e.fajta == JsonHibaFajta::kTulMely)
-      Hiba(Hely{0, e.mutato}, "JSON_TUL_MELY", Uz::kErtJsonTulMely, {std::to_string(kJsonMaxMelyseg)}, t);
-    else
-      Hiba(Hely{0, e.mutato}, "SZAM_TUL_NAGY", Uz::kErtSzamTulNagy, {Rovid(NevMutatva(e.szam))}, t);
+    switch (e.fajta) {
+      case JsonHibaFajta::kTulMely:
+        Hiba(Hely{0, e.mutato}, "JSON_TUL_MELY", Uz::kErtJsonTulMely, {std::to_string(kJsonMaxMelyseg)}, t);
+        break;
+      case JsonHibaFajta::kTulSokErtek:
+        Hiba(Hely{0, e.mutato}, "JSON_TUL_NAGY", Uz::kErtJsonTulNagy, {std::to_string(kJsonMaxErtek)}, t);
+        break;
+      case JsonHibaFajta::kTulNagySzam:
+      case JsonHibaFajta::kSzintaxis:
+        Hiba(Hely{0, e.mutato}, "SZAM_TUL_NAGY", Uz::kErtSzamTulNagy, {Rovid(NevMutatva(e.szam))}, t);
+        break;
+    }
   }
 
  private:

@@ -101,7 +101,8 @@ inline constexpr std::string_view kValaszNincs = "-";
 // silently: an item (a component's form, a set's closure) given again with
 // the same value is read once and noted in `megjegyzesek`, with another value
 // it is unreadable; so is a key given twice in one JSON object. A name twice
-// in one set, and a set twice in the list of keys, is read once and noted. JSON nested deeper than kJsonMaxMelyseg
-// or holding a number no double holds is refused as a whole, with the
+// in one set, and a set twice in the list of keys, is read once and noted.
+// JSON nested deeper than kJsonMaxMelyseg, with more than kJsonMaxErtek
+// values or holding a number no double holds is refused as a whole, with the
 // value's JSON Pointer.
 Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat);

@@ -52,18 +52,15 @@ constexpr std::optional<NevForras> NevForrasOlvas(std::string_view nev) {
   return std::nullopt;
 }
 
-// The properties a variant may be asked to have; in the order of the options
-// and of the table below.
+// The properties a variant may be asked to have (names of the whole schema,
+// components, dependencies, names on each left side, the verdict of the
+// chase, passes of the step-by-step chase that changed something, candidate
+// keys of the whole schema, its highest normal form, every dependency
+// preserved); in the order of the options, the rows of tulajdonsagok.inc.
 enum class Tulajdonsag : std::uint8_t {
-  kAttributumok,     // names of the whole schema
-  kSemak,            // components
-  kFuggosegek,       // dependencies
-  kBal,              // names on each left side
-  kVesztesegmentes,  // the verdict of the chase
-  kMenetek,          // passes of the step-by-step chase that changed something
-  kKulcsok,          // candidate keys of the whole schema
-  kNormalforma,      // the highest normal form of the whole schema
-  kFuggosegorzo,     // every dependency preserved
+#define TULAJDONSAG(azon, ...) azon,
+#include "feladatsor/tulajdonsagok.inc"
+#undef TULAJDONSAG
   kDb
 };
 inline constexpr std::size_t kTulajdonsagDb = static_cast<std::size_t>(Tulajdonsag::kDb);
@@ -92,26 +89,32 @@ struct TulajdonsagLeiras {
   std::optional<Normalforma> Tulajdonsagok::*normalforma = nullptr;
 };
 
+// A row of the table, its field put in the member of its kind.
+constexpr TulajdonsagLeiras TulajdonsagSor(Tulajdonsag t, std::string_view nev, std::string_view angol,
+                                          TulajdonsagFajta fajta, Uz cimke,
+                                          std::optional<Tartomany> Tulajdonsagok::*mezo,
+                                          std::optional<Tartomany> alap) {
+  return {t, nev, angol, fajta, cimke, alap, mezo, nullptr, nullptr};
+}
+constexpr TulajdonsagLeiras TulajdonsagSor(Tulajdonsag t, std::string_view nev, std::string_view angol,
+                                          TulajdonsagFajta fajta, Uz cimke, std::optional<bool> Tulajdonsagok::*mezo,
+                                          std::nullopt_t) {
+  return {t, nev, angol, fajta, cimke, std::nullopt, nullptr, mezo, nullptr};
+}
+constexpr TulajdonsagLeiras TulajdonsagSor(Tulajdonsag t, std::string_view nev, std::string_view angol,
+                                          TulajdonsagFajta fajta, Uz cimke,
+                                          std::optional<Normalforma> Tulajdonsagok::*mezo, std::nullopt_t) {
+  return {t, nev, angol, fajta, cimke, std::nullopt, nullptr, nullptr, mezo};
+}
+
 inline constexpr std::array<TulajdonsagLeiras, kTulajdonsagDb> kTulajdonsagTabla = {{
-    {Tulajdonsag::kAttributumok, "attributumok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjAttributumok,
-     Tartomany{4, 6}, &Tulajdonsagok::attributumok},
-    {Tulajdonsag::kSemak, "semak", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjSemak, Tartomany{2, 3},
-     &Tulajdonsagok::semak},
-    {Tulajdonsag::kFuggosegek, "fuggosegek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjFuggosegek,
-     Tartomany{2, 4}, &Tulajdonsagok::fuggosegek},
-    {Tulajdonsag::kBal, "bal", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjBal, Tartomany{1, 2},
-     &Tulajdonsagok::bal},
-    {Tulajdonsag::kVesztesegmentes, "vesztesegmentes", "", TulajdonsagFajta::kIgenNem,
-     Uz::kOldalUjVesztesegmentes, std::nullopt, nullptr, &Tulajdonsagok::vesztesegmentes},
-    {Tulajdonsag::kMenetek, "menetek", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjMenetek, std::nullopt,
-     &Tulajdonsagok::menetek},
-    {Tulajdonsag::kKulcsok, "kulcsok", "", TulajdonsagFajta::kTartomany, Uz::kOldalUjKulcsok, std::nullopt,
-     &Tulajdonsagok::kulcsok},
-    {Tulajdonsag::kNormalforma, "normalforma", "", TulajdonsagFajta::kNormalforma, Uz::kOldalUjNormalforma,
-     std::nullopt, nullptr, nullptr, &Tulajdonsagok::normalforma},
-    {Tulajdonsag::kFuggosegorzo, "fuggosegorzo", "", TulajdonsagFajta::kIgenNem, Uz::kOldalUjFuggosegorzo,
-     std::nullopt, nullptr, &Tulajdonsagok::fuggosegorzo},
+#define TULAJDONSAG(azon, nev, angol, fajta, cimke, mezo, ...)                                                 \
+  TulajdonsagSor(Tulajdonsag::azon, nev, angol, TulajdonsagFajta::fajta, Uz::cimke, &Tulajdonsagok::mezo, \
+                 __VA_ARGS__),
+#include "feladatsor/tulajdonsagok.inc"
+#undef TULAJDONSAG
 }};
+
 
 // The table's row of `t`.
 constexpr const TulajdonsagLeiras& TulajdonsagLeirasa(Tulajdonsag t) {
@@ -135,14 +138,6 @@ constexpr bool KertE(const Tulajdonsagok& t, const TulajdonsagLeiras& l) {
 // English spelling in English where there is one, else the Hungarian.
 constexpr std::string_view KapcsoloNev(const TulajdonsagLeiras& l, Nyelv nyelv) {
   return nyelv == Nyelv::kAngol && !l.angol.empty() ? l.angol : l.nev;
-}
-
-// The row whose spelling, Hungarian or English, is `nev`; null for none.
-constexpr const TulajdonsagLeiras* TulajdonsagKeres(std::string_view nev) {
-  for (const TulajdonsagLeiras& l : kTulajdonsagTabla) {
-    if (nev == l.nev || (!l.angol.empty() && nev == l.angol)) return &l;
-  }
-  return nullptr;
 }
 
 // The table's rows stand in the enum's order, each with the member of its kind.
