@@ -20,7 +20,7 @@ using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, kTetelDb> kTetelNevek = {
     "vesztesegmentes", "lezarasok", "kulcsok", "fedes", "normalformak", "fuggosegorzo",
-    "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor"};
+    "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "bcnfValasztas"};
 
 std::string_view Levag(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -437,6 +437,9 @@ class Olvaso {
     } else if (Egyszeru("bcnf") || Egyszeru("felbontasbcnf")) {
       if (!Elso(Tetel::kFelbontasBcnf, fej, ertekLevagva, h)) return;
       if (auto k = HalmazokSzoveg(ertek, h, Tetel::kFelbontasBcnf)) v_.felbontasBcnf = std::move(*k);
+    } else if (Egyszeru("bcnfvalasztas")) {
+      if (!Elso(Tetel::kBcnfValasztas, fej, ertekLevagva, h)) return;
+      if (auto k = HalmazokSzoveg(ertek, h, Tetel::kBcnfValasztas)) v_.bcnfValasztas = std::move(*k);
     } else if (Egyszeru("tanusor")) {
       if (!Elso(Tetel::kTanuSor, fej, ertekLevagva, h)) return;
       if (Levag(ertek) == kValaszNincs) v_.tanuSor.reset();
@@ -724,6 +727,9 @@ class Olvaso {
           break;
         case Tetel::kFelbontasBcnf:
           if (auto k = HalmazokJson(ertek, h, *t)) v_.felbontasBcnf = std::move(*k);
+          break;
+        case Tetel::kBcnfValasztas:
+          if (auto k = HalmazokJson(ertek, h, *t)) v_.bcnfValasztas = std::move(*k);
           break;
         case Tetel::kTanuSor:
           if (ertek.is_null()) v_.tanuSor.reset();

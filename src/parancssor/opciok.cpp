@@ -47,6 +47,8 @@ constexpr std::array kSajatKapcsolok = {
     // The set's title on the sheet, the Moodle category and the PrairieLearn question.
     Kapcsolo{"cim", "title", Fajta::kErtek, Bit(Mod::kNyomtat) | Bit(Mod::kMoodle) | Bit(Mod::kPrairielearn)},
     Kapcsolo{"kep", "image", Fajta::kErtek, Bit(Mod::kPrairielearn)},  // the grader's Docker image
+    // The free-form BCNF decomposition as an essay, graded by hand.
+    Kapcsolo{"essze", "essay", Fajta::kJelzo, Bit(Mod::kMoodle)},
 };
 
 // The options above, then one for each exercise property of the table.
@@ -248,6 +250,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
       if (k->nev == "csv") o.csv = true;
       if (k->nev == "tankonyvi") o.tankonyvi = true;
       if (k->nev == "csak-feladatok") o.csakFeladatok = true;
+      if (k->nev == "essze") o.essze = true;
       continue;
     }
     std::string_view ertek;
