@@ -40,7 +40,7 @@ static_assert(static_cast<std::size_t>(Nyelv::kAngol) == 1 && static_cast<std::s
 
 // What a value option takes, as a wrong value's message names it.
 enum class ErtekFajta {
-  kNincs,      // a flag
+  kNincs,        // a flag
   kSzavak,       // one of `szavak`
   kSzam,         // a whole number from `legalabb` to `legfeljebb`
   kFajl,         // a file's name
@@ -67,6 +67,9 @@ constexpr std::uint64_t kLegnagyobbDarab = 100000;
 constexpr std::array kSajatKapcsolok = {
     Kapcsolo{{"json", "json"}, Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
     Kapcsolo{{"csv", "csv"}, Fajta::kJelzo, Bit(Mod::kErtekel)},
+    // The task read in textbook notation: the explanation, its JSON, the
+    // report and the grader's task.
+    Kapcsolo{{"tankonyvi", "textbook"}, Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
     Kapcsolo{{"nyelv", "lang"}, Fajta::kErtek, kMindenMod, ErtekFajta::kSzavak, kNyelvek},
     Kapcsolo{{"pontozas", "weights"}, Fajta::kErtek, Bit(Mod::kErtekel), ErtekFajta::kFajl},
     Kapcsolo{{"visszajelzes", "feedback"}, Fajta::kErtek, Bit(Mod::kErtekel), ErtekFajta::kSzavak, kVisszajelzesek},
@@ -312,6 +315,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv, N
       adottak.emplace_back(k, std::string());
       if (k->nev() == "json") o.json = true;
       if (k->nev() == "csv") o.csv = true;
+      if (k->nev() == "tankonyvi") o.tankonyvi = true;
       if (k->nev() == "csak-feladatok") o.csakFeladatok = true;
       continue;
     }

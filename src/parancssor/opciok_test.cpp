@@ -259,7 +259,7 @@ TEST(Opciok, SugoANyelvAlakjaival) {
     if (p.magyar == p.angol) continue;
     // The one sentence on the other language's spellings names an example.
     EXPECT_EQ(Hanyszor(angol, p.magyar), p.magyar == "general" ? 1u : 0u) << p.magyar << " in the English help";
-    EXPECT_EQ(Hanyszor(magyar, p.angol), p.angol == "generate" || p.angol == "image" ? 1u : 0u)
+    EXPECT_EQ(Hanyszor(magyar, p.angol), p.angol == "generate" || p.angol == "image" || p.angol == "textbook" ? 1u : 0u)
         << p.angol << " in the Hungarian help";
   }
   EXPECT_NE(angol.find("--lossless yes|no"), std::string::npos);
