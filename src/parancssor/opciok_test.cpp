@@ -146,6 +146,7 @@ TEST(Opciok, AngolAlakokUgyanazt) {
        {"--print", "l.html", "d", "--tasks-only", "--lang", "hu"}},
       {"prairielearn", {"--prairielearn", "c", "d", "--kep", "a/b:1"}, {"--prairielearn", "c", "d", "--image", "a/b:1"}},
       {"moodle", {"--moodle", "k.xml", "d", "--nyelv", "en"}, {"--moodle", "k.xml", "d", "--lang", "en"}},
+      {"textbook notation", {"--tankonyvi", "t.txt"}, {"--textbook", "t.txt"}},
   };
   for (const Eset& e : esetek) {
     const Opciok magyar = Jo(Olvas(e.magyar), e.nev);
