@@ -7,6 +7,7 @@
 #include <charconv>
 #include <limits>
 
+#include "feladat/nevmutatas.h"
 #include "feladatsor/prairielearn.h"
 
 namespace {
@@ -45,6 +46,7 @@ enum class ErtekFajta {
   kSzam,         // a whole number from `legalabb` to `legfeljebb`
   kFajl,         // a file's name
   kKep,          // a Docker image (a message of its own)
+  kCim,          // a title that shows as it is written
   kTulajdonsag,  // a value of the exercise property's kind
 };
 
@@ -78,6 +80,9 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{{"csak", "only"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzam, {}, 1, kLegnagyobbDarab},
     Kapcsolo{{"nevek", "names"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzavak, kNevForrasok},
     Kapcsolo{{"csak-feladatok", "tasks-only"}, Fajta::kJelzo, Bit(Mod::kNyomtat)},
+    // The set's title on the sheet, the Moodle category and the PrairieLearn question.
+    Kapcsolo{{"cim", "title"}, Fajta::kErtek, Bit(Mod::kNyomtat) | Bit(Mod::kMoodle) | Bit(Mod::kPrairielearn),
+             ErtekFajta::kCim},
     Kapcsolo{{"kep", "image"}, Fajta::kErtek, Bit(Mod::kPrairielearn), ErtekFajta::kKep},  // the grader's Docker image
 };
 
@@ -138,6 +143,7 @@ std::string Elfogadott(const Kapcsolo& k, Nyelv nyelv) {
     case ErtekFajta::kNincs:
     case ErtekFajta::kKep: return {};
     case ErtekFajta::kFajl: return Mond(nyelv, Uz::kElfogadFajl);
+    case ErtekFajta::kCim: return Mond(nyelv, Uz::kElfogadCim);
     case ErtekFajta::kSzam:
       return Mond(nyelv, Uz::kElfogadSzam, {std::to_string(k.legalabb), std::to_string(k.legfeljebb)});
     case ErtekFajta::kSzavak:
@@ -237,6 +243,15 @@ bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
   if (nev == "kep") {
     o.kep = std::string(v);
     return DockerKepE(v);
+  }
+  if (nev == "cim") {
+    // A title shows as it is written: valid UTF-8 without control or
+    // invisible characters ('\\' and '"' are fine, though the shown form of a
+    // name marks them).
+    std::string jelolt(v);
+    std::replace_if(jelolt.begin(), jelolt.end(), [](char c) { return c == '\\' || c == '"'; }, 'x');
+    o.cim = std::string(v);
+    return !v.empty() && !MutatasValtoztatE(jelolt);
   }
   return false;
 }

@@ -53,6 +53,9 @@ struct Opciok {
   std::optional<std::string> kep;  // --kep (--image): the grader's Docker image, required
   // --nyomtat
   bool csakFeladatok = false;
+  // --nyomtat, --moodle, --prairielearn: the set's title (--cim, --title; not
+  // empty); without it, the set's directory names it
+  std::optional<std::string> cim;
   friend bool operator==(const Opciok&, const Opciok&) = default;
 };
 

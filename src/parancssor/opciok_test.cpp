@@ -112,6 +112,18 @@ TEST(Opciok, ErtekekEsTulajdonsagok) {
   EXPECT_EQ(g.utak, (std::vector<std::string>{"f.txt", "a.txt"}));
   EXPECT_EQ(g.visszajelzes, Visszajelzes::kMegoldas);
 
+  // The set's title, by either name, for the three exports; it keeps
+  // quotes, backslashes, markup and spaces as written.
+  for (const char* mod : {"--nyomtat", "--moodle", "--prairielearn"}) {
+    for (const char* k : {"--cim", "--title"}) {
+      std::vector<const char*> args = {mod, "ki", "d", k, " ZH \"A\" <1/2> \\ é "};
+      if (std::string_view(mod) == "--prairielearn") args.insert(args.end(), {"--kep", "a/b:1"});
+      const Opciok c = Jo(Olvas(args), k);
+      EXPECT_EQ(c.cim, " ZH \"A\" <1/2> \\ é ") << mod << " " << k;
+    }
+  }
+  EXPECT_FALSE(Jo(Olvas({"--nyomtat", "ki", "d"}), "no title").cim.has_value());
+
   // The grader's image, by its Hungarian or its English name.
   for (const char* k : {"--kep", "--image"}) {
     const Opciok p = Jo(Olvas({"--prairielearn", "cel", "d", k, "ghcr.io/tanszek/ertekelo:2.1"}), k);
@@ -147,6 +159,7 @@ TEST(Opciok, AngolAlakokUgyanazt) {
       {"prairielearn", {"--prairielearn", "c", "d", "--kep", "a/b:1"}, {"--prairielearn", "c", "d", "--image", "a/b:1"}},
       {"moodle", {"--moodle", "k.xml", "d", "--nyelv", "en"}, {"--moodle", "k.xml", "d", "--lang", "en"}},
       {"textbook notation", {"--tankonyvi", "t.txt"}, {"--textbook", "t.txt"}},
+      {"a set's title", {"--nyomtat", "l.html", "d", "--cim", "Set 1"}, {"--print", "l.html", "d", "--title", "Set 1"}},
   };
   for (const Eset& e : esetek) {
     const Opciok magyar = Jo(Olvas(e.magyar), e.nev);
@@ -188,6 +201,8 @@ TEST(Opciok, RosszErtekElfogadottSzavai) {
       {{"--generate", "d", "--attributes", "6-4"}, Nyelv::kAngol, "--attributes", "a number or a range a-b, such as 2-4"},
       {{"--grade", "t", "a", "--weights="}, Nyelv::kAngol, "--weights", "a file name"},
       {{"t", "--lang", "de"}, Nyelv::kAngol, "--lang", "hu or en"},
+      {{"--print", "l", "d", "--title="}, Nyelv::kAngol, "--title",
+       "a title that is not empty, valid UTF-8 without control or invisible characters"},
   };
   for (const Eset& e : esetek) {
     auto args = e.args;
@@ -260,7 +275,9 @@ TEST(Opciok, SugoANyelvAlakjaival) {
     if (p.magyar == p.angol) continue;
     // The one sentence on the other language's spellings names an example.
     EXPECT_EQ(Hanyszor(angol, p.magyar), p.magyar == "general" ? 1u : 0u) << p.magyar << " in the English help";
-    EXPECT_EQ(Hanyszor(magyar, p.angol), p.angol == "generate" || p.angol == "image" || p.angol == "textbook" ? 1u : 0u)
+    EXPECT_EQ(Hanyszor(magyar, p.angol), p.angol == "generate" || p.angol == "image" || p.angol == "textbook" || p.angol == "title"
+                                              ? 1u
+                                              : 0u)
         << p.angol << " in the Hungarian help";
   }
   EXPECT_NE(angol.find("--lossless yes|no"), std::string::npos);
@@ -310,6 +327,13 @@ TEST(Opciok, HibasParancssor) {
        "tanszek/ertekelo"},
       {"--kep without --prairielearn", {"--moodle", "k.xml", "d", "--kep", "a/b:1"}, Uz::kCsakModdal,
        "--prairielearn"},
+      {"an empty title", {"--nyomtat", "l.html", "d", "--cim="}, Uz::kRosszErtek, ""},
+      {"a title with a line break", {"--nyomtat", "l.html", "d", "--cim", "a\nb"}, Uz::kRosszErtek, "a\nb"},
+      {"a title not UTF-8", {"--moodle", "k.xml", "d", "--title", "a\xff"}, Uz::kRosszErtek, "a\xff"},
+      {"a title with a zero-width space", {"--moodle", "k.xml", "d", "--cim", "a\u200bb"}, Uz::kRosszErtek,
+       "a\u200bb"},
+      {"--cim with --general", {"--general", "d", "--cim", "x"}, Uz::kCsakModdal,
+       "--moodle, --prairielearn, --nyomtat"},
       {"nothing", {}, std::nullopt, ""},
       {"-- alone", {"--"}, std::nullopt, ""},
   };
