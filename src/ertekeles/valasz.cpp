@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <span>
 #include <set>
+#include <span>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -27,10 +28,12 @@ constexpr std::array<std::string_view, kTetelDb> kTetelNevek = {
 // The heads of the text form's lines, folded (Egyszerusit), words apart by
 // one space: each item in both languages. lezarasok takes a set after its
 // phrase, normalformak a component (without one: the whole schema's form);
-// kDb stands for the task's fingerprint.
+// kDb stands for the task's fingerprint, or with `valtozat` for the
+// variant's number.
 struct Fej {
   std::string_view szavak;
   Tetel tetel;
+  bool valtozat = false;
 };
 constexpr Fej kFejek[] = {
     {"vesztesegmentes", Tetel::kVesztesegmentes}, {"lossless", Tetel::kVesztesegmentes},
@@ -47,7 +50,8 @@ constexpr Fej kFejek[] = {
     {"bcnf", Tetel::kFelbontasBcnf},              {"felbontasbcnf", Tetel::kFelbontasBcnf},
     {"tanusor", Tetel::kTanuSor},                 {"witness", Tetel::kTanuSor},
     {"witness row", Tetel::kTanuSor},             {"feladat", Tetel::kDb},
-    {"task", Tetel::kDb},
+    {"task", Tetel::kDb},                         {"valtozat", Tetel::kDb, true},
+    {"variant", Tetel::kDb, true},
 };
 // The fields of an element of normalformak in the JSON form.
 constexpr std::string_view kNfMezok[] = {"sema", "nf", "serto"};
@@ -56,13 +60,13 @@ constexpr std::string_view kNfMezok[] = {"sema", "nf", "serto"};
 constexpr std::string_view kSertoSzavak[] = {"serto", "violation", "violations"};
 
 // The words of the items as shown, per language, in item order, then the
-// task's fingerprint.
-constexpr std::array<std::string_view, kTetelDb + 1> kMagyarSzavak = {
+// task's fingerprint and the variant's number.
+constexpr std::array<std::string_view, kTetelDb + 2> kMagyarSzavak = {
     "vesztesegmentes", "lezaras X", "kulcsok", "fedes", "nf R1", "fuggosegorzo", "elveszett",
-    "javitas", "3nf", "bcnf", "tanusor", "nf", "feladat"};
-constexpr std::array<std::string_view, kTetelDb + 1> kAngolSzavak = {
+    "javitas", "3nf", "bcnf", "tanusor", "nf", "feladat", "valtozat"};
+constexpr std::array<std::string_view, kTetelDb + 2> kAngolSzavak = {
     "lossless", "closure X", "keys", "cover", "normal form R1", "preserving", "lost",
-    "repair", "3nf", "bcnf", "witness", "normal form", "task"};
+    "repair", "3nf", "bcnf", "witness", "normal form", "task", "variant"};
 
 // The letters with an accent that the folding knows (UTF-8), and their base.
 struct Ekezetes {
@@ -647,7 +651,7 @@ class Olvaso {
 
   // The item phrase that `fej` starts with, the longest of kFejek, and the
   // rest of `fej` after it (trimmed); nothing when it starts with none.
-  static std::optional<std::pair<Tetel, std::string_view>> FejOlvas(std::string_view fej) {
+  static std::optional<std::pair<const Fej*, std::string_view>> FejOlvas(std::string_view fej) {
     std::vector<std::pair<std::string, std::size_t>> szavak;  // folded word, the end of it in `fej`
     for (std::size_t i = 0; i < fej.size() && szavak.size() < 3;) {
       while (i < fej.size() && (fej[i] == ' ' || fej[i] == '\t')) ++i;
@@ -655,7 +659,7 @@ class Olvaso {
       while (i < fej.size() && fej[i] != ' ' && fej[i] != '\t') ++i;
       if (i > eleje) szavak.emplace_back(Egyszerusit(fej.substr(eleje, i - eleje)), i);
     }
-    std::optional<std::pair<Tetel, std::string_view>> ki;
+    std::optional<std::pair<const Fej*, std::string_view>> ki;
     std::size_t legtobb = 0;
     for (const Fej& f : kFejek) {
       std::size_t db = 0;
@@ -666,7 +670,7 @@ class Olvaso {
       }
       if (!jo || db <= legtobb) continue;
       legtobb = db;
-      ki.emplace(f.tetel, Levag(fej.substr(szavak[db - 1].second)));
+      ki.emplace(&f, Levag(fej.substr(szavak[db - 1].second)));
     }
     return ki;
   }
@@ -682,7 +686,7 @@ class Olvaso {
       if (auto f = FejOlvas(fej)) {
         const std::string k = Egyszerusit(fej);
         for (const Fej& x : kFejek)
-          if (x.tetel == f->first && k.starts_with(x.szavak)) kozeliek = {x.szavak};
+          if (x.tetel == f->first->tetel && k.starts_with(x.szavak)) kozeliek = {x.szavak};
       }
     }
     return Felsorol(kozeliek, [](std::string_view s) { return std::string(s); });
@@ -712,9 +716,18 @@ class Olvaso {
     const std::string_view ertekLevagva = Levag(ertek);
     const auto olvasott = FejOlvas(fej);
     if (!olvasott) return IsmeretlenTetel(h, fej);
-    const auto [tetel, param] = *olvasott;
+    const auto [olvasottFej, param] = *olvasott;
+    const Tetel tetel = olvasottFej->tetel;
     if (!param.empty() && tetel != Tetel::kLezarasok && tetel != Tetel::kNormalformak)
       return IsmeretlenTetel(h, fej);
+    if (olvasottFej->valtozat) {
+      const std::size_t hibaDb = v_.hibak.size();
+      if (!Elso("valtozat", fej, ertekLevagva, h, std::nullopt)) {
+        if (v_.hibak.size() != hibaDb) v_.valtozat.reset();  // another number: unreadable
+        return;
+      }
+      return ValtozatSzam(ertekLevagva, h);
+    }
 
     switch (tetel) {
       case Tetel::kLezarasok: return LezarasSor(fej, param, ertek, h);
@@ -855,6 +868,22 @@ class Olvaso {
     }
     v_.feladat = Kisbetus(s);
     v_.feladatSor = h.sor;
+  }
+
+  // The variant's number: 1 to kValaszMaxValtozat, in decimal digits.
+  void ValtozatSzam(std::string_view s, const Hely& h) {
+    std::size_t n = 0;
+    bool jo = !s.empty() && s.front() != '0';
+    for (char c : s) {
+      jo = jo && c >= '0' && c <= '9' && n <= kValaszMaxValtozat;
+      if (jo) n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (!jo || n > kValaszMaxValtozat) {
+      Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(s)), "1, 2, 3, ..."}, std::nullopt);
+      return;
+    }
+    v_.valtozat = n;
+    v_.valtozatSor = h.sor;
   }
 
   // --- The JSON form ---
@@ -1100,7 +1129,8 @@ class Olvaso {
       const std::vector<std::string> r = MutatoReszei(m);
       const auto t = TetelNevbol(r.front());
       // An unknown item is unreadable once, whatever it holds.
-      if (!t && r.front() != "feladat" && r.front() != "formatum") continue;
+      if (ValtozatKulcs(r.front()) && r.size() == 1) valtozatKetszer_ = true;
+      if (!t && r.front() != "feladat" && r.front() != "formatum" && !ValtozatKulcs(r.front())) continue;
       if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
       if (r.size() == 1) Hiba(Hely{0, m}, "ISMETELT_TETEL", Uz::kErtIsmeteltTetel, {NevMutatva(r.back())}, t);
       else Hiba(Hely{0, m}, "ISMETELT_KULCS", Uz::kErtIsmeteltKulcs, {NevMutatva(r.back())}, t);
@@ -1110,6 +1140,10 @@ class Olvaso {
       if (kulcs == "feladat") {
         if (ertek.is_string()) FeladatHash(ertek.get_ref<const std::string&>(), h);
         else Tipus(h, ertek, "SHA-256", std::nullopt);
+        continue;
+      }
+      if (ValtozatKulcs(kulcs)) {
+        ValtozatJson(ertek, h);
         continue;
       }
       if (kulcs == "formatum") {
@@ -1172,6 +1206,29 @@ class Olvaso {
     }
   }
 
+  // The JSON form's key of the variant's number, in either language.
+  static bool ValtozatKulcs(std::string_view k) { return k == "valtozat" || k == "variant"; }
+
+  // The variant's number in the JSON form: an integer (7.0 counts as 7); both
+  // spellings in one answer give it twice.
+  void ValtozatJson(const Json& j, const Hely& h) {
+    if (valtozatKetszer_) return;  // unreadable, said where the repeats are told
+    if (valtozatJson_) {
+      Hiba(h, "ISMETELT_TETEL", Uz::kErtIsmeteltTetel, {NevMutatva(h.mezo.substr(1))}, std::nullopt);
+      v_.valtozat.reset();
+      valtozatKetszer_ = true;
+      return;
+    }
+    valtozatJson_ = true;
+    const double d = j.is_number() ? j.get<double>() : 0;
+    if (!j.is_number() || d < 1 || d > static_cast<double>(kValaszMaxValtozat) || d != std::floor(d)) {
+      Tipus(h, j, "1, 2, 3, ...", std::nullopt);
+      return;
+    }
+    v_.valtozat = static_cast<std::size_t>(d);
+    v_.valtozatSor = 0;
+  }
+
   // JSON the reader refused as a whole: the item it stands in (by the
   // pointer's first segment) is unreadable.
   void JsonHibas(const JsonHiba& e) {
@@ -1199,6 +1256,8 @@ class Olvaso {
  private:
   const Feladat& feladat_;
   Valasz& v_;
+  bool valtozatJson_ = false;    // the JSON form's variant number was met
+  bool valtozatKetszer_ = false;  // ... and given twice: not read
   std::unordered_map<std::string_view, std::uint32_t> oszlop_;
   // The text form's names: each column under its name without the white
   // space around it (two or more columns: the text form cannot tell them
@@ -1259,6 +1318,14 @@ std::string NyelviErtekSzoveg(NyelviErtek e, Nyelv nyelv) {
     case NyelviErtek::kLogikai: return nyelv == Nyelv::kAngol ? "yes | no" : "igen | nem";
   }
   return {};
+}
+
+ValaszAzonositok ValaszAzonosit(std::string_view szoveg) {
+  // The identifiers are read alike whatever the task: an empty one serves.
+  static std::istringstream be;
+  static const Feladat ures(be);
+  Valasz v = ValaszOlvas(szoveg, ures);
+  return ValaszAzonositok{std::move(v.feladat), v.feladatSor, v.valtozat, v.valtozatSor, v.jsonForma};
 }
 
 Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat) {
