@@ -38,6 +38,7 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{"darab", "", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"csak", "", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"nevek", "", Fajta::kErtek, Bit(Mod::kGeneral)},
+    Kapcsolo{"engedd", "allow", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"csak-feladatok", "", Fajta::kJelzo, Bit(Mod::kNyomtat)},
     Kapcsolo{"kep", "image", Fajta::kErtek, Bit(Mod::kPrairielearn)},  // the grader's Docker image
 };
@@ -149,6 +150,17 @@ bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
   if (nev == "kep") {
     o.kep = std::string(v);
     return DockerKepE(v);
+  }
+  if (nev == "engedd") {
+    // "teljes,azonos": each name of the table once or more, in either language.
+    for (std::size_t eleje = 0; eleje <= v.size();) {
+      const std::size_t vege = std::min(v.find(',', eleje), v.size());
+      const std::optional<Elfajulas> e = ElfajulasOlvas(v.substr(eleje, vege - eleje));
+      if (!e) return false;
+      Jelzo(o.engedett, *e) = true;
+      eleje = vege + 1;
+    }
+    return true;
   }
   if (nev == "nevek") {
     const std::optional<NevForras> forras = NevForrasOlvas(v);

@@ -416,6 +416,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
       Kert kert;
       static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
       kert.nevek = o.nevek;
+      kert.engedett = o.engedett;
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
     }
     case Mod::kErtekel:
