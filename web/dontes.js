@@ -53,10 +53,13 @@ export function EredmenyTorol() {
   MagyarazatTorol();
 }
 
-// With a task the verdict's row, without one the prompt.
-export function FeladatVan(van) {
+// With a task the verdict's row, without one the prompt. The report's box
+// keeps the room of `sorok` lines until the report comes, so that nothing
+// under it moves then.
+export function FeladatVan(van, sorok) {
   elem("felszolitas").hidden = van;
   elem("dontes-sor").hidden = !van;
+  elem("jelentes").style.setProperty("--sorok", van ? sorok : 0);
 }
 
 // The worker's verdict {vesztesegmentes, jelentes, jelentesFajl}: the report

@@ -108,6 +108,25 @@ SzovegIro(LinkMegjegyzes);
 // ---------------------------------------------------------------------------
 // The task sent and its answers.
 
+// About the lines of the task's report, to keep its room: the task's lines
+// that are not empty and three more (the report has an empty line after the
+// components and after the dependencies, then the verdict); at most
+// kJelentesSorok, more than a screen.
+const kJelentesSorok = 60;
+function JelentesSorai() {
+  let sorok = 3, ures = true;
+  for (let i = 0; i < feladat.length && sorok < kJelentesSorok; ++i) {
+    const c = feladat[i];
+    if (c === 10) {
+      if (!ures) ++sorok;
+      ures = true;
+    } else if (c !== 13 && c !== 32 && c !== 9) {
+      ures = false;
+    }
+  }
+  return ures ? sorok : sorok + 1;
+}
+
 let szamolt = false;  // a task has been sent (or the empty one shown)
 let dontesSorszam = 0;  // the number of the last task whose verdict has come
 
@@ -116,7 +135,7 @@ function Szamol() {
   szamolt = true;
   const van = feladat.length > 0;
   munkas.FeladatKer(van ? feladat : null, fajlNev, nyelv);
-  FeladatVan(van);
+  FeladatVan(van, JelentesSorai());
   if (!van) {
     EredmenyTorol();
     AllapotBeallit("ures", "");

@@ -14,9 +14,6 @@
 //                    {"szoveg": {name: shown}, "bajtok": {hex: shown}} (names
 //                    in the JSON's two forms: a string, or {"bajtok": hex}),
 //                    and whether it is the summary of a task past the limits
-//   Katalog(nyelv)   the sentences of the catalog of `nyelv` ("hu" or "en") as
-//                    {identifier: text}, placeholders {0}...{9} unfilled; an
-//                    unknown code gives the Hungarian catalog
 //   UjFeladat(kert, mag)  a new exercise: the first variant of the set with
 //                    the properties of `kert` (the JSON form of an exercise set
 //                    key's "kert" field) seeded `mag` (an integer below 2^53),
@@ -113,16 +110,6 @@ emscripten::val Magyarazat(const std::string& kod) {
   return eredmeny;
 }
 
-emscripten::val Katalog(const std::string& kod) {
-  const Nyelv nyelv = NyelvOlvas(kod).value_or(Nyelv::kMagyar);
-  emscripten::val eredmeny = emscripten::val::object();
-  for (std::size_t i = 0; i < kUzDb; ++i) {
-    const auto uz = static_cast<Uz>(i);
-    eredmeny.set(std::string(UzNev(uz)), std::string(Minta(nyelv, uz)));
-  }
-  return eredmeny;
-}
-
 std::string ValaszErtekel(const std::string& bajtok, const std::string& valasz, const std::string& nyelv,
                           const std::string& visszajelzes) {
   return FeladatValaszErtekel(bajtok, valasz, NyelvOlvas(nyelv).value_or(Nyelv::kMagyar),
@@ -136,7 +123,6 @@ EMSCRIPTEN_BINDINGS(vesztesegmentes) {
   emscripten::function("Dontes", &Dontes);
   emscripten::function("Jelentes", &Jelentes);
   emscripten::function("Magyarazat", &Magyarazat);
-  emscripten::function("Katalog", &Katalog);
   emscripten::function("UjFeladat", &UjFeladat);
   emscripten::function("Ertekeles", &ValaszErtekel);
 }

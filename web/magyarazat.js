@@ -103,6 +103,7 @@ function MenetTartalom(adat, menet) {
 function MenetRajzol(adat, menet, m, nyitva) {
   const d = Lusta(Mond("kOldalMenetCim", m + 1, menet.lepesek.length), nyitva, () => MenetTartalom(adat, menet));
   d.classList.add("menet");
+  if (!nyitva) d.classList.add("zartan");
   d.dataset.menet = m;
   return d;
 }

@@ -1,8 +1,7 @@
 // The page's side of the worker (munkas.js): it owns the worker, the
 // sequence of each kind of request and the rule of restarting. The worker
 // does one thing at a time, in the order asked; a task's verdict and
-// explanation, an answer's grade, a new exercise and a catalog are asked
-// here, and each answer still wanted goes to the part that registered for
+// explanation, an answer's grade and a new exercise are asked here, and each answer still wanted goes to the part that registered for
 // its kind (Valaszra):
 //   "dontes", "magyarazat", "hiba"  the newest task's answers (hiba: the
 //                 library stopped, {uzenet}, the message or null)
@@ -10,7 +9,6 @@
 //   "uj"          the newest new exercise's answer ({kivetel} when the
 //                 library stopped: the message or null)
 //   "ujElveszett" the new exercise asked went with a stopped worker
-//   "katalog"     every catalog
 //   "feladatUjra" the task owed by a stopped worker is to be asked again
 // The restart rule: a worker still busy with a task when a newer one comes is
 // stopped, and a new exercise being drawn behind it is asked of the next
@@ -112,10 +110,6 @@ export function UjElvet() {
 
 export const UjFolyik = () => ujKeres !== null;
 
-export function KatalogKer(nyelv) {
-  Kuld({fajta: "katalog", nyelv});
-}
-
 function UjValasz(v) {
   if (v.sorszam !== ujSorszam || !ujKeres) return;
   ujKeres = null;
@@ -135,10 +129,6 @@ function Valasz(v) {
   }
   if (v.fajta === "uj") {
     UjValasz(v);
-    return;
-  }
-  if (v.fajta === "katalog") {
-    kezelok.katalog(v);
     return;
   }
   if (v.sorszam !== sorszam) return;

@@ -1,13 +1,13 @@
 // The page's language and its sentences. Every sentence of the page stands
-// in the library's catalog of the page's language, which the worker hands
-// over ({identifier: text}). The language is Hungarian unless the link
-// (nyelv=en) or the reader's last choice, kept by the browser, says otherwise.
+// in the library's catalog of the page's language; the build copies the
+// page's ones into katalog.js (KATALOG: {language: {identifier: text}}), so
+// that the page shows its text before the worker has started. The language
+// is Hungarian unless the link (nyelv=en) or the reader's last choice, kept
+// by the browser, says otherwise.
 import {parameterek, HashIr} from "./link.js";
-import * as munkas from "./munkaskliens.js";
 
-let katalog = {};
 export let nyelv = "hu";  // the page's language: "hu" or "en"
-const katalogok = {};  // the catalogs that came, by language
+let katalog = KATALOG[nyelv];
 
 // The pieces of the sentence `uz` with its placeholders {0}...{9} filled by
 // `ertekek` (strings or nodes); "{{" stands for "{". A placeholder without a
@@ -96,33 +96,16 @@ export function NyelvValaszt(uj, megjegyez) {
     parameterek.set("nyelv", uj);
     HashIr();
   }
-  if (katalogok[uj]) {
-    katalog = katalogok[uj];
-    NyelvAlkalmaz();
-  } else {
-    munkas.KatalogKer(uj);
-  }
-}
-
-function NyelvAlkalmaz() {
+  katalog = KATALOG[uj];
   SzovegekIr();
   for (const Kovetkezik of valtasUtan) Kovetkezik();
 }
 
 valaszto.addEventListener("change", (e) => NyelvValaszt(e.target.value, true));
 
-// Chooses the page's language and asks for its catalog; `Indit` starts the
-// page once it has come.
-export function NyelvKezd(Indit) {
+// The page's language when it opens.
+export function NyelvKezd() {
   nyelv = LinkNyelve() ?? TaroltNyelv() ?? "hu";
+  katalog = KATALOG[nyelv];
   valaszto.value = nyelv;
-  munkas.Valaszra("katalog", (v) => {
-    const elso = Object.keys(katalogok).length === 0;
-    katalogok[v.nyelv] = v.katalog;
-    if (v.nyelv !== nyelv) return;
-    katalog = v.katalog;
-    if (elso) Indit();
-    else NyelvAlkalmaz();
-  });
-  munkas.KatalogKer(nyelv);
 }

@@ -46,11 +46,7 @@ window.addEventListener("hashchange", () => {
   if (location.hash !== utolsoHash) FragmentumOlvas();
 });
 
-// The page starts once the worker has handed over the catalog.
-function Indit() {
-  SzovegekIr();
-  if (!FragmentumOlvas()) AlapFeladat();
-}
-
 LinkOlvas(location.hash, false);
-NyelvKezd(Indit);
+NyelvKezd();
+SzovegekIr();
+if (!FragmentumOlvas()) AlapFeladat();

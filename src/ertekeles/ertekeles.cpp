@@ -860,6 +860,11 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
   e.fajl = std::string(fajl);
   e.hibak = valasz.hibak;
   e.megjegyzesek = valasz.megjegyzesek;
+  if (beallitas.tankonyviOlvasat) {
+    e.megjegyzesek.push_back(OlvasasiMegjegyzes{
+        0, "", "FELADAT_TANKONYVI",
+        *beallitas.tankonyviOlvasat ? Uz::kErtFeladatTankonyvi : Uz::kErtFeladatTankonyviLehet, {}, {}});
+  }
   if (valasz.feladat && !beallitas.feladatHash.empty() && *valasz.feladat != beallitas.feladatHash) {
     e.hibak.push_back(OlvasasiHiba{valasz.feladatSor, valasz.jsonForma ? "/feladat" : "", "MAS_FELADAT",
                                    Uz::kErtMasFeladat, {}, {}});

@@ -54,6 +54,10 @@ struct ErtekelesBeallitas {
   Pontozas pontozas;
   Visszajelzes visszajelzes = Visszajelzes::kTipp;
   std::string feladatHash;  // SHA-256 of the task file's bytes, lowercase hex; empty: not checked
+  // Set when the task, read literally, looks written in textbook notation
+  // (TankonyviOlvasatKeres): the grade notes that it graded the task as read;
+  // true when --tankonyvi would read it as suggested.
+  std::optional<bool> tankonyviOlvasat;
 };
 
 // Judges `valasz` (read against `feladat`). The graded items are those the

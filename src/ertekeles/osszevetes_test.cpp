@@ -1,9 +1,10 @@
 // The grader against a brute-force reference (teszt/ertekelesreferencia.h)
 // on many small random tasks: for every item, right answers written
 // differently, single planted faults, and answers with a wrong element
-// added. An item earns full marks exactly when the reference calls the
-// answer right; adding a wrong element never raises its points; every
-// finding the grader states is true by the reference.
+// added, graded at the feedback level that gives the solution. An item earns
+// full marks exactly when the reference calls the answer right; adding a
+// wrong element never raises its points; every finding the grader states,
+// the solution sentences included, is true by the reference.
 #include "ertekeles/ertekeles.h"
 
 #include <gtest/gtest.h>
@@ -655,9 +656,114 @@ int NfBol(std::string_view s) {
 
 bool Egyenlo(MFd a, MFd b) { return a.bal == b.bal && a.jobb == b.jobb; }
 
+// A shown list of sets ("A,B | C") or of dependencies ("A->B; C->D").
+std::vector<Maszk> HalmazokBol(const Eset& e, std::string_view s) {
+  std::vector<Maszk> ki;
+  for (;;) {
+    const std::size_t p = s.find(" | ");
+    ki.push_back(NevekBol(e, s.substr(0, p)));
+    if (p == std::string_view::npos) return ki;
+    s.remove_prefix(p + 3);
+  }
+}
+
+std::vector<MFd> FdkBol(const Eset& e, std::string_view s) {
+  std::vector<MFd> ki;
+  if (s.empty()) return ki;  // no dependency at all
+  for (;;) {
+    const std::size_t p = s.find("; ");
+    ki.push_back(FdBol(e, s.substr(0, p)));
+    if (p == std::string_view::npos) return ki;
+    s.remove_prefix(p + 2);
+  }
+}
+
+bool JavitE(const Eset& e, Maszk x) {
+  std::vector<Maszk> semak = e.m.semak;
+  semak.push_back(x);
+  return ref::VesztesegmentesE(e.m.n, semak, e.m.fd);
+}
+
+// Why the solution sentence `k` (at Visszajelzes::kMegoldas) about the item of
+// `a` is false by the reference; `elozo` is the finding before it.
+std::string HamisMegoldas(const Eset& e, const Elem& a, const Megallapitas& k, const Megallapitas* elozo) {
+  const ref::MFeladat& m = e.m;
+  const auto& v = k.ertekek;
+  const auto Ertek = [&](std::size_t i) { return i < v.size() ? std::string_view(v[i]) : std::string_view(); };
+  const auto Igaz = [](bool b) { return b ? std::string() : std::string("false"); };
+  const std::vector<MFd> elveszett = [&] {
+    std::vector<MFd> l;
+    for (const MFd& d : m.fd)
+      if (!ref::Megorzott(m.semak, m.fd, d)) l.push_back(d);
+    return l;
+  }();
+  const auto Elveszett = [&](MFd d) {
+    return std::any_of(elveszett.begin(), elveszett.end(), [&](MFd x) { return Egyenlo(x, d); });
+  };
+  switch (k.uz) {
+    case Uz::kErtMegoldasVesztesegmentes: {
+      const std::size_t r = SemaBol(Ertek(0));
+      return Igaz(std::find(e.csupaA.begin(), e.csupaA.end(), r) != e.csupaA.end());
+    }
+    case Uz::kErtMegoldasVeszteseges: return Igaz(!e.vesztesegmentes);
+    case Uz::kErtJavitasNemKell: return Igaz(e.vesztesegmentes);
+    case Uz::kErtMegoldasLezaras: return Igaz(ref::Lezaras(NevekBol(e, Ertek(0)), m.fd) == NevekBol(e, Ertek(1)));
+    case Uz::kErtMegoldasKulcsok: {
+      const std::vector<Maszk> l = HalmazokBol(e, Ertek(0));
+      return Igaz(std::set<Maszk>(l.begin(), l.end()) == std::set<Maszk>(e.kulcsok.begin(), e.kulcsok.end()));
+    }
+    case Uz::kErtMegoldasElhagyhato: {
+      const Maszk c = NevekBol(e, Ertek(0));
+      if (elozo == nullptr || std::popcount(c) != 1) return "no finding before it, or not one column";
+      if (elozo->kod == "KULCS_NEM_MINIMALIS") {
+        const Maszk kulcs = NevekBol(e, elozo->ertekek.at(0));
+        return Igaz(ref::Resze(c, kulcs) && ref::SzuperkulcsE(kulcs & ~c, m.minden, m.fd));
+      }
+      if (elozo->kod == "FEDES_BAL_FELESLEGES") {
+        const MFd d = FdBol(e, elozo->ertekek.at(0));
+        return Igaz(ref::Resze(c, d.bal) && ref::KovetkezikE(m.fd, MFd{d.bal & ~c, d.jobb}));
+      }
+      return "after " + elozo->kod;
+    }
+    case Uz::kErtMegoldasFedes: return Igaz(ref::MinimalisFedesE(FdkBol(e, Ertek(0)), m.fd));
+    case Uz::kErtMegoldasFedesHianyzik: {
+      const MFd d = FdBol(e, Ertek(0));
+      return Igaz(std::any_of(m.fd.begin(), m.fd.end(), [&](MFd x) { return Egyenlo(x, d); }) &&
+                  !ref::KovetkezikE(a.fuggosegek, d));
+    }
+    case Uz::kErtMegoldasNf:
+    case Uz::kErtMegoldasNfSerto: {
+      const std::size_t s = SemaBol(Ertek(0));
+      if (s >= m.semak.size() || NfBol(Ertek(1)) != e.nf[s]) return "not the component's form";
+      if (k.uz == Uz::kErtMegoldasNf) return "";
+      return Igaz(e.nf[s] < 4 && ref::SertiE(m.semak[s], m.fd, FdBol(e, Ertek(2)), e.nf[s] + 1));
+    }
+    case Uz::kErtMegoldasOrzo: return Igaz(e.orzo);
+    case Uz::kErtMegoldasNemOrzo: return Igaz(Elveszett(FdBol(e, Ertek(0))));
+    case Uz::kErtMegoldasElveszett: return Igaz(ref::ElveszettHelyesE(e.elveszett, FdkBol(e, Ertek(0))));
+    case Uz::kErtMegoldasJavitas: {
+      const Maszk x = NevekBol(e, Ertek(0));
+      if (e.vesztesegmentes || !JavitE(e, x)) return "not a repair";
+      bool kisebb = false;
+      ref::Reszhalmazok(m.minden, [&](Maszk y) { kisebb = kisebb || (std::popcount(y) < std::popcount(x) && JavitE(e, y)); });
+      return kisebb ? "a smaller repair exists" : "";
+    }
+    case Uz::kErtMegoldasFelbontas:
+      return Igaz(ref::FelbontasHelyesE(m, HalmazokBol(e, Ertek(0)), a.tetel == Tetel::kFelbontas3nf ? 3 : 4));
+    case Uz::kErtMegoldasElveszik: {
+      const MFd d = FdBol(e, Ertek(0));
+      return Igaz(std::any_of(m.fd.begin(), m.fd.end(), [&](MFd x) { return Egyenlo(x, d); }) &&
+                  !ref::Megorzott(a.halmazok, m.fd, d));
+    }
+    default: return "no reference check for this solution sentence";
+  }
+}
+
 // Why the finding `k` about the answer `a` is false by the reference; empty
-// when it is true.
-std::string Hamis(const Eset& e, const Elem& a, const TetelEredmeny& r, const Megallapitas& k) {
+// when it is true. `elozo` is the finding before it.
+std::string Hamis(const Eset& e, const Elem& a, const TetelEredmeny& r, const Megallapitas& k,
+                  const Megallapitas* elozo) {
+  if (k.kod == "MEGOLDAS") return HamisMegoldas(e, a, k, elozo);
   const ref::MFeladat& m = e.m;
   const auto& v = k.ertekek;
   const auto Ertek = [&](std::size_t i) { return i < v.size() ? std::string_view(v[i]) : std::string_view(); };
@@ -825,7 +931,10 @@ class Osszevetes {
         Hiba(a.tetel, "olvasas", Kiir());
         return std::nullopt;
       }
-      const ::Ertekeles ert = ::Ertekel(*e.feladat, valasz, ErtekelesBeallitas{}, "valasz.json");
+      // At the feedback level that says the most: the solution sentences too.
+      ErtekelesBeallitas beallitas;
+      beallitas.visszajelzes = Visszajelzes::kMegoldas;
+      const ::Ertekeles ert = ::Ertekel(*e.feladat, valasz, beallitas, "valasz.json");
       const auto r = std::find_if(ert.tetelek.begin(), ert.tetelek.end(),
                                   [&](const TetelEredmeny& t) { return t.tetel == a.tetel; });
       if (r == ert.tetelek.end() || r->allapot == Allapot::kEldontetlen) {
@@ -838,10 +947,12 @@ class Osszevetes {
         Hiba(a.tetel, "jo valasz teljes pont nelkul", Kiir() + "points " + std::to_string(r->pont) + Sorok(*r));
       }
       if (!helyes && teljes) Hiba(a.tetel, "hibas valasz teljes ponttal", Kiir() + Sorok(*r));
-      for (const Megallapitas& k : r->megallapitasok) {
+      for (std::size_t i = 0; i < r->megallapitasok.size(); ++i) {
+        const Megallapitas& k = r->megallapitasok[i];
         ++meres.megallapitas[static_cast<std::size_t>(a.tetel)];
-        if (const std::string ok = Hamis(e, a, *r, k); !ok.empty()) {
-          Hiba(a.tetel, "hamis megallapitas " + k.kod, Kiir() + k.kod + Ertekek(k) + ": " + ok);
+        if (const std::string ok = Hamis(e, a, *r, k, i > 0 ? &r->megallapitasok[i - 1] : nullptr); !ok.empty()) {
+          Hiba(a.tetel, "hamis megallapitas " + k.kod + (k.kod == "MEGOLDAS" ? " " + std::string(UzNev(k.uz)) : ""),
+               Kiir() + k.kod + Ertekek(k) + ": " + ok);
         }
       }
       return r->pont;

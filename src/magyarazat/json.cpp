@@ -201,6 +201,20 @@ Json FigyelmeztetesJson(const Figyelmeztetes& w) {
   return ki;
 }
 
+Json JavasoltOlvasatJson(const MagyarazatAdat& a) {
+  if (!a.javasoltOlvasat) return nullptr;
+  const JavasoltOlvasat& j = *a.javasoltOlvasat;
+  Json okok = Json::array(), kapcsolok = Json::array();
+  for (const Botlas b : j.okok) okok.push_back(BotlasNev(b));
+  for (const std::string_view k : j.kapcsolok) kapcsolok.push_back(k);
+  return Json{{"feladat", Nev(j.feladat)},
+              {"dontes", j.vesztesegmentes ? Json(*j.vesztesegmentes ? "vesztesegmentes" : "nem vesztesegmentes")
+                                           : Json(nullptr)},
+              {"okok", std::move(okok)},
+              {"kapcsolok", std::move(kapcsolok)},
+              {"tobbErtekuSor", j.tobbErtekuSor == 0 ? Json(nullptr) : Json(j.tobbErtekuSor)}};
+}
+
 Json MenetJson(const Menet& m) {
   Json lepesek = Json::array();
   for (const Valtozas& v : m.lepesek) {
@@ -458,6 +472,8 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
   ki.Ertek(kJsonFormatum);
   ki.Kulcs("dontes");
   ki.Ertek(a.tanu ? "vesztesegmentes" : "nem vesztesegmentes");
+  ki.Kulcs("javasoltOlvasat");
+  ki.Ertek(JavasoltOlvasatJson(a));
   // Standard input has no file name that a file could share.
   ki.Kulcs("fajl");
   if (a.szabvanyosBemenet) {

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "feladat/feladat.h"
 #include "feladat/nevmutatas.h"
+#include "feladat/tankonyv.h"
 #include "magyarazat/magyarazat.h"
 #include "motor/motor.h"
 
@@ -74,6 +76,21 @@ std::size_t BemenetMerete(const Oszlopfeladat& f) {
 
 }  // namespace
 
+std::optional<JavasoltOlvasat> JavasoltOlvasatKeres(const Feladat& feladat) {
+  std::optional<TankonyviOlvasat> o = TankonyviOlvasatKeres(feladat, OlvasasCel::kJavaslat);
+  if (!o) return std::nullopt;
+  JavasoltOlvasat j;
+  j.okok = std::move(o->okok);
+  j.tobbErtekuSor = o->tobbErtekuSor;
+  if (o->tankonyvivel) j.kapcsolok.push_back("--tankonyvi");
+  if (o->tobbErtekuSor == 0) {
+    std::istringstream be(o->szoveg);
+    j.vesztesegmentes = Feladat(be).TanuSor().has_value();
+  }
+  j.feladat = std::move(o->szoveg);
+  return j;
+}
+
 namespace {
 
 // The explanation; `ismertTanu`, when given, is the engine's answer for the
@@ -87,6 +104,7 @@ MagyarazatAdat Keszit(const Feladat& feladat, std::string_view fajl, const Magya
   a.tulNagy = TulNagyOk(feladat, a.korlatok);
   const bool reszletes = !a.tulNagy;
   const MotorBemenet& bemenet = feladat.Bemenet();
+  a.javasoltOlvasat = JavasoltOlvasatKeres(feladat);
   FigyelmeztetesekKeres(feladat, reszletes, [&](Figyelmeztetes&& w) {
     ++a.figyelmeztetesDb[static_cast<std::size_t>(w.fajta)];
     if (reszletes) a.figyelmeztetesek.push_back(std::move(w));

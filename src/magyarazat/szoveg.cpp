@@ -256,8 +256,69 @@ void IndoklasIr(const MagyarazatAdat& a, bool rovid, Nyelv ny, std::ostream& ki)
   }
 }
 
+// The verdict; beside a suggested reading it is labelled as the literal
+// reading's.
 void DontesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
-  ki << Mond(ny, a.tanu ? Uz::kDontesIgen : Uz::kDontesNem) << '\n';
+  const bool betuSzerint = a.javasoltOlvasat.has_value();
+  ki << Mond(ny, a.tanu ? (betuSzerint ? Uz::kDontesBetuSzerintIgen : Uz::kDontesIgen)
+                        : (betuSzerint ? Uz::kDontesBetuSzerintNem : Uz::kDontesNem))
+     << '\n';
+}
+
+// The kinds of slip, one line each.
+std::string BotlasLista(const std::vector<Botlas>& okok, Nyelv ny) {
+  std::string ki;
+  for (const Botlas b : okok) {
+    ki += "  - ";
+    switch (b) {
+      case Botlas::kSzokoz: ki += Mond(ny, Uz::kBotlasSzokoz); break;
+      case Botlas::kNyilSemaban: ki += Mond(ny, Uz::kBotlasNyilSemaban); break;
+      case Botlas::kSemaJeloles: ki += Mond(ny, Uz::kBotlasSemaJeloles); break;
+      case Botlas::kNyil: ki += Mond(ny, Uz::kBotlasNyil); break;
+      case Botlas::kOsszevonas: ki += Mond(ny, Uz::kBotlasOsszevonas); break;
+      case Botlas::kTobbErteku: ki += Mond(ny, Uz::kBotlasTobbErteku); break;
+      case Botlas::kDb: break;
+    }
+    ki += '\n';
+  }
+  return ki;
+}
+
+// What comes before the explanation: the suggested reading as a task ready
+// to use, its verdict beside the literal one; or, under --tankonyvi, what
+// its reading mended.
+void OlvasatIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
+  if (!a.tankonyviOkok.empty()) ki << Mond(ny, Uz::kTankonyviOlvasva) << '\n' << BotlasLista(a.tankonyviOkok, ny) << '\n';
+  if (!a.javasoltOlvasat) return;
+  const JavasoltOlvasat& j = *a.javasoltOlvasat;
+  Cim(Mond(ny, Uz::kOlvasatCim), '=', ki);
+  ki << Mond(ny, Uz::kOlvasatBevezetes) << '\n' << BotlasLista(j.okok, ny);
+  if (a.tulNagy) {
+    ki << Mond(ny, Uz::kOlvasatOsszefoglalo) << '\n';
+  } else {
+    ki << Mond(ny, Uz::kOlvasatFeladat) << '\n' << Mond(ny, Uz::kOlvasatVonal) << '\n';
+    std::string_view t = j.feladat;
+    while (!t.empty()) {
+      const std::size_t lf = t.find('\n');
+      const std::string_view sor = t.substr(0, lf);
+      // Shown safely, as every name is: plain lines stand as they are.
+      ki << (MutatasValtoztatE(sor) ? NevMutatva(sor) : std::string(sor)) << '\n';
+      t.remove_prefix(lf == std::string_view::npos ? t.size() : lf + 1);
+    }
+    ki << Mond(ny, Uz::kOlvasatVonal) << '\n';
+  }
+  if (j.vesztesegmentes) {
+    ki << Mond(ny, *j.vesztesegmentes ? Uz::kOlvasatDontesIgen : Uz::kOlvasatDontesNem) << '\n';
+  } else {
+    ki << Mond(ny, Uz::kOlvasatDontesTobbErteku, {Szam(j.tobbErtekuSor)}) << '\n';
+  }
+  ki << Mond(ny, a.tanu ? Uz::kOlvasatBetuSzerintIgen : Uz::kOlvasatBetuSzerintNem) << '\n';
+  if (!j.kapcsolok.empty()) {
+    ki << Mond(ny, Uz::kOlvasatKapcsolo) << '\n';
+  } else if (j.tobbErtekuSor == 0) {
+    ki << Mond(ny, Uz::kOlvasatLehetoseg) << '\n';
+  }
+  ki << Mond(ny, Uz::kOlvasatUtan) << "\n\n";
 }
 
 void Osszefoglalo(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
@@ -861,6 +922,7 @@ void MagyarazatSzovegIr(const MagyarazatAdat& adat, Nyelv nyelv, std::ostream& k
   // Built whole before it is written: running out of memory writes nothing.
   // Readable too (in and out), so that its buffer is written without a copy.
   std::stringstream szoveg;
+  OlvasatIr(adat, nyelv, szoveg);
   if (adat.tulNagy) {
     Osszefoglalo(adat, nyelv, szoveg);
   } else {

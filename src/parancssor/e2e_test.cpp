@@ -787,7 +787,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
 
       // The JSON form: the explanation's data on standard output, never a report.
       {"--json prints the explanation as JSON", {{"t.txt", t}}, {"--json", "t.txt"}, {}, 0, "",
-       "...{\"formatum\":2,\"dontes\":\"vesztesegmentes\",\"fajl\":\"t.txt\",\"bemenet\":\"fajl\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
+       "...{\"formatum\":2,\"dontes\":\"vesztesegmentes\",\"javasoltOlvasat\":null,\"fajl\":\"t.txt\",\"bemenet\":\"fajl\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
       {"--json after the path, from standard input", {}, {"-", "--json"}, Csobol(t), 0, "",
        "...\"fajl\":null,\"bemenet\":\"standard\",", {}},
       {"--json with a report path is a usage error, nothing written", {{"t.txt", t}}, {"--json", "t.txt", "r.txt"}, {},

@@ -31,6 +31,9 @@ struct Kapcsolo {
 constexpr std::array kSajatKapcsolok = {
     Kapcsolo{"json", "", Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
     Kapcsolo{"csv", "", Fajta::kJelzo, Bit(Mod::kErtekel)},
+    // The task read in textbook notation: the explanation, its JSON, the
+    // report and the grader's task.
+    Kapcsolo{"tankonyvi", "textbook", Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
     Kapcsolo{"nyelv", "", Fajta::kErtek, kMindenMod},
     Kapcsolo{"pontozas", "", Fajta::kErtek, Bit(Mod::kErtekel)},
     Kapcsolo{"visszajelzes", "", Fajta::kErtek, Bit(Mod::kErtekel)},
@@ -242,6 +245,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv) {
       adottak.emplace_back(k, std::string());
       if (k->nev == "json") o.json = true;
       if (k->nev == "csv") o.csv = true;
+      if (k->nev == "tankonyvi") o.tankonyvi = true;
       if (k->nev == "csak-feladatok") o.csakFeladatok = true;
       continue;
     }

@@ -30,6 +30,7 @@ struct Opciok {
   bool verzio = false;            // --version
   bool json = false;
   bool csv = false;
+  bool tankonyvi = false;  // --tankonyvi (--textbook): the task read in textbook notation
   std::optional<Nyelv> nyelv;
   // --ertekel
   std::optional<std::string> pontozas;  // the weights' file

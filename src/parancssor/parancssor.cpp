@@ -31,6 +31,7 @@
 #include "ertekeles/ertekeles.h"
 #include "ertekeles/kiiras.h"
 #include "feladat/sha256.h"
+#include "feladat/tankonyv.h"
 #include "magyarazat/figyelmeztetes.h"
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
@@ -52,7 +53,7 @@ std::string Hasznalat(Nyelv nyelv) {
 std::string Sugo(Nyelv nyelv) {
   std::string ki;
   for (const Uz uz : {Uz::kHasznalat, Uz::kSugoBevezetes, Uz::kSugoFutasok, Uz::kSugoErtekeles, Uz::kSugoFeladatsor, Uz::kSugoNyelv, Uz::kSugoArgumentumok,
-                      Uz::kSugoFormatum, Uz::kSugoAllapot}) {
+                      Uz::kSugoFormatum, Uz::kSugoTankonyvi, Uz::kSugoAllapot}) {
     if (!ki.empty()) ki += uz == Uz::kSugoNyelv ? "\n" : "\n\n";
     if (uz == Uz::kSugoFeladatsor) {
       // The exercise properties' options, {0} ... in the table's order.
@@ -114,6 +115,25 @@ std::unique_ptr<Feladat> FeladatOlvas(const FeladatUt& ut, std::ifstream& be, Ny
     return nullptr;
   }
   return feladat;
+}
+
+// Under --tankonyvi: the task read in textbook notation in place of
+// `feladat` (kept when that reads it the same), and in `okok` what that
+// reading mended. A multivalued dependency cannot be read: writes the
+// message and returns false.
+bool TankonyviOlvas(std::unique_ptr<Feladat>& feladat, std::vector<Botlas>& okok, std::string_view nev, Nyelv nyelv,
+                    std::ostream& hibak) {
+  std::optional<TankonyviOlvasat> o = TankonyviOlvasatKeres(*feladat, OlvasasCel::kTankonyvi);
+  if (!o) return true;
+  if (o->tobbErtekuSor != 0) {
+    Hiba(hibak, nev, Mond(nyelv, Uz::kTobbErtekuNemOlvashato, {std::to_string(o->tobbErtekuSor)}));
+    return false;
+  }
+  feladat.reset();
+  std::istringstream be(std::move(o->szoveg));
+  feladat = std::make_unique<Feladat>(be);
+  okok = std::move(o->okok);
+  return true;
 }
 
 // True when both paths name the same regular file, by one name or through a
@@ -182,7 +202,8 @@ std::string ParancsArgumentum(std::string_view ut) {
   return ki + '\'';
 }
 
-int Jelentes(const char* feladatArg, const char* jelentesArg, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
+int Jelentes(const char* feladatArg, const char* jelentesArg, bool tankonyvi, Nyelv nyelv, std::ostream& konzol,
+             std::ostream& hibak) {
   const FeladatUt feladatUt(feladatArg, nyelv);
   const bool konzolra = std::string_view(jelentesArg) == "-";
   const std::string jelentesNev = konzolra ? Mond(nyelv, Uz::kStandardKimenet) : jelentesArg;
@@ -208,6 +229,8 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, Nyelv nyelv, std::
   const int allapot = Vedetten(hibak, feladatUt.nev, mikor, nyelv, [&] {
     std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
     if (!feladat) return 1;
+    std::vector<Botlas> okok;
+    if (tankonyvi && !TankonyviOlvas(feladat, okok, feladatUt.nev, nyelv, hibak)) return 1;
     mikor = Uz::kMikorJelentes;
     if (terminal) figyelmeztetesek = FigyelmeztetesDb(*feladat);
     errno = 0;
@@ -231,18 +254,26 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, Nyelv nyelv, std::
   return 0;
 }
 
-int Magyarazat(const char* feladatArg, bool json, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
+int Magyarazat(const char* feladatArg, bool json, bool tankonyvi, Nyelv nyelv, std::ostream& konzol,
+               std::ostream& hibak) {
   const FeladatUt feladatUt(feladatArg, nyelv);
   std::ifstream be;
   if (!FeladatNyit(feladatUt, be, nyelv, hibak)) return 1;
   Uz mikor = Uz::kMikorBeolvasas;
   const int allapot = Vedetten(hibak, feladatUt.nev, mikor, nyelv, [&] {
-    const std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
+    std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
     if (!feladat) return 1;
+    std::vector<Botlas> okok;
+    if (tankonyvi && !TankonyviOlvas(feladat, okok, feladatUt.nev, nyelv, hibak)) return 1;
     mikor = Uz::kMikorMagyarazat;
     errno = 0;
     MagyarazatAdat adat = MagyarazatKeszit(*feladat, feladatUt.nev);
     adat.szabvanyosBemenet = feladatUt.bemenet;
+    if (tankonyvi) {
+      // The task read is the textbook reading: there is no other to suggest.
+      adat.javasoltOlvasat.reset();
+      adat.tankonyviOkok = std::move(okok);
+    }
     if (json) {
       MagyarazatJsonIr(adat, konzol);
     } else {
@@ -314,7 +345,18 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
   const int allapot = Vedetten(hibak, feladatNev, mikor, nyelv, [&] {
     beallitas.feladatHash = Sha256Hexa(feladatBajtok);
     std::istringstream be(std::move(feladatBajtok));
-    const Feladat feladat(be);
+    std::unique_ptr<Feladat> olvasott = std::make_unique<Feladat>(be);
+    if (o.tankonyvi) {
+      std::vector<Botlas> okok;
+      if (!TankonyviOlvas(olvasott, okok, feladatNev, nyelv, hibak)) return 1;
+    } else if (const auto javasolt = TankonyviOlvasatKeres(*olvasott, OlvasasCel::kJavaslat)) {
+      // Graded as read, and said so: in the grades' notes and here.
+      beallitas.tankonyviOlvasat = javasolt->tankonyvivel;
+      Hiba(hibak, feladatNev,
+           Mond(nyelv, javasolt->tankonyvivel ? Uz::kErtFeladatTankonyviJelzes : Uz::kErtFeladatTankonyviLehetJelzes,
+                {ParancsArgumentum(o.utak[0])}));
+    }
+    const Feladat& feladat = *olvasott;
     mikor = Uz::kMikorErtekeles;
     std::vector<Ertekeles> ertekelesek;
     for (std::size_t i = 1; i < o.utak.size(); ++i) {
@@ -410,8 +452,8 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
   if (o.verzio) return Kiir("vesztesegmentes " VESZTESEGMENTES_VERZIO "\n", nyelv, konzol, hibak);
   switch (o.mod) {
     case Mod::kAlap:
-      if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, nyelv, konzol, hibak);
-      return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), nyelv, konzol, hibak);
+      if (o.utak.size() == 1) return Magyarazat(o.utak[0].c_str(), o.json, o.tankonyvi, nyelv, konzol, hibak);
+      return Jelentes(o.utak[0].c_str(), o.utak[1].c_str(), o.tankonyvi, nyelv, konzol, hibak);
     case Mod::kGeneral: {
       Kert kert;
       static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;

@@ -4,7 +4,7 @@
 // against the one-argument run, and what the page draws against the JSON
 // (never against the text's wording). Also: the layout on a phone and a
 // laptop, an empty task, a chase of many passes and a file of megabytes
-// without stalling the page.
+// without stalling the page, and Lighthouse's layout shift and scores.
 //
 //   node oldal_teszt.mjs OLDAL CLI PELDAK KIMENET
 // OLDAL: the built page folder; CLI: the built tool; PELDAK: the examples
@@ -17,6 +17,7 @@ import {cpus, loadavg, tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {chromium} from "playwright-core";
+import {FeladatLink, Lighthouse, Sor as LighthouseSor} from "./lighthouse.mjs";
 import {Kiszolgal} from "./szerver.mjs";
 
 const [oldalDir, cli, peldakDir, kimenet] = process.argv.slice(2).map((p) => resolve(p));
@@ -1443,6 +1444,17 @@ Ellenoriz(konzolHibak.length === 0, "no errors on the page's console", konzolHib
 Ellenoriz(idegenKeresek.length === 0, "no request leaves the local server", idegenKeresek.slice(0, 3).join(" "));
 
 await bongeszo.close();
+
+// --- Lighthouse on the page with a task in its link: the scores printed, the
+// layout shift asserted (the median of three runs per preset). What arrives
+// later (the texts, the verdict, the report, the explanation) has its room
+// kept, so that nothing the reader sees moves.
+for (const preset of ["mobile", "desktop"]) {
+  const m = await Lighthouse(FeladatLink(cim, readFileSync(join(peldakDir, "alap.txt"))), preset, 3);
+  console.log(LighthouseSor(preset, 3, m));
+  Ellenoriz(m["cumulative-layout-shift"] < 0.1, `lighthouse ${preset}: layout shift under 0.1`,
+            m["cumulative-layout-shift"].toFixed(3));
+}
 szerver.close();
 rmSync(profil, {recursive: true, force: true});
 rmSync(munkaDir, {recursive: true, force: true});
