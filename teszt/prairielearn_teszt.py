@@ -437,6 +437,18 @@ def main():
         ellenoriz(len(helyek["hu"]) == 1 and helyek["hu"] != helyek["en"] and helyek["hu"] != {"Select an option"},
                   "the Hungarian placeholder is Hungarian: %s" % helyek)
 
+        # Each component's question takes the article its number is said
+        # with ("Az 1.", "A 2."), in the rendered page of every variant.
+        for mag in range(len(bank)):
+            d = variant(server, sablon, mag)
+            kesz = html.unescape(mustache(sablon, d))
+            for k in d["params"]["komponensek"]:
+                eleje = ("Az %d." if k["sorszam"] in (1, 5) else "A %d.") % k["sorszam"]
+                ellenoriz(eleje + " komponens (" + k["nevek"] + ")" in kesz,
+                          "variant %d asks component %d as %r: %s" % (mag, k["sorszam"], eleje, kesz))
+            kesz_en = html.unescape(mustache(sablon_en, variant(server_en, sablon_en, mag)))
+            ellenoriz("The highest normal form of component 1 (" in kesz_en, "the English question: " + kesz_en)
+
         # The external grader on a fake /grade tree: PL
         # src/lib/externalGraderCommon.ts copies the question's tests/ to
         # /grade/tests and writes data.json with these fields.

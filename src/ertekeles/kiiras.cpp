@@ -11,10 +11,6 @@
 
 #include "feladat/nevmutatas.h"
 
-namespace {
-
-using Json = nlohmann::json;
-
 std::string PontSzoveg(double p) {
   std::ostringstream s;
   s.setf(std::ios::fixed);
@@ -25,6 +21,10 @@ std::string PontSzoveg(double p) {
   if (!x.empty() && x.back() == '.') x.pop_back();
   return x;
 }
+
+namespace {
+
+using Json = nlohmann::json;
 
 Uz AllapotUz(Allapot a) {
   switch (a) {

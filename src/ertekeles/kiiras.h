@@ -12,6 +12,10 @@
 #include "ertekeles/visszajelzes.h"
 #include "nyelv/nyelv.h"
 
+// Points as every rendering of a grade writes them: at most two decimals
+// after a '.', trailing zeros dropped ("2", "1.5", "0.33").
+std::string PontSzoveg(double p);
+
 // The item's message in `nyelv` at the level `v`: at kJelzes only the state,
 // else its findings one after the other.
 std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v);

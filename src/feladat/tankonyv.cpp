@@ -125,9 +125,15 @@ struct Sor {
     kSzoSzerint  // a line kept as written, `szoveg`: no arrow, or one the exact format cannot hold
   } fajta = Fajta::kSema;
   Nevek bal, jobb;
+  // A line that reads as it stands keeps its names where the task holds them.
+  const Nevek* balHelye = nullptr;
+  const Nevek* jobbHelye = nullptr;
   std::string szoveg;
   unsigned okok = 0;
   bool tobbErteku = false;  // kept as written, `szoveg`
+
+  const Nevek& Bal() const { return balHelye ? *balHelye : bal; }
+  const Nevek& Jobb() const { return jobbHelye ? *jobbHelye : jobb; }
 };
 
 // The dependency line as written, read back from its two sides: the left
@@ -220,6 +226,17 @@ std::uint32_t Betuk(std::string_view n) {
   return m;
 }
 
+// True for a name that the textbook reading reads as it stands: no white
+// space at its ends and none of `jelek`, the characters that begin a
+// notation or an arrow. Most names are such, and most lines need no other
+// look.
+bool SimaNevE(const std::string& n, std::string_view jelek) {
+  return UresElol(n) == 0 && UresHatul(n) == 0 && n.find_first_of(jelek) == std::string::npos;
+}
+bool SimaNevekE(const Nevek& nevek, std::string_view jelek) {
+  return std::all_of(nevek.begin(), nevek.end(), [&](const std::string& n) { return SimaNevE(n, jelek); });
+}
+
 // Calls `f(sor, fajlSor, egyezik, vesszo)` for each line of the task in file
 // order, read the textbook way: `fajlSor` is its line in the file,
 // `egyezik` says that it reads as the literal reading does (before any
@@ -229,6 +246,12 @@ void Bejar(const Feladat& feladat, const F& f) {
   bool fuggosegek = false;  // a line of blanks or an arrow ended the components
   for (std::size_t k = 0; k < feladat.semak().size(); ++k) {
     const std::vector<std::string>& nevek = feladat.semak()[k]->attributumok;
+    if (!fuggosegek && SimaNevekE(nevek, "({-=\xE2")) {
+      Sor s;
+      s.balHelye = &nevek;
+      f(s, feladat.semaSorok().Sor(k), true, nevek.size() > 1);
+      continue;
+    }
     std::string szoveg;
     NevekOsszefuz(nevek, szoveg);
     // After the components, a line reads as the literal reader would read it
@@ -242,6 +265,16 @@ void Bejar(const Feladat& feladat, const F& f) {
   }
   for (std::size_t k = 0; k < feladat.fuggosegek().size(); ++k) {
     const Fuggoseg& d = *feladat.fuggosegek()[k];
+    // Sides apart, with no '>' or other arrow in either: the line had its
+    // '-' and '>', and reads so.
+    if (d.bal != d.jobb && SimaNevekE(d.bal, "{}>=\xE2") && SimaNevekE(d.jobb, "{}>=\xE2")) {
+      Sor s;
+      s.fajta = Sor::Fajta::kFuggoseg;
+      s.balHelye = &d.bal;
+      s.jobbHelye = &d.jobb;
+      f(s, feladat.fuggosegSorok().Sor(k), true, d.bal.size() > 1 || d.jobb.size() > 1);
+      continue;
+    }
     Sor s = FuggosegOlvas(FuggosegSora(d));
     const bool egyezik = !s.tobbErteku && (s.fajta == Sor::Fajta::kSzoSzerint ||
                                            (s.okok == 0 && Egyezik(s.bal, d.bal) && Egyezik(s.jobb, d.jobb)));
@@ -296,7 +329,7 @@ std::optional<TankonyviOlvasat> TankonyviOlvasatKeres(const Feladat& feladat, Ol
     vesszo = vesszo || v;
     if (s.fajta != Sor::Fajta::kSema && s.fajta != Sor::Fajta::kFuggoseg) return;
     const bool sema = s.fajta == Sor::Fajta::kSema;
-    for (const Nevek* oldal : {&s.bal, &s.jobb}) {
+    for (const Nevek* oldal : {&s.Bal(), &s.Jobb()}) {
       for (const std::string& n : *oldal) {
         if (sema && n.size() == 1) egyBetusek[static_cast<unsigned char>(n[0])] = true;
         if (!sema) jelolt = jelolt || JeloltE(n);
@@ -316,11 +349,11 @@ std::optional<TankonyviOlvasat> TankonyviOlvasatKeres(const Feladat& feladat, Ol
   bool lehetseges = false;
   if (!bizonyos && cel == OlvasasCel::kJavaslat && jelolt) {
     Bejar(feladat, [&](const Sor& s, std::size_t, bool, bool) {
-      if (s.fajta == Sor::Fajta::kSema) semaNevek.insert(s.bal.begin(), s.bal.end());
+      if (s.fajta == Sor::Fajta::kSema) semaNevek.insert(s.Bal().begin(), s.Bal().end());
     });
     Bejar(feladat, [&](const Sor& s, std::size_t, bool, bool) {
       if (s.fajta != Sor::Fajta::kFuggoseg) return;
-      for (const Nevek* oldal : {&s.bal, &s.jobb}) {
+      for (const Nevek* oldal : {&s.Bal(), &s.Jobb()}) {
         for (const std::string& n : *oldal) lehetseges = lehetseges || (JeloltE(n) && !semaNevek.contains(n));
       }
     });
@@ -349,11 +382,11 @@ std::optional<TankonyviOlvasat> TankonyviOlvasatKeres(const Feladat& feladat, Ol
     }
     for (; kiirt + 1 < fajlSor + eltolas; ++kiirt) o.szoveg.push_back('\n');
     switch (s.fajta) {
-      case Sor::Fajta::kSema: Hozzafuz(s.bal, SemaBont, o.szoveg); break;
+      case Sor::Fajta::kSema: Hozzafuz(s.Bal(), SemaBont, o.szoveg); break;
       case Sor::Fajta::kFuggoseg:
-        Hozzafuz(s.bal, FuggosegBont, o.szoveg);
+        Hozzafuz(s.Bal(), FuggosegBont, o.szoveg);
         o.szoveg.append("->");
-        Hozzafuz(s.jobb, FuggosegBont, o.szoveg);
+        Hozzafuz(s.Jobb(), FuggosegBont, o.szoveg);
         break;
       case Sor::Fajta::kUres: break;
       case Sor::Fajta::kSzoSzerint: o.szoveg.append(s.szoveg); break;

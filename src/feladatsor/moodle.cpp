@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "feladat/feladat.h"
-#include "feladat/nevmutatas.h"
 #include "feladatsor/html.h"
 
 namespace {
@@ -99,14 +98,14 @@ std::string ClozeSzoveg(std::string_view s) {
   return ki;
 }
 
-std::string MoodleKategoria(std::string_view sorNev) {
-  return "$course$/vesztesegmentes/" + XmlSzoveg(HtmlPontosan(NevMutatva(sorNev), "/"));
+std::string MoodleKategoria(std::string_view nev) {
+  return "$course$/vesztesegmentes/" + XmlSzoveg(HtmlPontosan(nev, "/"));
 }
 
-MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view sorNev, Nyelv nyelv) {
+MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view kategoria, Nyelv nyelv) {
   MoodleEredmeny e;
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  x += "  <question type=\"category\">\n    <category><text>" + MoodleKategoria(sorNev) +
+  x += "  <question type=\"category\">\n    <category><text>" + MoodleKategoria(kategoria) +
        "</text></category>\n    <info format=\"html\"><text></text></info>\n    <idnumber></idnumber>\n  </question>\n";
   const std::vector<std::string> formak = {"1NF", "2NF", "3NF", "BCNF"};
   for (const Valtozat& v : valtozatok) {

@@ -28,15 +28,15 @@ std::optional<std::string_view> MoodleResz(std::size_t db);
 // nothing in either line, and what is stored is the reference "&#126;".
 std::string ClozeSzoveg(std::string_view s);
 
-// The category's name of the set named `sorNev` (its directory), as the
-// text of the category question's <text> (XML-escaped): Moodle's import
-// splits the path at '/', trims each name and strips its tags, and shows
-// it as HTML, so the name's shown form (NevMutat) is written with
-// HtmlPontosan.
-std::string MoodleKategoria(std::string_view sorNev);
+// The category path $course$/vesztesegmentes/`nev` as the text of the
+// category question's <text> (XML-escaped), its last name shown exactly as
+// `nev` (valid UTF-8): Moodle's import splits the path at '/', trims each
+// name and strips its tags, and shows it as HTML, so `nev` is written with
+// HtmlPontosan, its '/' a reference too.
+std::string MoodleKategoria(std::string_view nev);
 
 // The Moodle XML file of `valtozatok` in the category
-// $course$/vesztesegmentes/`sorNev` (MoodleKategoria), worded in `nyelv`.
+// $course$/vesztesegmentes/`kategoria` (MoodleKategoria), worded in `nyelv`.
 // Each variant's file name (for the grader's command) is its judgement's
 // `fajl`. A variant is refused, nothing returned, `hibasFajl` naming it and
 // `hiba` saying why, when its key blank cannot be weighted with Moodle's
@@ -50,4 +50,4 @@ struct MoodleEredmeny {
   std::string hibasFajl;
   std::size_t kulcsDb = 0;  // the refused variant's keys
 };
-MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view sorNev, Nyelv nyelv);
+MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view kategoria, Nyelv nyelv);

@@ -620,18 +620,19 @@ std::vector<std::string> KategoriaLatszik(std::string utvonal) {
   return ki;
 }
 
-// The set's directory names the category below "vesztesegmentes", shown as
-// the tool shows the name, whatever markup, references or spaces it holds.
-TEST(Moodle, KategoriaAKonyvtarNeve) {
+// The set's title (or its directory's shown form) names the category below
+// "vesztesegmentes", shown exactly, whatever markup, references, slashes or
+// spaces it holds.
+TEST(Moodle, KategoriaANev) {
   const char* const nevek[] = {"proba",  "a&b",    "x<y",  "a&lt;b", "<script>alert(1)</script>",
                                "<img src=x onerror=alert(1)>", " elol", "hatul ", "p\"q", "a\\b",
-                               "}{#~",   "é ő",    "a&#47;b"};
+                               "}{#~",   "é ő",    "a&#47;b", "ZH 1/2, A & B", "//"};
   for (const char* nev : nevek) {
     const MoodleEredmeny e = MoodleXml({}, nev, Nyelv::kMagyar);
     ASSERT_TRUE(e.xml);
     const std::vector<std::string> utak = Szovegek(*e.xml, "<question type=\"category\">", "<category>");
     ASSERT_EQ(utak.size(), 1u) << nev;
-    EXPECT_EQ(KategoriaLatszik(utak[0]), (std::vector<std::string>{"vesztesegmentes", NevMutatva(nev)})) << nev;
+    EXPECT_EQ(KategoriaLatszik(utak[0]), (std::vector<std::string>{"vesztesegmentes", nev})) << nev;
   }
 }
 

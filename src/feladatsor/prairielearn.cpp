@@ -304,12 +304,21 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
     for (const SemaVizsgalat& s : a.semaVizsgalatok) {
       formak.push_back(s.forma ? Json(NormalformaNev(*s.forma)) : Json(nullptr));
     }
+    // Each component's question as the page shows it (mustache escapes it):
+    // the article its number takes is the catalog's, so it is written here.
+    Json nfKerdesek = Json::array();
+    for (std::size_t i = 0; i < a.feladat->semak().size(); ++i) {
+      std::string nevek;
+      for (const std::string& n : a.feladat->semak()[i]->attributumok) nevek += (nevek.empty() ? "" : ",") + n;
+      nfKerdesek.push_back(Mond(nyelv, Uz::kSorNfKerdes, {std::to_string(i + 1), nevek, ""}));
+    }
     bank.push_back(Json{{"fajl", a.fajl},
                         {"sha256", Sha256Hexa(v.szoveg)},
                         {"semak", semak},
                         {"fuggosegek", fuggosegek},
                         {"vesztesegmentes", a.tanu.has_value()},
                         {"normalformak", formak},
+                        {"nfKerdesek", nfKerdesek},
                         {"kulcsok", a.kulcsok.teljes ? Halmazok(a, a.kulcsok.kulcsok) : Json(nullptr)},
                         {"bcnf", BcnfJavaslatE(a) ? Halmazok(a, a.bcnf->semak) : Json(nullptr)}});
     ki.push_back({"tests/feladatok/" + a.fajl, v.szoveg});
@@ -354,8 +363,7 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
   html += "<pl-multiple-choice answers-name=\"vesztesegmentes\" " + legordulo + ">\n"
           "  <pl-answer correct=\"{{params.igen}}\">" + HtmlSzoveg(igen) + "</pl-answer>\n"
           "  <pl-answer correct=\"{{params.nem}}\">" + HtmlSzoveg(nem) + "</pl-answer>\n</pl-multiple-choice>\n";
-  html += "{{#params.komponensek}}\n" +
-          Kerdes(Uz::kSorNfKerdes, {"{{sorszam}}", "{{nevek}}", "\x01"}) +
+  html += "{{#params.komponensek}}\n<p>{{kerdes}}</p>\n"
           "<pl-multiple-choice answers-name=\"nf{{sorszam}}\" " + legordulo + ">\n";
   for (const char* f : {"1NF", "2NF", "3NF", "BCNF"}) {
     html += std::string("  <pl-answer correct=\"{{nf") + f + "}}\">" + f + "</pl-answer>\n";

@@ -77,9 +77,13 @@ void Cim(std::string_view cim, char vonal, std::ostream& ki) {
 
 std::string Szam(std::size_t n) { return std::to_string(n); }
 
+}  // namespace
+
 std::string Szimbolum(std::int32_t s) { return s == 0 ? "a" : Fuz("b", std::to_string(s)); }
 
 std::string SorNev(std::size_t sor) { return Fuz("R", std::to_string(sor + 1)); }
+
+namespace {
 
 std::string IdezettLista(const std::vector<std::string_view>& nevek) {
   std::string ki;

@@ -762,9 +762,9 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        Fajlok{{"-t.txt", t}, {"-r.txt", tJ}}},
       {"-- alone names no task", {}, {"--"}, {}, 2, kHasznalatMinta, {}, {}},
       {"an option of another mode, nothing written", {{"t.txt", t}}, {"t.txt", "r.txt", "--mag", "3"}, {}, 2,
-       ("vesztesegmentes: a(z) --mag csak ezek egyikével adható meg: --general\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: a --mag csak ezek egyikével adható meg: --general\n") + kHasznalatMinta, {}, {}},
       {"a value option's next argument is its value", {{"t.txt", t}}, {"--nyelv", "t.txt", "t.txt"}, {}, 2,
-       ("vesztesegmentes: a(z) --nyelv kapcsoló ezt az értéket nem fogadja el: t.txt\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: a --nyelv kapcsoló ezt az értéket nem fogadja el: t.txt\n") + kHasznalatMinta, {}, {}},
       {"--nyelv en gives the message in English", {{"t.txt", t}}, {"--nyelv=en", "t.txt", "-o"}, {}, 2,
        "vesztesegmentes: unknown option: -o\n"
        "usage: vesztesegmentes FELADAT [JELENTES]\n"

@@ -329,10 +329,21 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
   return ki;
 }
 
-int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak) {
+namespace {
+
+// The title of the sheet and of the PrairieLearn question: --cim as given,
+// else "Feladatsor: NAME" after the set's directory.
+std::string Cim(const std::optional<std::string>& cim, const std::string& konyvtar, Nyelv nyelv) {
+  return cim ? *cim : Mond(nyelv, Uz::kSorCim, {NevMutatva(AlapNev(konyvtar))});
+}
+
+}  // namespace
+
+int Moodle(const std::string& fajl, const std::string& konyvtar, const std::optional<std::string>& cim, Nyelv nyelv,
+           std::ostream& hibak) {
   const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
   if (!valtozatok) return 1;
-  const MoodleEredmeny e = MoodleXml(*valtozatok, AlapNev(konyvtar), nyelv);
+  const MoodleEredmeny e = MoodleXml(*valtozatok, cim ? *cim : NevMutatva(AlapNev(konyvtar)), nyelv);
   if (!e.xml) {
     Hiba(hibak, konyvtar + "/" + e.hibasFajl,
          e.hiba == MoodleHiba::kUresKulcs
@@ -343,14 +354,15 @@ int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, st
   return FajlbaIr(fajl, *e.xml, nyelv, hibak);
 }
 
-int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok, Nyelv nyelv, std::ostream& hibak) {
+int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok,
+            const std::optional<std::string>& cim, Nyelv nyelv, std::ostream& hibak) {
   const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
   if (!valtozatok) return 1;
-  return FajlbaIr(fajl, NyomtatHtml(*valtozatok, AlapNev(konyvtar), !csakFeladatok, nyelv), nyelv, hibak);
+  return FajlbaIr(fajl, NyomtatHtml(*valtozatok, Cim(cim, konyvtar, nyelv), !csakFeladatok, nyelv), nyelv, hibak);
 }
 
-int Prairielearn(const std::string& cel, const std::string& konyvtar, std::string_view kep, Nyelv nyelv,
-                 std::ostream& hibak) {
+int Prairielearn(const std::string& cel, const std::string& konyvtar, std::string_view kep,
+                 const std::optional<std::string>& cim, Nyelv nyelv, std::ostream& hibak) {
   const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
   if (!valtozatok) return 1;
   int hibakod = 0;
@@ -359,6 +371,6 @@ int Prairielearn(const std::string& cel, const std::string& konyvtar, std::strin
     Hiba(hibak, konyvtar + "/index.json", Ok(hibakod, nyelv));
     return 1;
   }
-  return KonyvtarbaIrVagyHiba(cel, PrairieLearnFajlok(*valtozatok, AlapNev(konyvtar), Sha256Hexa(*index), nyelv, kep),
+  return KonyvtarbaIrVagyHiba(cel, PrairieLearnFajlok(*valtozatok, Cim(cim, konyvtar, nyelv), Sha256Hexa(*index), nyelv, kep),
                               nyelv, hibak);
 }

@@ -34,17 +34,23 @@ int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, st
 // index or a task cannot be read or a task was changed.
 std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
 
+// The exports below are titled `cim` (--cim) when given, else after the
+// set's directory: the sheet and PrairieLearn "Feladatsor: NAME", Moodle's
+// category NAME.
+
 // vesztesegmentes --moodle FAJL KONYVTAR: the set as a Moodle XML file, written
 // as the report is (whole or not at all). Returns the exit status (0 or 1).
-int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
+int Moodle(const std::string& fajl, const std::string& konyvtar, const std::optional<std::string>& cim, Nyelv nyelv,
+           std::ostream& hibak);
 
 // vesztesegmentes --nyomtat FAJL KONYVTAR: the set as one printable HTML file,
 // with the solutions unless `csakFeladatok`. Returns the exit status (0 or 1).
-int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok, Nyelv nyelv, std::ostream& hibak);
+int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok,
+            const std::optional<std::string>& cim, Nyelv nyelv, std::ostream& hibak);
 
 // vesztesegmentes --prairielearn CEL KONYVTAR: the set as a PrairieLearn
 // question folder CEL, which must not exist or be empty; written as --general
 // writes a set; `kep` is the grader's Docker image (--kep, DockerKepE holds).
 // Returns the exit status (0 or 1).
-int Prairielearn(const std::string& cel, const std::string& konyvtar, std::string_view kep, Nyelv nyelv,
-                 std::ostream& hibak);
+int Prairielearn(const std::string& cel, const std::string& konyvtar, std::string_view kep,
+                 const std::optional<std::string>& cim, Nyelv nyelv, std::ostream& hibak);

@@ -1,9 +1,11 @@
 #include "parancssor/opciok.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
 
+#include "feladat/nevmutatas.h"
 #include "feladatsor/prairielearn.h"
 
 namespace {
@@ -43,6 +45,8 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{"nevek", "", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"engedd", "allow", Fajta::kErtek, Bit(Mod::kGeneral)},
     Kapcsolo{"csak-feladatok", "", Fajta::kJelzo, Bit(Mod::kNyomtat)},
+    // The set's title on the sheet, the Moodle category and the PrairieLearn question.
+    Kapcsolo{"cim", "title", Fajta::kErtek, Bit(Mod::kNyomtat) | Bit(Mod::kMoodle) | Bit(Mod::kPrairielearn)},
     Kapcsolo{"kep", "image", Fajta::kErtek, Bit(Mod::kPrairielearn)},  // the grader's Docker image
 };
 
@@ -164,6 +168,15 @@ bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
       eleje = vege + 1;
     }
     return true;
+  }
+  if (nev == "cim") {
+    // A title shows as it is written: valid UTF-8 without control or
+    // invisible characters ('\\' and '"' are fine, though the shown form of a
+    // name marks them).
+    std::string jelolt(v);
+    std::replace_if(jelolt.begin(), jelolt.end(), [](char c) { return c == '\\' || c == '"'; }, 'x');
+    o.cim = std::string(v);
+    return !v.empty() && !MutatasValtoztatE(jelolt);
   }
   if (nev == "nevek") {
     const std::optional<NevForras> forras = NevForrasOlvas(v);

@@ -46,6 +46,9 @@ struct Opciok {
   std::optional<std::string> kep;  // --kep (--image): the grader's Docker image, required
   // --nyomtat
   bool csakFeladatok = false;
+  // --nyomtat, --moodle, --prairielearn: the set's title (--cim, --title; not
+  // empty); without it, the set's directory names it
+  std::optional<std::string> cim;
 };
 
 // A command line that cannot be run: status 2. `uz` says what is wrong, with

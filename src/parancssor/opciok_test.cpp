@@ -121,6 +121,18 @@ TEST(Opciok, ErtekekEsTulajdonsagok) {
   EXPECT_EQ(g.utak, (std::vector<std::string>{"f.txt", "a.txt"}));
   EXPECT_EQ(g.visszajelzes, Visszajelzes::kMegoldas);
 
+  // The set's title, by either name, for the three exports; it keeps
+  // quotes, backslashes, markup and spaces as written.
+  for (const char* mod : {"--nyomtat", "--moodle", "--prairielearn"}) {
+    for (const char* k : {"--cim", "--title"}) {
+      std::vector<const char*> args = {mod, "ki", "d", k, " ZH \"A\" <1/2> \\ é "};
+      if (std::string_view(mod) == "--prairielearn") args.insert(args.end(), {"--kep", "a/b:1"});
+      const Opciok c = Jo(Olvas(args), k);
+      EXPECT_EQ(c.cim, " ZH \"A\" <1/2> \\ é ") << mod << " " << k;
+    }
+  }
+  EXPECT_FALSE(Jo(Olvas({"--nyomtat", "ki", "d"}), "no title").cim.has_value());
+
   // The grader's image, by its Hungarian or its English name.
   for (const char* k : {"--kep", "--image"}) {
     const Opciok p = Jo(Olvas({"--prairielearn", "cel", "d", k, "ghcr.io/tanszek/ertekelo:2.1"}), k);
@@ -172,6 +184,13 @@ TEST(Opciok, HibasParancssor) {
        "tanszek/ertekelo"},
       {"--kep without --prairielearn", {"--moodle", "k.xml", "d", "--kep", "a/b:1"}, Uz::kCsakModdal,
        "--prairielearn"},
+      {"an empty title", {"--nyomtat", "l.html", "d", "--cim="}, Uz::kRosszErtek, ""},
+      {"a title with a line break", {"--nyomtat", "l.html", "d", "--cim", "a\nb"}, Uz::kRosszErtek, "a\nb"},
+      {"a title not UTF-8", {"--moodle", "k.xml", "d", "--title", "a\xff"}, Uz::kRosszErtek, "a\xff"},
+      {"a title with a zero-width space", {"--moodle", "k.xml", "d", "--cim", "a\u200bb"}, Uz::kRosszErtek,
+       "a\u200bb"},
+      {"--cim with --general", {"--general", "d", "--cim", "x"}, Uz::kCsakModdal,
+       "--moodle, --prairielearn, --nyomtat"},
       {"nothing", {}, std::nullopt, ""},
       {"-- alone", {"--"}, std::nullopt, ""},
   };

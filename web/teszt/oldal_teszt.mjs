@@ -1092,6 +1092,35 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   await Kesz();
 }
 
+// --- The page's text before the WebAssembly has arrived: with the library's
+// file held back by the server, the page in the link's language shows its
+// sentences, the link's task in the text area and that it is working; once
+// the file comes, the verdict.
+{
+  const eset = "the WebAssembly held back";
+  let Enged;
+  const engedve = new Promise((ok) => { Enged = ok; });
+  let kiszolgalva = false;
+  const lassu = await Kiszolgal(oldalDir, (fajl) => fajl.endsWith("kotes.wasm") && engedve.then(() => { kiszolgalva = true; }));
+  const o = await bongeszo.newPage();
+  const bajtok = readFileSync(join(peldakDir, "alap.txt"));
+  await o.goto(FeladatLink(lassu.cim, bajtok) + "&nyelv=en");
+  const dolgozik = await o.waitForSelector('html[data-allapot="dolgozik"]', {timeout: 10000}).then(() => true, () => false);
+  const sz = await o.evaluate(() => ({
+    bevezeto: document.querySelector('[data-uz="kOldalBevezeto"]').textContent,
+    allapot: document.getElementById("allapot").textContent,
+    feladat: document.getElementById("feladat").value,
+  }));
+  const en = Katalogus("en");
+  Ellenoriz(dolgozik && !kiszolgalva && sz.bevezeto === en.get("kOldalBevezeto") && sz.allapot === en.get("kOldalSzamolok") &&
+            sz.feladat === bajtok.toString("utf8"), `${eset}: the page's text, the task and its state`, J(sz));
+  Enged();
+  await o.waitForSelector('html[data-allapot="kesz"]', {timeout: 120000});
+  Ellenoriz(kiszolgalva && (await o.textContent("#dontes")) === "vesztesegmentes", `${eset}: the verdict once it has come`);
+  await o.close();
+  lassu.szerver.close();
+}
+
 // --- Opened straight from the file system, where the page's modules do not
 // load: it says in both languages how to serve its folder, naming the folder,
 // and shows nothing that would not work.

@@ -8,11 +8,13 @@ const kTipus = {".html": "text/html; charset=utf-8", ".js": "text/javascript", "
                 ".wasm": "application/wasm"};
 
 // Serves the folder `mappa`; resolves to the server and its address
-// ("http://127.0.0.1:PORT/").
-export async function Kiszolgal(mappa) {
-  const szerver = createServer((kerdes, valasz) => {
+// ("http://127.0.0.1:PORT/"). `Var(fajl)`, when given, may return a promise
+// that the answer for the file waits on (a slow file).
+export async function Kiszolgal(mappa, Var = () => null) {
+  const szerver = createServer(async (kerdes, valasz) => {
     const ut = join(mappa, decodeURIComponent(new URL(kerdes.url, "http://x").pathname));
     const fajl = ut.endsWith("/") ? join(ut, "index.html") : ut;
+    await Var(fajl);
     try {
       const tartalom = readFileSync(fajl);
       valasz.writeHead(200, {"Content-Type": kTipus[extname(fajl)] ?? "application/octet-stream"});
