@@ -104,6 +104,53 @@ TEST_F(FeladatsorE2e, GeneralKulcsEsIsmetelheto) {
             index.at("valtozatok").at(2));
 }
 
+// A teacher's English command line writes the set its Hungarian spelling
+// writes, byte for byte; --names words beside --lang en gives English names
+// and records their language in the request.
+TEST_F(FeladatsorE2e, GeneralAngolul) {
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> magyar, angol;
+  };
+  const Eset esetek[] = {
+      {"structure and judged properties",
+       {"--general", "hu", "--mag", "31", "--darab", "3", "--attributumok", "5-6", "--semak", "2-3", "--fuggosegek",
+        "3", "--bal", "1-2", "--vesztesegmentes", "igen", "--normalforma", "2NF", "--fuggosegorzo", "nem"},
+       {"--generate", "en", "--seed", "31", "--count", "3", "--attributes", "5-6", "--components", "2-3",
+        "--dependencies", "3", "--left", "1-2", "--lossless", "yes", "--normal-form", "2NF", "--preserving", "no"}},
+      {"passes, keys, one variant, words",
+       {"--general", "hu", "--mag=8", "--darab=4", "--csak=2", "--menetek=1-2", "--kulcsok=2", "--nevek=szavak",
+        "--nyelv=en"},
+       {"--generate", "en", "--seed=8", "--count=4", "--only=2", "--passes=1-2", "--keys=2", "--names=words",
+        "--lang=en"}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::error_code h;
+    fs::remove_all(munka_ + "/hu", h);
+    fs::remove_all(munka_ + "/en", h);
+    const teszt::e2e::Eredmeny m = Futtat(e.magyar), a = Futtat(e.angol);
+    ASSERT_EQ(m.allapot, 0) << m.hiba;
+    ASSERT_EQ(a.allapot, 0) << a.hiba;
+    const auto t = Munka();
+    std::size_t fajlok = 0;
+    for (const auto& [nev, tartalom] : t) {
+      if (!nev.starts_with("hu/")) continue;
+      ++fajlok;
+      ASSERT_EQ(t.count("en/" + nev.substr(3)), 1u) << nev;
+      EXPECT_EQ(t.at("en/" + nev.substr(3)), tartalom) << nev;
+    }
+    EXPECT_GE(fajlok, 3u);
+  }
+  // The second case's words are English, and the key says so.
+  const auto t = Munka();
+  const json kulcs = json::parse(t.at("en/002.kulcs.json"));
+  EXPECT_EQ(kulcs.at("valtozat").at("kert").at("nevek"), "szavak-en");
+  const std::string& feladat = t.at("en/002.txt");
+  EXPECT_EQ(feladat.find_first_of("áéíóöőúüű"), std::string::npos) << feladat;
+  EXPECT_EQ(feladat.find_first_of("ABCDEF"), std::string::npos) << feladat;
+}
+
 // What is not written: the working directory is as it was, the status and
 // the message say why.
 TEST_F(FeladatsorE2e, GeneralHibak) {
@@ -124,14 +171,19 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
        "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
        "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
        "--vesztesegmentes nem\n"},
-      {"English, both ranges asked",
-       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--bal", "2"}, 4,
+      {"one component cannot be lossy, in English", {"--generate", "uj", "--lang=en", "--components", "1", "--lossless", "no"},
+       4,
        "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
-       "asked for; the one missed most often (in 20000 tries): --bal 2 (with --attributumok 2 as asked)\n"},
-      // The user's own option is named, and the default it conflicts with.
+       "asked for; the one missed most often (in 20000 tries): --lossless no\n"},
+      {"English, both ranges asked",
+       {"--generate", "uj", "--lang", "en", "--attributes", "2", "--components", "1", "--left", "2"}, 4,
+       "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
+       "asked for; the one missed most often (in 20000 tries): --left 2 (with --attributes 2 as asked)\n"},
+      // The user's own option is named, and the default it conflicts with;
+      // by the English spelling in English, whichever was typed.
       {"two attributes and the default components", {"--general", "uj", "--nyelv", "en", "--attributumok", "2"}, 4,
        "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
-       "asked for; the one missed most often (in 20000 tries): --attributumok 2 (with the default --semak 2-3)\n"},
+       "asked for; the one missed most often (in 20000 tries): --attributes 2 (with the default --components 2-3)\n"},
       {"empty left sides and the default dependencies", {"--general", "uj", "--bal", "0"}, 4,
        "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
        "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (19995 próbálkozásban): "
