@@ -171,7 +171,8 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
        "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
        "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
        "--vesztesegmentes nem\n"},
-      {"one component cannot be lossy, in English", {"--generate", "uj", "--lang=en", "--components", "1", "--lossless", "no"},
+      {"one component cannot be lossy, in English", {"--generate", "uj", "--lang=en", "--components", "1", "--lossless", "no",
+                                                      "--allow", "whole,no-steps"},
        4,
        "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
        "asked for; the one missed most often (in 20000 tries): --lossless no\n"},
