@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -444,6 +445,13 @@ class Olvaso {
     } else if (Egyszeru("feladat")) {
       if (!Elso("feladat", fej, ertekLevagva, h, std::nullopt)) return;
       FeladatHash(ertekLevagva, h);
+    } else if (Egyszeru("valtozat") || Egyszeru("v\xC3\xA1ltozat") || Egyszeru("variant")) {
+      const std::size_t hibaDb = v_.hibak.size();
+      if (!Elso("valtozat", fej, ertekLevagva, h, std::nullopt)) {
+        if (v_.hibak.size() != hibaDb) v_.valtozat.reset();  // another number: unreadable
+        return;
+      }
+      ValtozatSzam(ertekLevagva, h);
     } else {
       Hiba(h, "ISMERETLEN_TETEL", Uz::kErtIsmeretlenTetel, {Rovid(NevMutatva(fej))}, std::nullopt);
     }
@@ -458,6 +466,22 @@ class Olvaso {
     }
     v_.feladat = Kisbetus(s);
     v_.feladatSor = h.sor;
+  }
+
+  // The variant's number: 1 to kValaszMaxValtozat, in decimal digits.
+  void ValtozatSzam(std::string_view s, const Hely& h) {
+    std::size_t n = 0;
+    bool jo = !s.empty() && s.front() != '0';
+    for (char c : s) {
+      jo = jo && c >= '0' && c <= '9' && n <= kValaszMaxValtozat;
+      if (jo) n = n * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (!jo || n > kValaszMaxValtozat) {
+      Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(s)), "1, 2, 3, ..."}, std::nullopt);
+      return;
+    }
+    v_.valtozat = n;
+    v_.valtozatSor = h.sor;
   }
 
   // --- The JSON form ---
@@ -671,7 +695,8 @@ class Olvaso {
       const std::vector<std::string> r = MutatoReszei(m);
       const auto t = TetelNevbol(r.front());
       // An unknown item is unreadable once, whatever it holds.
-      if (!t && r.front() != "feladat" && r.front() != "formatum") continue;
+      if (ValtozatKulcs(r.front()) && r.size() == 1) valtozatKetszer_ = true;
+      if (!t && r.front() != "feladat" && r.front() != "formatum" && !ValtozatKulcs(r.front())) continue;
       if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
       if (r.size() == 1) Hiba(Hely{0, m}, "ISMETELT_TETEL", Uz::kErtIsmeteltTetel, {NevMutatva(r.back())}, t);
       else Hiba(Hely{0, m}, "ISMETELT_KULCS", Uz::kErtIsmeteltKulcs, {NevMutatva(r.back())}, t);
@@ -681,6 +706,10 @@ class Olvaso {
       if (kulcs == "feladat") {
         if (ertek.is_string()) FeladatHash(ertek.get_ref<const std::string&>(), h);
         else Tipus(h, ertek, "SHA-256", std::nullopt);
+        continue;
+      }
+      if (ValtozatKulcs(kulcs)) {
+        ValtozatJson(ertek, h);
         continue;
       }
       if (kulcs == "formatum") {
@@ -734,6 +763,29 @@ class Olvaso {
     }
   }
 
+  // The JSON form's key of the variant's number, in either language.
+  static bool ValtozatKulcs(std::string_view k) { return k == "valtozat" || k == "variant"; }
+
+  // The variant's number in the JSON form: an integer (7.0 counts as 7); both
+  // spellings in one answer give it twice.
+  void ValtozatJson(const Json& j, const Hely& h) {
+    if (valtozatKetszer_) return;  // unreadable, said where the repeats are told
+    if (valtozatJson_) {
+      Hiba(h, "ISMETELT_TETEL", Uz::kErtIsmeteltTetel, {NevMutatva(h.mezo.substr(1))}, std::nullopt);
+      v_.valtozat.reset();
+      valtozatKetszer_ = true;
+      return;
+    }
+    valtozatJson_ = true;
+    const double d = j.is_number() ? j.get<double>() : 0;
+    if (!j.is_number() || d < 1 || d > static_cast<double>(kValaszMaxValtozat) || d != std::floor(d)) {
+      Tipus(h, j, "1, 2, 3, ...", std::nullopt);
+      return;
+    }
+    v_.valtozat = static_cast<std::size_t>(d);
+    v_.valtozatSor = 0;
+  }
+
   // JSON the reader refused as a whole: the item it stands in (by the
   // pointer's first segment) is unreadable.
   void JsonHibas(const JsonHiba& e) {
@@ -761,6 +813,8 @@ class Olvaso {
  private:
   const Feladat& feladat_;
   Valasz& v_;
+  bool valtozatJson_ = false;    // the JSON form's variant number was met
+  bool valtozatKetszer_ = false;  // ... and given twice: not read
   std::unordered_map<std::string_view, std::uint32_t> oszlop_;
   // The text form's names: each column under its name without the white
   // space around it (two or more columns: the text form cannot tell them
@@ -779,6 +833,14 @@ std::optional<Tetel> TetelNevbol(std::string_view nev) {
   for (std::size_t i = 0; i < kTetelDb; ++i)
     if (kTetelNevek[i] == nev) return static_cast<Tetel>(i);
   return std::nullopt;
+}
+
+ValaszAzonositok ValaszAzonosit(std::string_view szoveg) {
+  // The identifiers are read alike whatever the task: an empty one serves.
+  static std::istringstream be;
+  static const Feladat ures(be);
+  Valasz v = ValaszOlvas(szoveg, ures);
+  return ValaszAzonositok{std::move(v.feladat), v.feladatSor, v.valtozat, v.valtozatSor, v.jsonForma};
 }
 
 Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat) {

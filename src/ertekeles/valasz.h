@@ -81,11 +81,16 @@ struct Valasz {
   std::optional<std::size_t> tanuSor;         // 0-based component; nothing: no such row
   std::optional<std::string> feladat;         // SHA-256 of the task file named by the answer
   std::size_t feladatSor = 0;                 // its line in the text form
+  std::optional<std::size_t> valtozat;        // the number of the set's variant named by the answer
+  std::size_t valtozatSor = 0;                // its line in the text form
 
   std::vector<OlvasasiHiba> hibak;
   std::vector<OlvasasiMegjegyzes> megjegyzesek;
   bool jsonForma = false;                     // read as the JSON form
 };
+
+// The largest variant number an answer may name.
+inline constexpr std::size_t kValaszMaxValtozat = 1'000'000'000;
 
 // "None" in the text form (javitas, tanusor), unless a column of the task
 // has this name; null in the JSON form.
@@ -106,3 +111,16 @@ inline constexpr std::string_view kValaszNincs = "-";
 // values or holding a number no double holds is refused as a whole, with the
 // value's JSON Pointer.
 Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat);
+
+// What an answer says of the task it answers, for matching it to a variant of
+// a set before any task is known: its `feladat` hash and its variant number
+// (`valtozat`, `variant`), each with its line (0 in the JSON form), read as
+// ValaszOlvas reads them; a malformed one is absent.
+struct ValaszAzonositok {
+  std::optional<std::string> feladat;
+  std::size_t feladatSor = 0;
+  std::optional<std::size_t> valtozat;
+  std::size_t valtozatSor = 0;
+  bool jsonForma = false;
+};
+ValaszAzonositok ValaszAzonosit(std::string_view szoveg);

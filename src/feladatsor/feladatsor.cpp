@@ -14,8 +14,15 @@
 
 namespace {
 
-constexpr const char* kSzavak[] = {
+// The word list, each word in both languages.
+struct Szo {
+  const char* magyar;
+  const char* angol;
+};
+constexpr Szo kSzavak[] = {
+#define SZO(magyar, angol) {magyar, angol},
 #include "feladatsor/szavak.inc"
+#undef SZO
 };
 constexpr std::size_t kSzoDb = sizeof(kSzavak) / sizeof(kSzavak[0]);
 
@@ -27,7 +34,8 @@ constexpr int kUjrahuzas = 20;
 constexpr std::size_t kTurelem = 40;
 
 // The attribute names of a task of `n` columns: A, B, ..., Z, then A1, B1, ...;
-// or n distinct words of the list, then the same with a number after them.
+// or n distinct words of the list in the source's language, then the same
+// with a number after them. Both languages draw the same places of the list.
 std::vector<std::string> Nevek(std::size_t n, NevForras fajta, Sorsolo& r) {
   std::vector<std::string> ki;
   ki.reserve(n);
@@ -43,7 +51,8 @@ std::vector<std::string> Nevek(std::size_t n, NevForras fajta, Sorsolo& r) {
   for (std::size_t i = 0; i < kSzoDb; ++i) sorrend[i] = i;
   r.Kever(sorrend);
   for (std::size_t i = 0; i < n; ++i) {
-    std::string nev = kSzavak[sorrend[i % kSzoDb]];
+    const Szo& szo = kSzavak[sorrend[i % kSzoDb]];
+    std::string nev = fajta == NevForras::kAngolSzavak ? szo.angol : szo.magyar;
     if (i >= kSzoDb) nev += std::to_string(i / kSzoDb + 1);
     ki.push_back(std::move(nev));
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -216,6 +218,61 @@ TEST(Feladatsor, Determinisztikus) {
     EXPECT_EQ(egy[0].nev, a[2 * (csak - 1)].nev) << csak;
     EXPECT_EQ(egy[0].tartalom, a[2 * (csak - 1)].tartalom) << csak;
     EXPECT_EQ(egy[1].tartalom, a[2 * (csak - 1) + 1].tartalom) << csak;
+  }
+}
+
+// English words draw what Hungarian words draw, each name the translation of
+// the Hungarian one: one seed gives the same exercise in either language.
+TEST(Feladatsor, AngolSzavakAMagyarokForditasa) {
+  struct Szo {
+    std::string_view magyar, angol;
+  };
+  constexpr Szo kSzavak[] = {
+#define SZO(magyar, angol) {magyar, angol},
+#include "feladatsor/szavak.inc"
+#undef SZO
+  };
+  const auto Fordit = [&](const std::string& szoveg) {
+    // Names stand between commas, line ends and arrows.
+    std::string ki, nev;
+    const auto Nev = [&] {
+      if (nev.empty()) return;
+      const auto szo = std::find_if(std::begin(kSzavak), std::end(kSzavak), [&](const Szo& s) { return s.magyar == nev; });
+      ki += szo == std::end(kSzavak) ? "?" + nev : std::string(szo->angol);
+      nev.clear();
+    };
+    for (std::size_t i = 0; i < szoveg.size(); ++i) {
+      const char c = szoveg[i];
+      if (c == ',' || c == '\n' || (c == '-' && szoveg.compare(i, 2, "->") == 0)) {
+        Nev();
+        ki += c == '-' ? "->" : std::string(1, c);
+        i += c == '-';
+      } else {
+        nev += c;
+      }
+    }
+    Nev();
+    return ki;
+  };
+  Kert magyar;
+  magyar.attributumok = Tartomany{5, 8};
+  magyar.vesztesegmentes = false;
+  magyar.nevek = NevForras::kSzavak;
+  Kert angol = magyar;
+  angol.nevek = NevForras::kAngolSzavak;
+  const Feladatsor m = FeladatsorKeszit(magyar, 7, 6), a = FeladatsorKeszit(angol, 7, 6);
+  ASSERT_EQ(m.valtozatok.size(), 6u);
+  ASSERT_EQ(a.valtozatok.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(a.valtozatok[i].szoveg, Fordit(m.valtozatok[i].szoveg)) << "variant " << i + 1;
+    EXPECT_EQ(a.valtozatok[i].mag, m.valtozatok[i].mag) << "variant " << i + 1;
+  }
+  std::vector<std::string_view> angolok;
+  for (const Szo& s : kSzavak) angolok.push_back(s.angol);
+  std::sort(angolok.begin(), angolok.end());
+  EXPECT_EQ(std::adjacent_find(angolok.begin(), angolok.end()), angolok.end()) << "every English word once";
+  for (const std::string_view w : angolok) {
+    EXPECT_EQ(w.find_first_of(",->| "), std::string_view::npos) << w;
   }
 }
 

@@ -20,7 +20,11 @@ TEST(Feladatsor, KertJsonOdaVissza) {
   teljes.fuggosegorzo = true;
   teljes.normalforma = Normalforma::k3NF;
   teljes.nevek = NevForras::kSzavak;
-  for (const Kert& k : {Kert{}, teljes}) {
+  Kert angol;
+  angol.nevek = NevForras::kAngolSzavak;
+  EXPECT_NE(KertJson(angol).find("\"nevek\":\"szavak-en\""), std::string::npos)
+      << "the words' language is recorded: " << KertJson(angol);
+  for (const Kert& k : {Kert{}, teljes, angol}) {
     const std::optional<Kert> vissza = KertJsonbol(KertJson(k));
     ASSERT_TRUE(vissza) << KertJson(k);
     EXPECT_EQ(static_cast<const Tulajdonsagok&>(*vissza), static_cast<const Tulajdonsagok&>(k)) << KertJson(k);

@@ -186,7 +186,7 @@ std::string KapcsoloErtekkel(const Kert& kert, Tulajdonsag t, Nyelv nyelv) {
   switch (l.fajta) {
     case TulajdonsagFajta::kTartomany:
       return ki + TartomanyIras((kert.*l.tartomany).value_or(l.alap.value_or(Tartomany{})));
-    case TulajdonsagFajta::kIgenNem: return ki + (kert.*l.igenNem == true ? "igen" : "nem");
+    case TulajdonsagFajta::kIgenNem: return ki + std::string(IgenNemSzo(kert.*l.igenNem == true, nyelv));
     case TulajdonsagFajta::kNormalforma:
       return ki + (kert.*l.normalforma ? NormalformaNev(*(kert.*l.normalforma)) : "");
   }

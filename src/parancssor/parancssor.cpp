@@ -441,10 +441,10 @@ Nyelv KonzolNyelve(const Opciok& o) { return o.nyelv ? *o.nyelv : LocaleNyelve()
 int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::ostream& hibak) {
   // The whole line is read first: a wrong one stops the run before any file
   // is touched, and --help or --version acts alone.
-  const auto olvasott = OpciokOlvas(argc, argv);
+  const auto olvasott = OpciokOlvas(argc, argv, KezdoNyelv(argc, argv));
   if (const auto* h = std::get_if<OpcioHiba>(&olvasott)) {
     const Nyelv nyelv = KezdoNyelv(argc, argv);
-    return HasznalatHiba(hibak, h->uz ? Mond(nyelv, *h->uz, {h->ertek}) : std::string(), h->arg, nyelv);
+    return HasznalatHiba(hibak, h->uz ? Mond(nyelv, *h->uz, {h->ertek, h->elfogadott}) : std::string(), h->arg, nyelv);
   }
   const Opciok& o = std::get<Opciok>(olvasott);
   const Nyelv nyelv = KonzolNyelve(o);
@@ -457,7 +457,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kGeneral: {
       Kert kert;
       static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
-      kert.nevek = o.nevek;
+      kert.nevek = SzavakNyelven(o.nevek, FajlNyelve(o));
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
     }
     case Mod::kErtekel:
