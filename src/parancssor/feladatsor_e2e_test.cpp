@@ -276,4 +276,60 @@ TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
   }
 }
 
+// --cim (--title) reaches each export as written: the sheet's title, the
+// Moodle category's last name (with no '/' that would split its path) and
+// PrairieLearn's title; without it each is named after the set's directory.
+TEST_F(FeladatsorE2e, CimMindenKivitelben) {
+  ASSERT_EQ(Futtat({"--general", "sor", "--darab", "2"}).allapot, 0);
+  const std::string cim = " ZH 1/2 <b>&\"x\" 'é' ";
+  // The category's name as Moodle stores it: the XML text's references
+  // decoded, then the HTML character references (&#NN;) the tool writes.
+  const auto Kategoria = [&](const std::string& xml) {
+    const std::string eleje = "<category><text>$course$/vesztesegmentes/";
+    const std::size_t p = xml.find(eleje) + eleje.size();
+    std::string nev = xml.substr(p, xml.find("</text>", p) - p);
+    EXPECT_EQ(nev.find('/'), std::string::npos) << "a '/' would split the category path: " << nev;
+    std::string xmlbol;
+    for (std::size_t i = 0; i < nev.size(); ++i) {
+      if (nev.compare(i, 5, "&amp;") == 0) xmlbol += '&', i += 4;
+      else if (nev.compare(i, 4, "&lt;") == 0) xmlbol += '<', i += 3;
+      else if (nev.compare(i, 4, "&gt;") == 0) xmlbol += '>', i += 3;
+      else xmlbol += nev[i];
+    }
+    std::string ki;
+    for (std::size_t i = 0; i < xmlbol.size(); ++i) {
+      const std::size_t v = xmlbol.find(';', i);
+      if (xmlbol.compare(i, 2, "&#") == 0 && v != std::string::npos) {
+        const long k = std::stol(xmlbol.substr(i + 2, v - i - 2));
+        ki += k == 160 ? ' ' : static_cast<char>(k);
+        i = v;
+      } else {
+        ki += xmlbol[i];
+      }
+    }
+    return ki;
+  };
+  for (const bool adott : {true, false}) {
+    SCOPED_TRACE(adott ? "with --cim" : "without");
+    std::vector<std::string> tobb;
+    if (adott) tobb = {"--cim", cim};
+    std::vector<std::string> args = {"--nyomtat", "lap.html", "sor"};
+    args.insert(args.end(), tobb.begin(), tobb.end());
+    ASSERT_EQ(Futtat(args).allapot, 0);
+    const std::string lap = Munka().at("lap.html");
+    EXPECT_NE(lap.find(adott ? "<title> ZH 1/2 &lt;b&gt;&amp;&quot;x&quot; &#39;é&#39; </title>"
+                             : "<title>Feladatsor: sor</title>"),
+              std::string::npos);
+    args = {"--moodle", "k.xml", "sor"};
+    if (adott) args.insert(args.end(), {"--title", cim});
+    ASSERT_EQ(Futtat(args).allapot, 0);
+    EXPECT_EQ(Kategoria(Munka().at("k.xml")), adott ? cim : "sor");
+    args = {"--prairielearn", adott ? "pl1" : "pl2", "sor", "--kep", "tanszek/ertekelo:1"};
+    args.insert(args.end(), tobb.begin(), tobb.end());
+    ASSERT_EQ(Futtat(args).allapot, 0);
+    EXPECT_EQ(json::parse(Munka().at(adott ? "pl1/info.json" : "pl2/info.json")).at("title"),
+              adott ? cim : "Feladatsor: sor");
+  }
+}
+
 }  // namespace
