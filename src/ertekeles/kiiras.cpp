@@ -116,6 +116,10 @@ std::string_view JelzesKod(Allapot a) {
 
 }  // namespace
 
+std::string OlvasasiHibaSzoveg(const OlvasasiHiba& h, Nyelv nyelv) {
+  return (h.sor != 0 || !h.mezo.empty() ? HelySzoveg(h, nyelv) + ": " : std::string()) + HibaUzenet(h, nyelv);
+}
+
 std::string_view TetelKod(const TetelEredmeny& t) {
   return t.megallapitasok.empty() ? JelzesKod(t.allapot) : std::string_view(t.megallapitasok.front().kod);
 }
@@ -132,9 +136,12 @@ std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v) {
 
 void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki) {
   const bool semmi = SemmiPontozott(e);
-  ki << Mond(nyelv, Uz::kErtOsszesen,
-             {NevMutatva(e.fajl), semmi ? "-" : PontSzoveg(e.pont), semmi ? "-" : PontSzoveg(e.max)})
-     << '\n';
+  const std::string pont = semmi ? "-" : PontSzoveg(e.pont), max = semmi ? "-" : PontSzoveg(e.max);
+  if (e.valtozat) {
+    ki << Mond(nyelv, Uz::kErtOsszesenValtozat, {NevMutatva(e.fajl), std::to_string(*e.valtozat), pont, max}) << '\n';
+  } else {
+    ki << Mond(nyelv, Uz::kErtOsszesen, {NevMutatva(e.fajl), pont, max}) << '\n';
+  }
   for (const TetelEredmeny& t : e.tetelek) {
     ki << "  "
        << Mond(nyelv, Uz::kErtTetelSor,
@@ -161,16 +168,17 @@ std::string ErtekelesJson(const Ertekeles& e, Nyelv nyelv, Visszajelzes v) {
                        {"uzenet", TetelUzenet(t, nyelv, v)},
                        {"reszletek", std::move(reszletek)}});
   }
-  const Json j = {{"formatum", 1},
-                  {"fajl", e.fajl},
-                  {"ertekelheto", e.ertekelheto},
-                  {"pont", e.pont},
-                  {"max", e.max},
-                  {"visszajelzes", VisszajelzesNev(v)},
-                  {"nyelv", NyelvKod(nyelv)},
-                  {"tetelek", std::move(tetelek)},
-                  {"hibak", HelyekJson(e.hibak, nyelv)},
-                  {"megjegyzesek", HelyekJson(e.megjegyzesek, nyelv)}};
+  Json j = {{"formatum", 1},
+           {"fajl", e.fajl},
+           {"ertekelheto", e.ertekelheto},
+           {"pont", e.pont},
+           {"max", e.max},
+           {"visszajelzes", VisszajelzesNev(v)},
+           {"nyelv", NyelvKod(nyelv)},
+           {"tetelek", std::move(tetelek)},
+           {"hibak", HelyekJson(e.hibak, nyelv)},
+           {"megjegyzesek", HelyekJson(e.megjegyzesek, nyelv)}};
+  if (e.valtozat) j["valtozat"] = *e.valtozat;
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -181,12 +189,8 @@ void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, Nyelv nyelv, std:
   for (const Ertekeles& e : ertekelesek) {
     const bool semmi = SemmiPontozott(e);
     std::string ok;
-    for (const OlvasasiHiba& h : e.hibak) {
-      if (!ok.empty()) ok += "; ";
-      if (h.sor != 0 || !h.mezo.empty()) ok += HelySzoveg(h, nyelv) + ": ";
-      ok += HibaUzenet(h, nyelv);
-    }
-    ki << CsvSzoveg(e.fajl) << ",,";
+    for (const OlvasasiHiba& h : e.hibak) ok += (ok.empty() ? "" : "; ") + OlvasasiHibaSzoveg(h, nyelv);
+    ki << CsvSzoveg(e.fajl) << ',' << (e.valtozat ? std::to_string(*e.valtozat) : std::string()) << ',';
     if (semmi) ki << "-,-,-";
     else ki << PontSzoveg(e.pont) << ',' << PontSzoveg(e.max) << ',' << (e.max > 0 ? PontSzoveg(100 * e.pont / e.max) : "");
     ki << ',' << (e.ertekelheto ? "igen" : "nem") << ',' << CsvSzoveg(ok);
