@@ -2,8 +2,9 @@
 // (the verdict, the report and the explanation) until asked for; the
 // learner's answer graded item by item by the library's grader. Hiding is a
 // convenience, not a secret: the page holds the solution all the time.
-import {feladat} from "./feladat.js";
+import {AdatbolRajzol, feladat} from "./feladat.js";
 import {HashIr, parameterek} from "./link.js";
+import {FeladatRajzol} from "./magyarazat.js";
 import * as munkas from "./munkaskliens.js";
 import {Mond, SzovegIro, nyelv} from "./nyelv.js";
 import {Uj, elem} from "./rajz.js";
@@ -78,6 +79,11 @@ function ErtekelesRajzol(v) {
 }
 
 munkas.Valaszra("ertekeles", ErtekelesRajzol);
+
+// What the answer refers to: the task's components and dependencies as the
+// library numbered them (R1..., F1...), beside the answer. A task past the
+// explanation's limits has no such list.
+AdatbolRajzol((adat) => elem("ell-feladat").replaceChildren(...(adat?.uldozes ? [FeladatRajzol(adat, "h3")] : [])));
 SzovegIro(ModAlkalmaz);
 
 // A new exercise of one's own: check-my-work mode, the solution hidden, no
