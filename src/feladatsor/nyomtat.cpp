@@ -33,6 +33,7 @@ ol.kerdesek > li { margin: 3mm 0; break-inside: avoid; page-break-inside: avoid;
 .pont { float: right; margin-left: 4mm; white-space: nowrap; }
 .hely { display: inline-block; min-width: 40mm; border-bottom: 0.3mm solid #000; }
 .hely.kicsi { min-width: 10mm; }
+.hely.rovid { min-width: 20mm; }
 .hely.doboz { display: block; box-sizing: border-box; min-width: 0; height: 24mm; border: 0.3mm solid #000; margin: 1mm 0.5mm 0 0; clear: both; }
 .utmutato { font-size: 10pt; margin-top: 2mm; clear: both; }
 table.tablo { border-collapse: collapse; table-layout: fixed; margin: 1mm 0 2mm; break-inside: avoid; page-break-inside: avoid; }
@@ -60,11 +61,11 @@ std::string Mm(double mm) {
 }
 
 // A sentence with the line to write on where its placeholder {n} stands
-// ("\x01" as its value); escaped for HTML.
-std::string Mondat(Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek) {
+// ("\x01" as its value), a short one for a one-word answer; escaped for HTML.
+std::string Mondat(Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek, bool rovid = false) {
   std::string s = HtmlSzoveg(Mond(nyelv, uz, ertekek));
   const std::size_t p = s.find('\x01');
-  if (p != std::string::npos) s.replace(p, 1, "<span class=\"hely\"></span>");
+  if (p != std::string::npos) s.replace(p, 1, rovid ? "<span class=\"hely rovid\"></span>" : "<span class=\"hely\"></span>");
   return s;
 }
 
@@ -175,7 +176,7 @@ std::string ValtozatHtml(const Valtozat& v, std::string_view cim, Nyelv nyelv, c
   if (nf) {
     h += "<li>" + PontDoboz(Suly(pontozas, Tetel::kNormalformak), nyelv);
     for (std::size_t i = 0; i < a.oszlopok.semak.size(); ++i) {
-      h += "<p>" + Mondat(nyelv, Uz::kSorNfKerdes, {std::to_string(i + 1), SemaNevsor(a, i), "\x01"}) + "</p>\n";
+      h += "<p>" + Mondat(nyelv, Uz::kSorNfKerdes, {std::to_string(i + 1), SemaNevsor(a, i), "\x01"}, true) + "</p>\n";
     }
     h += "</li>\n";
   }
