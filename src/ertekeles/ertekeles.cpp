@@ -923,6 +923,11 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
   for (std::size_t i = 0; i < kTetelDb; ++i) {
     const Tetel t = static_cast<Tetel>(i);
     const double suly = beallitas.pontozas.suly[i];
+    if (beallitas.rogzitettMax && !beallitas.pontozas.kotelezo[i]) {
+      if (valasz.megadva[i])
+        e.megjegyzesek.push_back(OlvasasiMegjegyzes{0, "", "NEM_KERDEZETT", Uz::kErtNemKerdezett, {std::string(TetelNev(t))}, t});
+      continue;
+    }
     if (!valasz.megadva[i] && !beallitas.pontozas.kotelezo[i]) continue;
     TetelEredmeny r{t, 0, suly, Allapot::kHianyzik, {}};
     if (!valasz.megadva[i]) {
@@ -949,8 +954,12 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
         case Tetel::kDb: break;
       }
       // The judges give the share earned; the weight makes it points.
-      r.max = r.allapot == Allapot::kEldontetlen ? 0 : suly;
-      r.pont = Kerekit(r.pont * r.max);
+      r.max = r.allapot == Allapot::kEldontetlen && !beallitas.rogzitettMax ? 0 : suly;
+      r.pont = r.allapot == Allapot::kEldontetlen ? 0 : Kerekit(r.pont * r.max);
+      if (r.allapot == Allapot::kEldontetlen && beallitas.rogzitettMax) {
+        e.hibak.push_back(OlvasasiHiba{0, "", "ELDONTETLEN", Uz::kErtEldontetlenKezzel, {std::string(TetelNev(t))}, t});
+        e.ertekelheto = false;
+      }
     }
     e.pont += r.pont;
     e.max += r.max;

@@ -1226,7 +1226,7 @@ class Olvaso {
       return;
     }
     v_.valtozat = static_cast<std::size_t>(d);
-    v_.valtozatSor = 0;
+    v_.valtozatMezo = h.mezo;
   }
 
   // JSON the reader refused as a whole: the item it stands in (by the
@@ -1325,7 +1325,8 @@ ValaszAzonositok ValaszAzonosit(std::string_view szoveg) {
   static std::istringstream be;
   static const Feladat ures(be);
   Valasz v = ValaszOlvas(szoveg, ures);
-  return ValaszAzonositok{std::move(v.feladat), v.feladatSor, v.valtozat, v.valtozatSor, v.jsonForma};
+  return ValaszAzonositok{std::move(v.feladat), v.feladatSor, v.valtozat, v.valtozatSor, std::move(v.valtozatMezo),
+                          v.jsonForma};
 }
 
 Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat) {
