@@ -62,10 +62,10 @@ export function FeladatVan(van, sorok) {
   elem("jelentes").style.setProperty("--sorok", van ? sorok : 0);
 }
 
-// The worker's verdict {vesztesegmentes, jelentes, jelentesFajl}: the report
-// shown, a long one in part (drawing megabytes would stall the page).
+// The worker's verdict {vesztesegmentes, jelentes, jelentesFajl}, on a page
+// cleared of the answer before: the report shown, a long one in part
+// (drawing megabytes would stall the page).
 export function DontesMutat(v) {
-  EredmenyTorol();
   elem("dontes").textContent = v.vesztesegmentes ? "vesztesegmentes" : "nem vesztesegmentes";
   elem("dontes").className = v.vesztesegmentes ? "igen" : "nem";
   const resz = v.jelentes.subarray(0, kMaxMutatott);

@@ -2,8 +2,9 @@
 // (the verdict, the report and the explanation) until asked for; the
 // learner's answer graded item by item by the library's grader. Hiding is a
 // convenience, not a secret: the page holds the solution all the time.
-import {feladat} from "./feladat.js";
+import {AdatbolRajzol, feladat} from "./feladat.js";
 import {HashIr, parameterek} from "./link.js";
+import {FeladatRajzol} from "./magyarazat.js";
 import * as munkas from "./munkaskliens.js";
 import {Mond, SzovegIro, nyelv} from "./nyelv.js";
 import {Uj, elem} from "./rajz.js";
@@ -51,16 +52,21 @@ function ErtekelesRajzol(v) {
   }
   const e = JSON.parse(v.json);
   const reszek = [];
-  const pont = Uj("p", {className: "pontszam"}, Mond("kOldalPontszam", e.pont, e.max));
-  pont.dataset.pont = e.pont;
-  pont.dataset.max = e.max;
-  reszek.push(pont);
-  if (!e.ertekelheto) reszek.push(Uj("p", {className: "nem-ertekelheto"}, Mond("kOldalNemErtekelheto")));
+  // A score that does not count is not shown beside the sentence that says so.
+  if (e.ertekelheto) {
+    const pont = Uj("p", {className: "pontszam"}, Mond("kOldalPontszam", e.pont, e.max));
+    pont.dataset.pont = e.pont;
+    pont.dataset.max = e.max;
+    reszek.push(pont);
+  } else {
+    reszek.push(Uj("p", {className: "nem-ertekelheto"}, Mond("kOldalNemErtekelheto")));
+  }
   if (e.tetelek.length === 0) reszek.push(Uj("p", {}, Mond("kOldalNincsTetel")));
   const lista = Uj("ul", {className: "jelolesek"}, ...e.tetelek.map((t) => {
     const li = Uj("li", {className: t.allapot}, Uj("b", {}, t.tetel), ": ",
                   Uj("span", {className: "jel"}, kAllapotok[t.allapot] ? Mond(kAllapotok[t.allapot]) : t.allapot),
-                  " (" + t.pont + " / " + t.max + ")", ...(t.uzenet ? [Uj("br"), t.uzenet] : []));
+                  t.allapot === "olvashatatlan" ? "" : " (" + t.pont + " / " + t.max + ")",
+                  ...(t.uzenet ? [Uj("br"), t.uzenet] : []));
     li.dataset.tetel = t.tetel;
     li.dataset.allapot = t.allapot;
     li.dataset.pont = t.pont;
@@ -78,6 +84,11 @@ function ErtekelesRajzol(v) {
 }
 
 munkas.Valaszra("ertekeles", ErtekelesRajzol);
+
+// What the answer refers to: the task's components and dependencies as the
+// library numbered them (R1..., F1...), beside the answer. A task past the
+// explanation's limits has no such list.
+AdatbolRajzol((adat) => elem("ell-feladat").replaceChildren(...(adat?.uldozes ? [FeladatRajzol(adat, "h3")] : [])));
 SzovegIro(ModAlkalmaz);
 
 // A new exercise of one's own: check-my-work mode, the solution hidden, no

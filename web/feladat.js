@@ -127,6 +127,18 @@ function JelentesSorai() {
   return ures ? sorok : sorok + 1;
 }
 
+// The parts that draw from the explanation's data besides the explanation
+// itself: each called with the data of the newest task when it comes, and
+// with null when the page has no answer (none yet, or no task).
+const adatOlvasok = [];
+export const AdatbolRajzol = (Rajzol) => adatOlvasok.push(Rajzol);
+
+// No answer on the page.
+function Torol() {
+  EredmenyTorol();
+  for (const Rajzol of adatOlvasok) Rajzol(null);
+}
+
 let szamolt = false;  // a task has been sent (or the empty one shown)
 let dontesSorszam = 0;  // the number of the last task whose verdict has come
 
@@ -137,7 +149,7 @@ function Szamol() {
   munkas.FeladatKer(van ? feladat : null, fajlNev, nyelv);
   FeladatVan(van, JelentesSorai());
   if (!van) {
-    EredmenyTorol();
+    Torol();
     AllapotBeallit("ures", "");
     return;
   }
@@ -151,6 +163,7 @@ NyelvValtasUtan(() => { if (feladat.length > 0 || szamolt) Szamol(); });
 
 munkas.Valaszra("dontes", (v) => {
   dontesSorszam = v.sorszam;
+  Torol();
   DontesMutat(v);
   AllapotBeallit("magyaraz", Mond("kOldalMagyarazatKeszul"));
 });
@@ -161,6 +174,7 @@ munkas.Valaszra("magyarazat", (v) => {
   Letoltes("json", v.jsonFajl);
   SzovegBeallit(v.szoveg);
   FigyelmeztetesekRajzol(adat);
+  for (const Rajzol of adatOlvasok) Rajzol(adat);
   MagyarazatRajzol(adat, () => munkas.Legujabb(v.sorszam)).then((kesz) => { if (kesz) AllapotBeallit("kesz", ""); });
 });
 
@@ -170,7 +184,7 @@ munkas.Valaszra("magyarazat", (v) => {
 // explanation is missing then.
 munkas.Valaszra("hiba", (v) => {
   const dontesMegvan = dontesSorszam === v.sorszam;
-  if (!dontesMegvan) EredmenyTorol();
+  if (!dontesMegvan) Torol();
   MagyarazatHiba(Mond(dontesMegvan ? "kOldalMagyarazatHiba" : "kOldalSzamitasHiba",
                       v.uzenet ?? Mond("kOldalSzamitasMegszakadt")));
   AllapotBeallit("hiba", Mond("kOldalHiba"));

@@ -108,8 +108,10 @@ function MenetRajzol(adat, menet, m, nyitva) {
   return d;
 }
 
-function FeladatRajzol(adat) {
-  const r = ReszNyit("feladat", Mond("kOldalFeladatResz"));
+// The task as the library read it: its components R1, R2, ... and its
+// dependencies F1, F2, ..., titled at the level `szint`.
+export function FeladatRajzol(adat, szint = "h2") {
+  const r = ReszNyit("feladat", Mond("kOldalFeladatResz"), szint);
   r.append(adat.semak.length === 0 ? Uj("p", {}, Mond("kOldalNincsSema")) :
     Uj("ul", {className: "semak"}, ...adat.semak.map((s, k) =>
       Uj("li", {}, Uj("b", {}, SorNev(k)), ": ", ListaElem(s)))));

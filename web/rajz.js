@@ -63,9 +63,10 @@ export function HosszuLista(lista, db, Elem) {
   return db > kLap ? [lista, sor] : [lista];
 }
 
-// A section of the explanation; data-resz names it for the tests.
-export function ReszNyit(nev, cim) {
-  const r = Uj("section", {className: "resz"}, Uj("h2", {}, cim));
+// A section of the explanation, titled at the level `szint`; data-resz names
+// it for the tests.
+export function ReszNyit(nev, cim, szint = "h2") {
+  const r = Uj("section", {className: "resz"}, Uj(szint, {}, cim));
   r.dataset.resz = nev;
   return r;
 }

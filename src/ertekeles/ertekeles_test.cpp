@@ -654,6 +654,55 @@ TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
   EXPECT_EQ(rossz.hibak[0].mezo, "/feladat");
 }
 
+// The variant's number, in both languages and both forms, read before any
+// task is known; a malformed or repeated one is unreadable and read as none;
+// it is no item: a single task's grade ignores it.
+TEST(Ertekeles, ValtozatSzamaMindketFormabanEsNyelven) {
+  const std::string hash = Sha256Hexa(kKicsi);
+  struct V {
+    const char* nev;
+    std::string valasz;
+    std::optional<std::size_t> valtozat;
+    std::size_t sor;
+    bool hibas;
+  };
+  const std::vector<V> esetek = {
+      {"szoveg", "vesztesegmentes: igen\nvaltozat: 7\n", 7, 2, false},
+      {"angol", "variant: 12\n", 12, 1, false},
+      {"ekezetes", "v\xC3\xA1ltozat: 3\n", 3, 1, false},
+      {"nagybetus", "Valtozat: 3\n", 3, 1, false},
+      {"ugyanaz ketszer", "valtozat: 3\nvariant: 3\n", 3, 1, false},
+      {"mas ketszer", "valtozat: 3\nvariant: 4\n", std::nullopt, 0, true},
+      {"nulla", "valtozat: 0\n", std::nullopt, 0, true},
+      {"vezeto nulla", "valtozat: 007\n", std::nullopt, 0, true},
+      {"betu", "valtozat: 7a\n", std::nullopt, 0, true},
+      {"ures", "valtozat:\n", std::nullopt, 0, true},
+      {"tul nagy", "valtozat: 10000000000000000000000\n", std::nullopt, 0, true},
+      {"json", "{\"valtozat\": 7, \"vesztesegmentes\": true}", 7, 0, false},
+      {"json angol", "{\"variant\": 7.0}", 7, 0, false},
+      {"json tort", "{\"valtozat\": 7.5}", std::nullopt, 0, true},
+      {"json szoveg", "{\"valtozat\": \"7\"}", std::nullopt, 0, true},
+      {"json negativ", "{\"valtozat\": -7}", std::nullopt, 0, true},
+      {"json mindketto", "{\"valtozat\": 7, \"variant\": 7}", std::nullopt, 0, true},
+      {"json kulcs ketszer", "{\"valtozat\": 7, \"valtozat\": 8}", std::nullopt, 0, true},
+      {"hash mellett", "feladat: " + hash + "\nvaltozat: 2\n", 2, 2, false},
+  };
+  const Eset e = EsetKeszit(kKicsi);
+  for (const V& c : esetek) {
+    const ValaszAzonositok a = ValaszAzonosit(c.valasz);
+    EXPECT_EQ(a.valtozat, c.valtozat) << c.nev;
+    if (c.valtozat) {
+      EXPECT_EQ(a.valtozatSor, c.sor) << c.nev;
+    }
+    const Ertekeles j = Jegy(e, c.valasz);
+    EXPECT_EQ(j.ertekelheto, !c.hibas) << c.nev << Leiras(j);
+    EXPECT_TRUE(std::none_of(j.hibak.begin(), j.hibak.end(), [](const OlvasasiHiba& h) { return h.kod == "ISMERETLEN_TETEL"; }))
+        << c.nev;
+  }
+  EXPECT_EQ(ValaszAzonosit("feladat: " + hash + "\n").feladat, hash);
+  EXPECT_EQ(ValaszAzonosit("{\"feladat\": \"" + hash + "\"}").feladat, hash);
+}
+
 // How much a message reveals: the hint names what is wrong, never the key;
 // the solution names it; the bare mark says only the state.
 TEST(Ertekeles, VisszajelzesSzintjei) {

@@ -277,7 +277,7 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
   if (nyelv != Nyelv::kMagyar) uuidNev += ":" + std::string(NyelvKod(nyelv));
   const Json info = Json{{"uuid", Uuid5Url(uuidNev)},
                          {"type", "v3"},
-                         {"title", Mond(nyelv, Uz::kSorCim, {cim})},
+                         {"title", std::string(cim)},
                          {"topic", Mond(nyelv, Uz::kSorPlTema)},
                          {"tags", cimkek},
                          {"gradingMethod", "External"},

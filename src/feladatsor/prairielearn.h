@@ -30,7 +30,7 @@ std::string Uuid5Url(std::string_view nev);
 bool DockerKepE(std::string_view kep);
 
 // The question folder's files for `valtozatok` (paths relative to the
-// folder, '/' between parts), titled after the set `cim`; `indexHash` is the
+// folder, '/' between parts), titled `cim` (valid UTF-8; JSON-escaped); `indexHash` is the
 // SHA-256 of the set's index.json, from which the question's uuid comes;
 // `kep` is the grader's image (DockerKepE holds for it), named in info.json
 // and in the Dockerfile's build and push commands.

@@ -35,21 +35,70 @@ struct Tulajdonsagok {
   friend bool operator==(const Tulajdonsagok&, const Tulajdonsagok&) = default;
 };
 
+// What makes a variant a poor exercise, kept out of every variant unless the
+// request allows it (--engedd): a component equal to the whole schema (the
+// verdict is then trivially lossless), a component inside another (one inside
+// a component equal to the whole schema counts as the former), two equal
+// components, a chase in which nothing changes.
+enum class Elfajulas : std::uint8_t { kTeljes, kTartalmazott, kAzonos, kUresUldozes, kDb };
+inline constexpr std::size_t kElfajulasDb = static_cast<std::size_t>(Elfajulas::kDb);
+
+// One of them: its Hungarian spelling (the value of --engedd, the field of
+// the set's files), its English one (of --allow), and the catalog's sentence
+// of what the default keeps.
+struct ElfajulasLeiras {
+  Elfajulas elfajulas;
+  std::string_view nev;
+  std::string_view angol;
+  Uz kizaras;
+};
+inline constexpr std::array<ElfajulasLeiras, kElfajulasDb> kElfajulasTabla = {{
+    {Elfajulas::kTeljes, "teljes", "whole", Uz::kSorKizarTeljes},
+    {Elfajulas::kTartalmazott, "tartalmazott", "contained", Uz::kSorKizarTartalmazott},
+    {Elfajulas::kAzonos, "azonos", "equal", Uz::kSorKizarAzonos},
+    {Elfajulas::kUresUldozes, "ures-uldozes", "no-steps", Uz::kSorKizarUresUldozes},
+}};
+
+// One flag per row of kElfajulasTabla: which a request allows, or which a
+// task has.
+using Elfajulasok = std::array<bool, kElfajulasDb>;
+
+constexpr bool& Jelzo(Elfajulasok& e, Elfajulas f) { return e[static_cast<std::size_t>(f)]; }
+constexpr bool Jelzo(const Elfajulasok& e, Elfajulas f) { return e[static_cast<std::size_t>(f)]; }
+
+// The row spelled `nev` in either language; nothing for another spelling.
+constexpr std::optional<Elfajulas> ElfajulasOlvas(std::string_view nev) {
+  for (const ElfajulasLeiras& l : kElfajulasTabla) {
+    if (nev == l.nev || nev == l.angol) return l.elfajulas;
+  }
+  return std::nullopt;
+}
+
 // Where the attribute names of a variant come from: letters (A, B, ...) or
-// meaningful Hungarian words of the list szavak.inc. Not a property of the
-// table below: every variant has names of one kind, none is asked for.
-enum class NevForras : std::uint8_t { kBetuk, kSzavak };
+// meaningful words of the list szavak.inc, Hungarian or English. Not a
+// property of the table below: every variant has names of one kind, none is
+// asked for.
+enum class NevForras : std::uint8_t { kBetuk, kSzavak, kAngolSzavak };
 
-// The spelling of `f` in the option --nevek and in the request's JSON:
-// "betuk" or "szavak".
-constexpr std::string_view NevForrasNev(NevForras f) { return f == NevForras::kBetuk ? "betuk" : "szavak"; }
+// The spelling of `f` in the request's JSON: "betuk", "szavak" (Hungarian
+// words) or "szavak-en", so that the request records the words' language.
+constexpr std::string_view NevForrasNev(NevForras f) {
+  return f == NevForras::kBetuk ? "betuk" : f == NevForras::kSzavak ? "szavak" : "szavak-en";
+}
 
-// The source spelled `nev`; nothing for another spelling.
+// The source spelled `nev` in the request's JSON; nothing for another spelling.
 constexpr std::optional<NevForras> NevForrasOlvas(std::string_view nev) {
-  for (const NevForras f : {NevForras::kBetuk, NevForras::kSzavak}) {
+  for (const NevForras f : {NevForras::kBetuk, NevForras::kSzavak, NevForras::kAngolSzavak}) {
     if (nev == NevForrasNev(f)) return f;
   }
   return std::nullopt;
+}
+
+// Words in `nyelv` when `f` takes words (the option --nevek szavak beside
+// --nyelv); letters stay letters.
+constexpr NevForras SzavakNyelven(NevForras f, Nyelv nyelv) {
+  if (f == NevForras::kBetuk) return f;
+  return nyelv == Nyelv::kAngol ? NevForras::kAngolSzavak : NevForras::kSzavak;
 }
 
 // The properties a variant may be asked to have (names of the whole schema,
@@ -70,6 +119,22 @@ inline constexpr std::size_t kTulajdonsagDb = static_cast<std::size_t>(Tulajdons
 // ("1NF" ... "BCNF").
 enum class TulajdonsagFajta : std::uint8_t { kTartomany, kIgenNem, kNormalforma };
 
+// Yes or no as an option's value in `nyelv`: "igen"/"nem", "yes"/"no".
+constexpr std::string_view IgenNemSzo(bool b, Nyelv nyelv) {
+  if (nyelv == Nyelv::kAngol) return b ? "yes" : "no";
+  return b ? "igen" : "nem";
+}
+
+// Yes or no as an option's value, in either language; nothing for another word.
+constexpr std::optional<bool> IgenNemOlvas(std::string_view s) {
+  for (const Nyelv nyelv : {Nyelv::kMagyar, Nyelv::kAngol}) {
+    for (const bool b : {true, false}) {
+      if (s == IgenNemSzo(b, nyelv)) return b;
+    }
+  }
+  return std::nullopt;
+}
+
 // One property: its spellings, its kind, the page's label, and the field of
 // Tulajdonsagok that holds it (the member of its kind; the others are null).
 struct TulajdonsagLeiras {
@@ -77,7 +142,7 @@ struct TulajdonsagLeiras {
   // The Hungarian spelling: the option without "--", the field of the
   // request's JSON and of the set's files, the page link's parameter.
   std::string_view nev;
-  // The English spelling of the option; empty while it has none.
+  // The English spelling of the option ("normal-form").
   std::string_view angol;
   TulajdonsagFajta fajta;
   Uz cimke;  // the page's label of the property
@@ -134,17 +199,16 @@ constexpr bool KertE(const Tulajdonsagok& t, const TulajdonsagLeiras& l) {
   return false;
 }
 
-// The option of `l` in a text in `nyelv` (the help), without "--": the
-// English spelling in English where there is one, else the Hungarian.
+// The option of `l` in a text in `nyelv` (the help, a message), without "--".
 constexpr std::string_view KapcsoloNev(const TulajdonsagLeiras& l, Nyelv nyelv) {
-  return nyelv == Nyelv::kAngol && !l.angol.empty() ? l.angol : l.nev;
+  return nyelv == Nyelv::kAngol ? l.angol : l.nev;
 }
 
 // The table's rows stand in the enum's order, each with the member of its kind.
 constexpr bool TablaRendbenE() {
   for (std::size_t i = 0; i < kTulajdonsagDb; ++i) {
     const TulajdonsagLeiras& l = kTulajdonsagTabla[i];
-    if (static_cast<std::size_t>(l.tulajdonsag) != i || l.nev.empty()) return false;
+    if (static_cast<std::size_t>(l.tulajdonsag) != i || l.nev.empty() || l.angol.empty()) return false;
     if (l.alap && l.fajta != TulajdonsagFajta::kTartomany) return false;
     const bool tartomany = l.tartomany != nullptr, igenNem = l.igenNem != nullptr,
                normalforma = l.normalforma != nullptr;

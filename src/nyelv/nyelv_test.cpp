@@ -81,7 +81,8 @@ TEST(Katalog, Nevelo) {
   EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kSorNfKerdes, {"2", "A,B", "?"}), "A 2. komponens (A,B) legmagasabb normálformája: ?");
   EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kSorMegoldasVesztesegmentes, {"5"}),
             "A felbontás veszteségmentes: az üldözés végén az 5. sor csupa a.");
-  EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kRosszErtek, {"--nyelv"}), "a --nyelv kapcsoló ezt az értéket nem fogadja el");
+  EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kRosszErtek, {"--nyelv", "hu vagy en"}),
+            "a --nyelv kapcsoló ezt az értéket nem fogadja el (értéke lehet: hu vagy en)");
   EXPECT_EQ(Helyorzok("{az:0} {Az:2} {a:1} {az:x}"), 5u);
   EXPECT_THROW(Mond(Nyelv::kMagyar, Uz::kSorMegoldasVesztesegmentes), std::logic_error);
 }

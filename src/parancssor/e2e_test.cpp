@@ -673,6 +673,8 @@ TEST_F(E2e, FigyelmeztetesekSzamaTerminalon) {
       {"the task from standard input", "-", hibas, {}, true, true,
        "vesztesegmentes: standard bemenet: 1 figyelmeztetés (a jelentés elkészült); részletek: vesztesegmentes "
        "FELADAT\n"},
+      {"the task from standard input, in English", "-", hibas, {"--lang=en"}, true, true,
+       "vesztesegmentes: standard input: 1 warning (the report is written); details: vesztesegmentes TASK\n"},
   };
   for (const Eset& es : esetek) {
     SCOPED_TRACE(es.nev);
@@ -764,13 +766,15 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
       {"an option of another mode, nothing written", {{"t.txt", t}}, {"t.txt", "r.txt", "--mag", "3"}, {}, 2,
        ("vesztesegmentes: a --mag csak ezek egyikével adható meg: --general\n") + kHasznalatMinta, {}, {}},
       {"a value option's next argument is its value", {{"t.txt", t}}, {"--nyelv", "t.txt", "t.txt"}, {}, 2,
-       ("vesztesegmentes: a --nyelv kapcsoló ezt az értéket nem fogadja el: t.txt\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: a --nyelv kapcsoló ezt az értéket nem fogadja el (értéke lehet: hu vagy en): t.txt\n") +
+           kHasznalatMinta,
+       {}, {}},
       {"--nyelv en gives the message in English", {{"t.txt", t}}, {"--nyelv=en", "t.txt", "-o"}, {}, 2,
        "vesztesegmentes: unknown option: -o\n"
-       "usage: vesztesegmentes FELADAT [JELENTES]\n"
-       "       vesztesegmentes --json FELADAT\n"
-       "       vesztesegmentes --ertekel | --general | --moodle | --prairielearn |\n"
-       "                       --nyomtat ...\n"
+       "usage: vesztesegmentes TASK [REPORT]\n"
+       "       vesztesegmentes --json TASK\n"
+       "       vesztesegmentes --grade | --generate | --moodle | --prairielearn |\n"
+       "                       --print ...\n"
        "Help (every mode and option): vesztesegmentes --help\n",
        {}, {}},
       {"LANG=en gives the messages in English", {}, {"nincs.txt"}, Kornyezettel({"LANG=en_US.UTF-8"}), 1,

@@ -104,6 +104,53 @@ TEST_F(FeladatsorE2e, GeneralKulcsEsIsmetelheto) {
             index.at("valtozatok").at(2));
 }
 
+// A teacher's English command line writes the set its Hungarian spelling
+// writes, byte for byte; --names words beside --lang en gives English names
+// and records their language in the request.
+TEST_F(FeladatsorE2e, GeneralAngolul) {
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> magyar, angol;
+  };
+  const Eset esetek[] = {
+      {"structure and judged properties",
+       {"--general", "hu", "--mag", "31", "--darab", "3", "--attributumok", "5-6", "--semak", "2-3", "--fuggosegek",
+        "3", "--bal", "1-2", "--vesztesegmentes", "igen", "--normalforma", "2NF", "--fuggosegorzo", "nem"},
+       {"--generate", "en", "--seed", "31", "--count", "3", "--attributes", "5-6", "--components", "2-3",
+        "--dependencies", "3", "--left", "1-2", "--lossless", "yes", "--normal-form", "2NF", "--preserving", "no"}},
+      {"passes, keys, one variant, words",
+       {"--general", "hu", "--mag=8", "--darab=4", "--csak=2", "--menetek=1-2", "--kulcsok=2", "--nevek=szavak",
+        "--nyelv=en"},
+       {"--generate", "en", "--seed=8", "--count=4", "--only=2", "--passes=1-2", "--keys=2", "--names=words",
+        "--lang=en"}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::error_code h;
+    fs::remove_all(munka_ + "/hu", h);
+    fs::remove_all(munka_ + "/en", h);
+    const teszt::e2e::Eredmeny m = Futtat(e.magyar), a = Futtat(e.angol);
+    ASSERT_EQ(m.allapot, 0) << m.hiba;
+    ASSERT_EQ(a.allapot, 0) << a.hiba;
+    const auto t = Munka();
+    std::size_t fajlok = 0;
+    for (const auto& [nev, tartalom] : t) {
+      if (!nev.starts_with("hu/")) continue;
+      ++fajlok;
+      ASSERT_EQ(t.count("en/" + nev.substr(3)), 1u) << nev;
+      EXPECT_EQ(t.at("en/" + nev.substr(3)), tartalom) << nev;
+    }
+    EXPECT_GE(fajlok, 3u);
+  }
+  // The second case's words are English, and the key says so.
+  const auto t = Munka();
+  const json kulcs = json::parse(t.at("en/002.kulcs.json"));
+  EXPECT_EQ(kulcs.at("valtozat").at("kert").at("nevek"), "szavak-en");
+  const std::string& feladat = t.at("en/002.txt");
+  EXPECT_EQ(feladat.find_first_of("áéíóöőúüű"), std::string::npos) << feladat;
+  EXPECT_EQ(feladat.find_first_of("ABCDEF"), std::string::npos) << feladat;
+}
+
 // What is not written: the working directory is as it was, the status and
 // the message say why.
 TEST_F(FeladatsorE2e, GeneralHibak) {
@@ -119,25 +166,44 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
       {"a file", {"--general", "fajl"}, 1, "vesztesegmentes: fajl: létezik, de nem könyvtár\n"},
       {"no parent", {"--general", "nincs/sor"}, 1,
        "vesztesegmentes: nincs/sor: nem írható: nincs ilyen fájl vagy könyvtár\n"},
-      {"one component cannot be lossy", {"--general", "uj", "--semak", "1", "--vesztesegmentes", "nem"}, 4,
+      {"one component cannot be lossy",
+       {"--general", "uj", "--semak", "1", "--vesztesegmentes", "nem", "--engedd", "teljes,ures-uldozes"}, 4,
        "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
        "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
        "--vesztesegmentes nem\n"},
-      {"English, both ranges asked",
-       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--bal", "2"}, 4,
+      {"one component cannot be lossy, in English", {"--generate", "uj", "--lang=en", "--components", "1", "--lossless", "no",
+                                                      "--allow", "whole,no-steps"},
+       4,
        "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
-       "asked for; the one missed most often (in 20000 tries): --bal 2 (with --attributumok 2 as asked)\n"},
-      // The user's own option is named, and the default it conflicts with.
+       "asked for; the one missed most often (in 20000 tries): --lossless no\n"},
+      {"English, both ranges asked",
+       {"--generate", "uj", "--lang", "en", "--attributes", "2", "--components", "1", "--left", "2"}, 4,
+       "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
+       "asked for; the one missed most often (in 20000 tries): --left 2 (with --attributes 2 as asked)\n"},
+      // The user's own option is named, and the default it conflicts with;
+      // by the English spelling in English, whichever was typed.
       {"two attributes and the default components", {"--general", "uj", "--nyelv", "en", "--attributumok", "2"}, 4,
        "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
-       "asked for; the one missed most often (in 20000 tries): --attributumok 2 (with the default --semak 2-3)\n"},
+       "asked for; the one missed most often (in 20000 tries): --attributes 2 (with the default --components 2-3)\n"},
       {"empty left sides and the default dependencies", {"--general", "uj", "--bal", "0"}, 4,
        "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
-       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
+       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (19995 próbálkozásban): "
        "--bal 0 (az alapértelmezett --fuggosegek 2-4 mellett)\n"},
+      // What the defaults keep out, named with the option that allows it.
+      {"one component is the whole schema", {"--general", "uj", "--semak", "1"}, 4,
+       "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
+       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
+       "egyik komponens sem lehet a teljes séma (a --engedd teljes ezt megengedi)\n"},
+      {"one component's empty chase, in English", {"--general", "uj", "--nyelv", "en", "--semak", "1", "--allow", "whole"},
+       4,
+       "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
+       "asked for; the one missed most often (in 20000 tries): the chase must change something (--allow no-steps "
+       "allows it)\n"},
       // Which variant was not made, and how many were before it.
       {"the tasks run out at the second variant",
-       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--fuggosegek", "1"}, 4,
+       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--fuggosegek", "1", "--allow",
+        "whole,no-steps"},
+       4,
        nullptr},
   };
   for (const Eset& e : esetek) {
@@ -207,6 +273,62 @@ TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
     EXPECT_EQ(r.allapot, 1) << e.nev;
     EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
     EXPECT_EQ(Munka().count("ki.xml"), 0u) << e.nev;
+  }
+}
+
+// --cim (--title) reaches each export as written: the sheet's title, the
+// Moodle category's last name (with no '/' that would split its path) and
+// PrairieLearn's title; without it each is named after the set's directory.
+TEST_F(FeladatsorE2e, CimMindenKivitelben) {
+  ASSERT_EQ(Futtat({"--general", "sor", "--darab", "2"}).allapot, 0);
+  const std::string cim = " ZH 1/2 <b>&\"x\" 'é' ";
+  // The category's name as Moodle stores it: the XML text's references
+  // decoded, then the HTML character references (&#NN;) the tool writes.
+  const auto Kategoria = [&](const std::string& xml) {
+    const std::string eleje = "<category><text>$course$/vesztesegmentes/";
+    const std::size_t p = xml.find(eleje) + eleje.size();
+    std::string nev = xml.substr(p, xml.find("</text>", p) - p);
+    EXPECT_EQ(nev.find('/'), std::string::npos) << "a '/' would split the category path: " << nev;
+    std::string xmlbol;
+    for (std::size_t i = 0; i < nev.size(); ++i) {
+      if (nev.compare(i, 5, "&amp;") == 0) xmlbol += '&', i += 4;
+      else if (nev.compare(i, 4, "&lt;") == 0) xmlbol += '<', i += 3;
+      else if (nev.compare(i, 4, "&gt;") == 0) xmlbol += '>', i += 3;
+      else xmlbol += nev[i];
+    }
+    std::string ki;
+    for (std::size_t i = 0; i < xmlbol.size(); ++i) {
+      const std::size_t v = xmlbol.find(';', i);
+      if (xmlbol.compare(i, 2, "&#") == 0 && v != std::string::npos) {
+        const long k = std::stol(xmlbol.substr(i + 2, v - i - 2));
+        ki += k == 160 ? ' ' : static_cast<char>(k);
+        i = v;
+      } else {
+        ki += xmlbol[i];
+      }
+    }
+    return ki;
+  };
+  for (const bool adott : {true, false}) {
+    SCOPED_TRACE(adott ? "with --cim" : "without");
+    std::vector<std::string> tobb;
+    if (adott) tobb = {"--cim", cim};
+    std::vector<std::string> args = {"--nyomtat", "lap.html", "sor"};
+    args.insert(args.end(), tobb.begin(), tobb.end());
+    ASSERT_EQ(Futtat(args).allapot, 0);
+    const std::string lap = Munka().at("lap.html");
+    EXPECT_NE(lap.find(adott ? "<title> ZH 1/2 &lt;b&gt;&amp;&quot;x&quot; &#39;é&#39; </title>"
+                             : "<title>Feladatsor: sor</title>"),
+              std::string::npos);
+    args = {"--moodle", "k.xml", "sor"};
+    if (adott) args.insert(args.end(), {"--title", cim});
+    ASSERT_EQ(Futtat(args).allapot, 0);
+    EXPECT_EQ(Kategoria(Munka().at("k.xml")), adott ? cim : "sor");
+    args = {"--prairielearn", adott ? "pl1" : "pl2", "sor", "--kep", "tanszek/ertekelo:1"};
+    args.insert(args.end(), tobb.begin(), tobb.end());
+    ASSERT_EQ(Futtat(args).allapot, 0);
+    EXPECT_EQ(json::parse(Munka().at(adott ? "pl1/info.json" : "pl2/info.json")).at("title"),
+              adott ? cim : "Feladatsor: sor");
   }
 }
 

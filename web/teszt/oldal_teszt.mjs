@@ -1150,7 +1150,8 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
 // learner's answer is typed, the check pressed from the keyboard, and each
 // item's mark is the grader's (the tool's --ertekel --json on the same
 // answer); one planted error is marked wrong, the right items right; the
-// full solution shows on request; all of it within a phone's width.
+// full solution shows on request; all of it within a phone's width, and on a
+// laptop the numbered task beside the answer.
 {
   const bajtok = readFileSync(join(peldakDir, "veszteseges.txt"));
   const adat = JSON.parse(CliFuttat(bajtok).json.toString("utf8"));
@@ -1190,7 +1191,25 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   l = await Lathato();
   Ellenoriz(l.magyarazat && l["dontes-sor"], "check my work: the full solution shown on request", J(l));
   await Akadalymentes("check my work");
+  // What the answer refers to, beside it on a laptop: the task's components
+  // and dependencies numbered as the JSON has them; the page no wider than
+  // the window, the answer area at least 480 px wide.
   await oldal.setViewportSize({width: 1280, height: 900});
+  await oldal.goto("about:blank");
+  await oldal.goto(cim + "#feladat=" + kodolt + "&mod=ellenorzes");
+  await Kesz();
+  const szamozva = await oldal.evaluate(() => ({
+    sorok: [...document.querySelectorAll("#ell-feladat li")].map((li) => li.textContent),
+    gorgetes: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    valasz: document.getElementById("valasz").getBoundingClientRect().width,
+    lathato: document.getElementById("ell-feladat").getClientRects().length > 0,
+  }));
+  const szamok = [...adat.semak.map((sema, k) => `R${k + 1}: ${sema.join(",")}`),
+                  ...adat.fuggosegek.map((f, g) => `F${g + 1}: ${f.bal.join(",")}->${f.jobb.join(",")}`)];
+  Ellenoriz(szamozva.lathato && J(szamozva.sorok) === J(szamok), "check my work: the task's components and dependencies numbered",
+            `${J(szamozva.sorok)} != ${J(szamok)}`);
+  Ellenoriz(szamozva.gorgetes <= 0 && szamozva.valasz >= 480, "check my work at 1280 px: no sideways scroll, the answer area 480 px wide or more",
+            J(szamozva));
   await oldal.goto("about:blank");
   await oldal.goto(cim);
   await Kesz();
