@@ -25,7 +25,7 @@ import tempfile
 import jsonschema
 
 TETELEK = ["vesztesegmentes", "lezarasok", "kulcsok", "fedes", "normalformak", "fuggosegorzo",
-           "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor"]
+           "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma"]
 
 
 def Hiba(eset, uzenet):
@@ -80,6 +80,8 @@ def VeletlenValasz(r, semak, nevek, json_forma):
             v[t] = Halmaz()
         elif t == "tanuSor":
             v[t] = r.randint(1, len(semak))
+        elif t == "teljesNormalforma":
+            v[t] = r.choice(["1NF", "2NF", "3NF", "BCNF"])
     if rossz and r.random() < 0.3:
         v["ismeretlen"] = 1
     if json_forma:
@@ -104,6 +106,8 @@ def VeletlenValasz(r, semak, nevek, json_forma):
             sorok.append("javitas: " + ",".join(x))
         elif t == "tanuSor":
             sorok.append(f"tanusor: R{x}")
+        elif t == "teljesNormalforma":
+            sorok.append(f"nf: {x}")
         else:
             sorok.append(f"{t}: {x}")
     return "\n".join(sorok) + "\n"

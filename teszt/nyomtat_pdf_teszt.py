@@ -116,7 +116,10 @@ def ellenoriz_lapok(nev, html, pdf, valtozatok, kulcsokkal, nyelv):
     # The sheet printed at its size, not shrunk to fit something too wide:
     # an empty tableau's rows are as far apart as the sheet sets them (to
     # the pixel, 0.75pt, that Chromium rounds a length to).
-    sorban = [(i, w, y0) for i, (_, _, ws) in enumerate(lapok, 1) for _, y0, _, _, w in ws]
+    # Reading order is by the words' places on the page (top to bottom, then
+    # left to right): pdftotext's own order of a table's cells may differ.
+    sorban = [(i, w, y0) for i, (_, _, ws) in enumerate(lapok, 1)
+              for x0, y0, _, _, w in sorted(ws, key=lambda s: (round(s[1]), s[0]))]
     elvart = tablok(html)
     talalt = 0
     k = 0

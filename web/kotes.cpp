@@ -90,7 +90,10 @@ emscripten::val UjFeladat(const std::string& kertJson, double mag) {
   if (e.valtozat) {
     eredmeny.set("szoveg", e.valtozat->szoveg);
   } else {
-    eredmeny.set("hiba", std::string(e.kudarc.tulajdonsag ? TulajdonsagNev(*e.kudarc.tulajdonsag) : "ismetles"));
+    eredmeny.set("hiba", std::string(e.kudarc.tulajdonsag ? TulajdonsagNev(*e.kudarc.tulajdonsag)
+                                     : e.kudarc.elfajulas
+                                         ? kElfajulasTabla[static_cast<std::size_t>(*e.kudarc.elfajulas)].nev
+                                         : "ismetles"));
   }
   return eredmeny;
 }

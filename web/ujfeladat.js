@@ -110,6 +110,8 @@ function UjKer(keres, sajat) {
   for (const t of kUjTulajdonsagok) {
     if (keres.tulajdonsagok[t.nev] !== undefined) kert[t.nev] = t.json(keres.tulajdonsagok[t.nev]);
   }
+  // The generator's defaults: none of the poor exercises it can keep out.
+  kert.engedd = [];
   munkas.UjKer(JSON.stringify(kert), keres.mag, {...keres, sajat});
 }
 

@@ -50,7 +50,9 @@ std::string Uzenet(const Megallapitas& m, Nyelv nyelv) {
 }
 
 std::string HibaUzenet(const OlvasasiHiba& h, Nyelv nyelv) {
-  return Uzenet(Megallapitas{h.kod, h.uz, h.ertekek}, nyelv);
+  Megallapitas m{h.kod, h.uz, h.ertekek};
+  if (h.nyelvi != NyelviErtek::kNincs) m.ertekek.push_back(NyelviErtekSzoveg(h.nyelvi, nyelv));
+  return Uzenet(m, nyelv);
 }
 
 // The place of a fault or a note for a person: the line, the JSON Pointer,
@@ -61,9 +63,10 @@ std::string HelySzoveg(const OlvasasiHiba& h, Nyelv nyelv) {
   return NevMutatva(h.mezo);
 }
 
+// A list of places under its title, apart from the items above it.
 void HelyekIr(const std::vector<OlvasasiHiba>& l, Uz cim, Nyelv nyelv, std::ostream& ki) {
   if (l.empty()) return;
-  ki << Mond(nyelv, cim) << '\n';
+  ki << '\n' << Mond(nyelv, cim) << '\n';
   for (const OlvasasiHiba& h : l) ki << "  " << HelySzoveg(h, nyelv) << ": " << HibaUzenet(h, nyelv) << '\n';
 }
 
@@ -131,16 +134,21 @@ std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v) {
 }
 
 void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki) {
-  const bool semmi = SemmiPontozott(e);
-  ki << Mond(nyelv, Uz::kErtOsszesen,
-             {NevMutatva(e.fajl), semmi ? "-" : PontSzoveg(e.pont), semmi ? "-" : PontSzoveg(e.max)})
-     << '\n';
+  // A grade that does not count shows no score: neither the total nor an
+  // item that was not read.
+  if (e.ertekelheto) ki << Mond(nyelv, Uz::kErtOsszesen, {NevMutatva(e.fajl), PontSzoveg(e.pont), PontSzoveg(e.max)});
+  else ki << Mond(nyelv, Uz::kErtOsszesenNemSzamit, {NevMutatva(e.fajl)});
+  ki << '\n';
   for (const TetelEredmeny& t : e.tetelek) {
-    ki << "  "
-       << Mond(nyelv, Uz::kErtTetelSor,
-               {TetelNev(t.tetel), PontSzoveg(t.pont), PontSzoveg(t.max), Mond(nyelv, AllapotUz(t.allapot)),
-                TetelUzenet(t, nyelv, v)})
-       << '\n';
+    ki << "  ";
+    if (t.allapot == Allapot::kOlvashatatlan)
+      ki << Mond(nyelv, Uz::kErtTetelSorPontNelkul,
+                 {TetelSzo(t.tetel, nyelv), Mond(nyelv, AllapotUz(t.allapot)), TetelUzenet(t, nyelv, v)});
+    else
+      ki << Mond(nyelv, Uz::kErtTetelSor,
+                 {TetelSzo(t.tetel, nyelv), PontSzoveg(t.pont), PontSzoveg(t.max), Mond(nyelv, AllapotUz(t.allapot)),
+                  TetelUzenet(t, nyelv, v)});
+    ki << '\n';
   }
   HelyekIr(e.hibak, Uz::kErtOlvashatatlanResz, nyelv, ki);
   HelyekIr(e.megjegyzesek, Uz::kErtMegjegyzesekResz, nyelv, ki);

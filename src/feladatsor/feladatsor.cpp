@@ -95,10 +95,19 @@ struct SzerkezetHiba {
   std::optional<Tulajdonsag> utkozik;
 };
 
+// Whether the component `a` may stand beside `b` as `engedett` allows: never
+// equal, and neither inside the other, unless allowed.
+bool Megferhet(const Oszlophalmaz& a, const Oszlophalmaz& b, const Elfajulasok& engedett) {
+  if (a == b) return Jelzo(engedett, Elfajulas::kAzonos);
+  if (Jelzo(engedett, Elfajulas::kTartalmazott)) return true;
+  return !(a.size() < b.size() ? Resze(a, b) : Resze(b, a));
+}
+
 // Draws component `i` of `sz` (a new one when i is the count) of at least two
 // columns (where there are two) and fewer than all (where there are three),
-// unequal to the others; all columns when it is the only one.
-bool SemaHuz(const Szerkezet& sz, std::size_t i, std::size_t db, Sorsolo& r, Oszlophalmaz& ki) {
+// such that it may stand beside the others; all columns when it is the only one.
+bool SemaHuz(const Szerkezet& sz, std::size_t i, std::size_t db, const Elfajulasok& engedett, Sorsolo& r,
+             Oszlophalmaz& ki) {
   const std::uint32_t n = sz.oszlopDb;
   if (db == 1) {
     ki = MindenOszlopa(n);
@@ -109,15 +118,15 @@ bool SemaHuz(const Szerkezet& sz, std::size_t i, std::size_t db, Sorsolo& r, Osz
   for (int probalt = 0; probalt < kUjrahuzas; ++probalt) {
     ki = Reszhalmaz(n, r.Kozott(kicsi, nagy), {}, r);
     bool uj = true;
-    for (std::size_t j = 0; j < sz.semak.size() && uj; ++j) uj = j == i || sz.semak[j] != ki;
+    for (std::size_t j = 0; j < sz.semak.size() && uj; ++j) uj = j == i || Megferhet(ki, sz.semak[j], engedett);
     if (uj) return true;
   }
   return false;
 }
 
 // Puts each column that no component holds into a random component, and
-// tells whether the components are then pairwise unequal.
-bool Lefed(Szerkezet& sz, Sorsolo& r) {
+// tells whether the components are then pairwise unequal (or may be equal).
+bool Lefed(Szerkezet& sz, const Elfajulasok& engedett, Sorsolo& r) {
   std::vector<bool> fedett(sz.oszlopDb, false);
   for (const Oszlophalmaz& s : sz.semak) {
     for (std::uint32_t c : s) fedett[c] = true;
@@ -128,6 +137,7 @@ bool Lefed(Szerkezet& sz, Sorsolo& r) {
     s.push_back(c);
     Rendez(s);
   }
+  if (Jelzo(engedett, Elfajulas::kAzonos)) return true;
   for (std::size_t i = 0; i < sz.semak.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (sz.semak[i] == sz.semak[j]) return false;
@@ -154,7 +164,8 @@ std::optional<SzerkezetHiba> FuggosegHuz(const Keretek& kr, const Szerkezet& sz,
 }
 
 // A task drawn blind from the structure's ranges.
-std::optional<SzerkezetHiba> SzerkezetHuz(const Keretek& kr, Sorsolo& r, Szerkezet& sz) {
+std::optional<SzerkezetHiba> SzerkezetHuz(const Keretek& kr, const Elfajulasok& engedett, Sorsolo& r,
+                                          Szerkezet& sz) {
   sz.oszlopDb = static_cast<std::uint32_t>(r.Kozott(kr.attributumok.tol, kr.attributumok.ig));
   const std::size_t k = r.Kozott(kr.semak.tol, kr.semak.ig);
   const std::size_t m = r.Kozott(kr.fuggosegek.tol, kr.fuggosegek.ig);
@@ -162,10 +173,10 @@ std::optional<SzerkezetHiba> SzerkezetHuz(const Keretek& kr, Sorsolo& r, Szerkez
   if (k == 0) return SzerkezetHiba{Tulajdonsag::kSemak, std::nullopt};
   for (std::size_t i = 0; i < k; ++i) {
     Oszlophalmaz s;
-    if (!SemaHuz(sz, i, k, r, s)) return SzerkezetHiba{Tulajdonsag::kSemak, Tulajdonsag::kAttributumok};
+    if (!SemaHuz(sz, i, k, engedett, r, s)) return SzerkezetHiba{Tulajdonsag::kSemak, Tulajdonsag::kAttributumok};
     sz.semak.push_back(std::move(s));
   }
-  if (!Lefed(sz, r)) return SzerkezetHiba{Tulajdonsag::kSemak, Tulajdonsag::kAttributumok};
+  if (!Lefed(sz, engedett, r)) return SzerkezetHiba{Tulajdonsag::kSemak, Tulajdonsag::kAttributumok};
   for (std::size_t i = 0; i < m; ++i) {
     Fd f;
     if (const auto hiba = FuggosegHuz(kr, sz, i, r, f)) return hiba;
@@ -178,12 +189,13 @@ std::optional<SzerkezetHiba> SzerkezetHuz(const Keretek& kr, Sorsolo& r, Szerkez
 // right side alone, or one dependency more or fewer; with `semaIs`, a
 // component drawn again as often as a dependency. Nothing when the move drawn
 // cannot be made.
-std::optional<Szerkezet> Szomszed(const Keretek& kr, const Szerkezet& sz, bool semaIs, Sorsolo& r) {
+std::optional<Szerkezet> Szomszed(const Keretek& kr, const Elfajulasok& engedett, const Szerkezet& sz, bool semaIs,
+                                  Sorsolo& r) {
   Szerkezet uj = sz;
   const std::size_t k = sz.semak.size(), m = sz.fuggosegek.size();
   if (semaIs && k > 1 && (m == 0 || r.Also(2) == 0)) {
     const std::size_t i = r.Also(k);
-    if (!SemaHuz(uj, i, k, r, uj.semak[i]) || !Lefed(uj, r)) return std::nullopt;
+    if (!SemaHuz(uj, i, k, engedett, r, uj.semak[i]) || !Lefed(uj, engedett, r)) return std::nullopt;
     return uj;
   }
   const std::size_t lepes = r.Also(4);
@@ -334,7 +346,14 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
   const Keretek kr = KeretekKerbol(kert);
   std::array<std::size_t, kTulajdonsagDb> hianyDb{};
   std::array<std::optional<Tulajdonsag>, kTulajdonsagDb> utkozik{};
+  std::array<std::size_t, kElfajulasDb> elfajultDb{};
   std::size_t ismetles = 0;
+  // What the request does not allow, counted as missed.
+  const auto Tiltott = [&](const Szerkezet& sz) {
+    const std::optional<Elfajulas> e = TiltottElfajulas(kert, ElfajulasokMer(sz.oszlopDb, sz.semak, sz.fuggosegek));
+    if (e) ++elfajultDb[static_cast<std::size_t>(*e)];
+    return e.has_value();
+  };
   const auto Szamol = [&](const std::vector<Tulajdonsag>& hianyok) {
     for (Tulajdonsag t : hianyok) ++hianyDb[static_cast<std::size_t>(t)];
   };
@@ -342,11 +361,12 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
   while (p < probak) {
     ++p;
     Szerkezet sz;
-    if (const std::optional<SzerkezetHiba> hiba = SzerkezetHuz(kr, r, sz)) {
+    if (const std::optional<SzerkezetHiba> hiba = SzerkezetHuz(kr, kert.engedett, r, sz)) {
       ++hianyDb[static_cast<std::size_t>(hiba->tulajdonsag)];
       utkozik[static_cast<std::size_t>(hiba->tulajdonsag)] = hiba->utkozik;
       continue;
     }
+    if (Tiltott(sz)) continue;
     Meres m = GyorsMer(kert, sz);
     Szamol(m.hianyok);
     bool itelendo = m.hianyok.empty();
@@ -370,8 +390,8 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
       const bool semaIs = m.hianyok.empty() || std::any_of(m.hianyok.begin(), m.hianyok.end(), [](Tulajdonsag t) {
                             return t == Tulajdonsag::kVesztesegmentes || t == Tulajdonsag::kFuggosegorzo;
                           });
-      std::optional<Szerkezet> uj = Szomszed(kr, sz, semaIs, r);
-      if (!uj) {
+      std::optional<Szerkezet> uj = Szomszed(kr, kert.engedett, sz, semaIs, r);
+      if (!uj || Tiltott(*uj)) {
         ++hiaba;
         continue;
       }
@@ -390,7 +410,11 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
   ValtozatEredmeny e;
   e.kudarc.probak = probak;
   const auto legtobb = std::max_element(hianyDb.begin(), hianyDb.end());
-  if (*legtobb >= ismetles && *legtobb > 0) {
+  const auto elfajult = std::max_element(elfajultDb.begin(), elfajultDb.end());
+  if (*elfajult > *legtobb && *elfajult >= ismetles) {
+    e.kudarc.elfajulas = static_cast<Elfajulas>(elfajult - elfajultDb.begin());
+    e.kudarc.hianyDb = *elfajult;
+  } else if (*legtobb >= ismetles && *legtobb > 0) {
     e.kudarc.tulajdonsag = static_cast<Tulajdonsag>(legtobb - hianyDb.begin());
     e.kudarc.utkozik = utkozik[static_cast<std::size_t>(legtobb - hianyDb.begin())];
     e.kudarc.hianyDb = *legtobb;
@@ -401,6 +425,46 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
 }
 
 }  // namespace
+
+Elfajulasok ElfajulasokMer(std::uint32_t oszlopDb, const std::vector<Oszlophalmaz>& semak,
+                           const std::vector<Fd>& fuggosegek) {
+  Elfajulasok e{};
+  const auto Teljes = [&](const Oszlophalmaz& s) { return s.size() == oszlopDb; };
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    Jelzo(e, Elfajulas::kTeljes) = Jelzo(e, Elfajulas::kTeljes) || Teljes(semak[i]);
+    for (std::size_t j = 0; j < semak.size(); ++j) {
+      if (i == j || semak[i].size() > semak[j].size() || !Resze(semak[i], semak[j])) continue;
+      if (semak[i].size() == semak[j].size()) {
+        Jelzo(e, Elfajulas::kAzonos) = true;
+      } else if (!Teljes(semak[j])) {
+        Jelzo(e, Elfajulas::kTartalmazott) = true;
+      }
+    }
+  }
+  // Two rows agree at the start exactly where both components hold the
+  // column: a dependency changes a pair when both hold its left side and one
+  // lacks some of its right side.
+  bool valtozik = false;
+  for (std::size_t d = 0; d < fuggosegek.size() && !valtozik; ++d) {
+    std::size_t balos = 0;
+    bool hianyos = false;
+    for (const Oszlophalmaz& s : semak) {
+      if (!Resze(fuggosegek[d].bal, s)) continue;
+      ++balos;
+      hianyos = hianyos || !Resze(fuggosegek[d].jobb, s);
+    }
+    valtozik = balos >= 2 && hianyos;
+  }
+  Jelzo(e, Elfajulas::kUresUldozes) = !valtozik;
+  return e;
+}
+
+std::optional<Elfajulas> TiltottElfajulas(const Kert& k, const Elfajulasok& e) {
+  for (std::size_t i = 0; i < kElfajulasDb; ++i) {
+    if (e[i] && !k.engedett[i]) return static_cast<Elfajulas>(i);
+  }
+  return std::nullopt;
+}
 
 Elert ElertMer(const MagyarazatAdat& a) {
   const Feladat& f = *a.feladat;
@@ -419,6 +483,7 @@ Elert ElertMer(const MagyarazatAdat& a) {
     if (a.kulcsok.teljes) e.kulcsok = a.kulcsok.kulcsok.size();
   }
   e.fuggosegorzo = Megorzott(a);
+  e.elfajulasok = ElfajulasokMer(a.oszlopok.oszlopDb, a.oszlopok.semak, a.oszlopok.fuggosegek);
   const Lezaro lezaro(a.oszlopok.oszlopDb, a.oszlopok.fuggosegek);
   e.normalforma = SemaVizsgal(lezaro, MindenOszlopa(a.oszlopok.oszlopDb)).forma;
   return e;

@@ -18,6 +18,7 @@
 
 #include "feladat/feladat.h"
 #include "feladatsor/tulajdonsagok.h"
+#include "itelet/lezaras.h"
 #include "itelet/normalforma.h"
 #include "magyarazat/magyarazat.h"
 
@@ -25,6 +26,7 @@
 // semak, fuggosegek, bal) is drawn from its range, with defaults when unset.
 struct Kert : Tulajdonsagok {
   NevForras nevek = NevForras::kBetuk;
+  Elfajulasok engedett{};  // what --engedd allows of kElfajulasTabla; none by default
 };
 
 // The properties a variant has, as its judgement found them. A field the
@@ -37,7 +39,15 @@ struct Elert {
   std::optional<std::size_t> kulcsok;
   std::optional<Normalforma> normalforma;
   std::optional<bool> fuggosegorzo;
+  Elfajulasok elfajulasok{};  // which of kElfajulasTabla the task has
 };
+
+// Which of kElfajulasTabla the task of `oszlopDb` columns, components `semak`
+// (each sorted) and dependencies `fuggosegek` has; the chase changes nothing
+// when no two rows of its starting tableau agree on a left side and differ on
+// its right side. O(k^2 n + m k n) for k components, m dependencies.
+Elfajulasok ElfajulasokMer(std::uint32_t oszlopDb, const std::vector<Oszlophalmaz>& semak,
+                           const std::vector<Fd>& fuggosegek);
 
 // The properties of the task whose judgement is `adat` (a step-by-step
 // explanation or a summary); the whole schema's normal form is judged here.
@@ -46,6 +56,9 @@ Elert ElertMer(const MagyarazatAdat& adat);
 // The properties of `kert` that `elert` misses, in option order; empty when
 // it meets all.
 std::vector<Tulajdonsag> Hianyok(const Kert& kert, const Elert& elert);
+
+// The first of kElfajulasTabla that `e` has and `kert` does not allow.
+std::optional<Elfajulas> TiltottElfajulas(const Kert& kert, const Elfajulasok& e);
 
 // One generated variant: the task file's bytes, the task read back from them,
 // and its judgement (the answer key).
@@ -64,6 +77,9 @@ struct Valtozat {
 // renaming to an earlier variant of the set.
 struct Kudarc {
   std::optional<Tulajdonsag> tulajdonsag;
+  // Instead of a property: what the request does not allow, when tasks had
+  // it most often.
+  std::optional<Elfajulas> elfajulas;
   // The structure's range that `tulajdonsag` could not be drawn beside (as
   // the components beside the attributes' count), when that was the cause.
   std::optional<Tulajdonsag> utkozik;

@@ -21,6 +21,7 @@ using namespace teszt::referencia;
 // subsets, preservation by projecting onto every subset of every component.
 struct Referencia {
   bool vesztesegmentes;
+  Elfajulasok elfajulasok{};  // by the definitions: the masks, the chase's final tableau
   std::size_t kulcsok;
   int normalforma;
   bool megorzott;
@@ -35,6 +36,20 @@ Referencia ReferenciaMer(const std::string& szoveg) {
   const Maszk minden = MaszkBol(MindenOszlopa(f.oszlopDb));
   Referencia r;
   r.vesztesegmentes = VesztesegmentesE(f.oszlopDb, semak, fd);
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    Jelzo(r.elfajulasok, Elfajulas::kTeljes) |= semak[i] == minden;
+    for (std::size_t j = 0; j < semak.size(); ++j) {
+      if (i == j) continue;
+      Jelzo(r.elfajulasok, Elfajulas::kAzonos) |= semak[i] == semak[j];
+      Jelzo(r.elfajulasok, Elfajulas::kTartalmazott) |=
+          semak[j] != minden && semak[i] != semak[j] && Resze(semak[i], semak[j]);
+    }
+  }
+  {
+    std::vector<MFd> semmi;
+    Jelzo(r.elfajulasok, Elfajulas::kUresUldozes) =
+        UldozottTabla(f.oszlopDb, semak, fd) == UldozottTabla(f.oszlopDb, semak, semmi);
+  }
   r.kulcsok = Kulcsok(minden, [&](Maszk x) { return Lezaras(x, fd) & minden; }).size();
   r.normalforma = teszt::referencia::Normalforma(minden, fd);
   r.megorzott = std::all_of(fd.begin(), fd.end(), [&](const MFd& d) { return Megorzott(semak, fd, d); });
@@ -122,6 +137,60 @@ TEST(Feladatsor, KertTulajdonsagokReferenciaSzerint) {
       EXPECT_EQ(v.elert.kulcsok, r.kulcsok);
       EXPECT_EQ(v.elert.normalforma, static_cast<::Normalforma>(r.normalforma));
       EXPECT_EQ(v.elert.fuggosegorzo, r.megorzott);
+      // None of what makes a poor exercise, by default.
+      EXPECT_EQ(v.elert.elfajulasok, Elfajulasok{});
+      EXPECT_EQ(r.elfajulasok, Elfajulasok{});
+    }
+  }
+}
+
+// What makes a poor exercise, found on small tasks as the reference finds it.
+TEST(Feladatsor, ElfajulasokMer) {
+  struct Eset {
+    const char* nev;
+    const char* szoveg;
+    Elfajulasok vart;  // teljes, tartalmazott, azonos, ures-uldozes
+  };
+  const Eset esetek[] = {
+      {"a sound exercise", "A,B\nB,C\n\nB->C\n", {false, false, false, false}},
+      {"the whole schema and one inside it", "A,B,C\nB,C\n\nB->A\n", {true, false, false, false}},
+      {"one inside another", "A,B,C\nB,C\nC,D\n\nC->D\n", {false, true, false, false}},
+      {"two equal", "A,B\nA,B\nB,C\n\nB->C\n", {false, false, true, false}},
+      {"no two rows agree on the left side", "A,B\nB,C\n\nA->C\n", {false, false, false, true}},
+      {"they agree, and on the right side too", "A,B,C\nB,C,D\n\nB->C\n", {false, false, false, true}},
+      {"an empty left side joins every row", "A,B\nC,D\n\n->B\n", {false, false, false, false}},
+      {"no dependencies", "A,B\nB,C\n\n", {false, false, false, true}},
+      {"one component", "A,B\n\nA->B\n", {true, false, false, true}},
+  };
+  for (const Eset& e : esetek) {
+    const Oszlopfeladat f = Olvas(e.szoveg);
+    EXPECT_EQ(ElfajulasokMer(f.oszlopDb, f.semak, f.fuggosegek), e.vart) << e.nev;
+    EXPECT_EQ(ReferenciaMer(e.szoveg).elfajulasok, e.vart) << e.nev << " (the reference)";
+  }
+}
+
+// Each exclusion allowed alone lets variants have it, the others still kept
+// out; all allowed, every one of them occurs. The key reports what each has.
+TEST(Feladatsor, EngedettElfajulasok) {
+  const Elfajulasok mind = {true, true, true, true};
+  for (std::size_t i = 0; i <= kElfajulasDb; ++i) {
+    Kert k;
+    if (i < kElfajulasDb) k.engedett[i] = true;
+    else k.engedett = mind;
+    const std::string nev = i < kElfajulasDb ? std::string(kElfajulasTabla[i].nev) : "all";
+    const Feladatsor sor = FeladatsorKeszit(k, 3, 60);
+    ASSERT_FALSE(sor.kudarc) << nev;
+    std::array<std::size_t, kElfajulasDb> db{};
+    for (const Valtozat& v : sor.valtozatok) {
+      EXPECT_EQ(v.elert.elfajulasok, ReferenciaMer(v.szoveg).elfajulasok) << nev << ":\n" << v.szoveg;
+      EXPECT_FALSE(TiltottElfajulas(k, v.elert.elfajulasok)) << nev << ":\n" << v.szoveg;
+      for (std::size_t j = 0; j < kElfajulasDb; ++j) db[j] += v.elert.elfajulasok[j];
+    }
+    for (std::size_t j = 0; j < kElfajulasDb; ++j) {
+      // A component equal to the whole schema holds every other one: allowed alone, it cannot stand beside two.
+      if (k.engedett[j] && !(i == 0 && j == 0)) {
+        EXPECT_GT(db[j], 0u) << nev << ": " << kElfajulasTabla[j].nev;
+      }
     }
   }
 }
@@ -135,13 +204,16 @@ TEST(Feladatsor, TeljesithetetlenKeres) {
     Tulajdonsag vart;
     std::optional<Tulajdonsag> utkozik;
   };
+  const Elfajulasok mind = {true, true, true, true};
   Kert egySemaVeszteseges;
+  egySemaVeszteseges.engedett = mind;
   egySemaVeszteseges.semak = Tartomany{1, 1};
   egySemaVeszteseges.vesztesegmentes = false;
   Kert balTulNagy;
   balTulNagy.attributumok = Tartomany{3, 3};
   balTulNagy.bal = Tartomany{3, 4};
   Kert bcnfKetKulcs;  // one attribute: its only key is itself
+  bcnfKetKulcs.engedett = mind;
   bcnfKetKulcs.attributumok = Tartomany{1, 1};
   bcnfKetKulcs.semak = Tartomany{1, 1};
   bcnfKetKulcs.fuggosegek = Tartomany{0, 0};
@@ -162,6 +234,7 @@ TEST(Feladatsor, TeljesithetetlenKeres) {
     const Feladatsor sor = FeladatsorKeszit(e.kert, 1, 3);
     ASSERT_TRUE(sor.kudarc) << e.nev;
     EXPECT_TRUE(sor.valtozatok.empty()) << e.nev;
+    EXPECT_FALSE(sor.kudarc->elfajulas) << e.nev;
     EXPECT_EQ(sor.kudarc->tulajdonsag, e.vart) << e.nev;
     EXPECT_EQ(sor.kudarc->utkozik, e.utkozik) << e.nev;
     EXPECT_EQ(sor.kudarc->sorszam, 1u) << e.nev;
@@ -170,6 +243,7 @@ TEST(Feladatsor, TeljesithetetlenKeres) {
   // Two one-component tasks over two columns, one dependency each, are all
   // there is up to renaming: the second variant is the one not made.
   Kert kevesFeladat;
+  kevesFeladat.engedett = mind;
   kevesFeladat.attributumok = Tartomany{2, 2};
   kevesFeladat.semak = Tartomany{1, 1};
   kevesFeladat.fuggosegek = Tartomany{1, 1};
@@ -177,6 +251,26 @@ TEST(Feladatsor, TeljesithetetlenKeres) {
   ASSERT_TRUE(sor.kudarc);
   EXPECT_FALSE(sor.kudarc->tulajdonsag);
   EXPECT_EQ(sor.kudarc->sorszam, 2u);
+  // What the defaults keep out, asked for all the same: named as not allowed.
+  struct Kizart {
+    const char* nev;
+    Kert kert;
+    Elfajulas vart;
+  };
+  Kert egySema;
+  egySema.semak = Tartomany{1, 1};
+  egySema.engedett = mind;
+  Jelzo(egySema.engedett, Elfajulas::kTeljes) = false;
+  Kert egySemaUres = egySema;  // one component: every chase is empty
+  egySemaUres.engedett = mind;
+  Jelzo(egySemaUres.engedett, Elfajulas::kUresUldozes) = false;
+  for (const Kizart& e : {Kizart{"one component", egySema, Elfajulas::kTeljes},
+                          Kizart{"one component, the chase must change", egySemaUres, Elfajulas::kUresUldozes}}) {
+    const Feladatsor s = FeladatsorKeszit(e.kert, 1, 3);
+    ASSERT_TRUE(s.kudarc) << e.nev;
+    EXPECT_EQ(s.kudarc->elfajulas, e.vart) << e.nev;
+    EXPECT_FALSE(s.kudarc->tulajdonsag) << e.nev;
+  }
 }
 
 // The request of the report, with the seed --general takes by

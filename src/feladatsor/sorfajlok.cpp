@@ -23,7 +23,7 @@ Json Opcio(const std::optional<T>& x) {
 std::string Mezo(Tulajdonsag t) { return std::string(TulajdonsagNev(t)); }
 
 Json ElertJson(const Elert& e) {
-  return Json{{Mezo(Tulajdonsag::kAttributumok), e.attributumok},
+  Json j = Json{{Mezo(Tulajdonsag::kAttributumok), e.attributumok},
               {Mezo(Tulajdonsag::kSemak), e.semak},
               {Mezo(Tulajdonsag::kFuggosegek), e.fuggosegek},
               {Mezo(Tulajdonsag::kBal), Json{{"tol", e.balLegkisebb}, {"ig", e.balLegnagyobb}}},
@@ -32,6 +32,8 @@ Json ElertJson(const Elert& e) {
               {Mezo(Tulajdonsag::kKulcsok), Opcio(e.kulcsok)},
               {Mezo(Tulajdonsag::kNormalforma), e.normalforma ? Json(NormalformaNev(*e.normalforma)) : Json(nullptr)},
               {Mezo(Tulajdonsag::kFuggosegorzo), Opcio(e.fuggosegorzo)}};
+  for (const ElfajulasLeiras& l : kElfajulasTabla) j[std::string(l.nev)] = Jelzo(e.elfajulasok, l.elfajulas);
+  return j;
 }
 
 }  // namespace

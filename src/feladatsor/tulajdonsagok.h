@@ -35,6 +35,45 @@ struct Tulajdonsagok {
   friend bool operator==(const Tulajdonsagok&, const Tulajdonsagok&) = default;
 };
 
+// What makes a variant a poor exercise, kept out of every variant unless the
+// request allows it (--engedd): a component equal to the whole schema (the
+// verdict is then trivially lossless), a component inside another (one inside
+// a component equal to the whole schema counts as the former), two equal
+// components, a chase in which nothing changes.
+enum class Elfajulas : std::uint8_t { kTeljes, kTartalmazott, kAzonos, kUresUldozes, kDb };
+inline constexpr std::size_t kElfajulasDb = static_cast<std::size_t>(Elfajulas::kDb);
+
+// One of them: its Hungarian spelling (the value of --engedd, the field of
+// the set's files), its English one (of --allow), and the catalog's sentence
+// of what the default keeps.
+struct ElfajulasLeiras {
+  Elfajulas elfajulas;
+  std::string_view nev;
+  std::string_view angol;
+  Uz kizaras;
+};
+inline constexpr std::array<ElfajulasLeiras, kElfajulasDb> kElfajulasTabla = {{
+    {Elfajulas::kTeljes, "teljes", "whole", Uz::kSorKizarTeljes},
+    {Elfajulas::kTartalmazott, "tartalmazott", "contained", Uz::kSorKizarTartalmazott},
+    {Elfajulas::kAzonos, "azonos", "equal", Uz::kSorKizarAzonos},
+    {Elfajulas::kUresUldozes, "ures-uldozes", "no-steps", Uz::kSorKizarUresUldozes},
+}};
+
+// One flag per row of kElfajulasTabla: which a request allows, or which a
+// task has.
+using Elfajulasok = std::array<bool, kElfajulasDb>;
+
+constexpr bool& Jelzo(Elfajulasok& e, Elfajulas f) { return e[static_cast<std::size_t>(f)]; }
+constexpr bool Jelzo(const Elfajulasok& e, Elfajulas f) { return e[static_cast<std::size_t>(f)]; }
+
+// The row spelled `nev` in either language; nothing for another spelling.
+constexpr std::optional<Elfajulas> ElfajulasOlvas(std::string_view nev) {
+  for (const ElfajulasLeiras& l : kElfajulasTabla) {
+    if (nev == l.nev || nev == l.angol) return l.elfajulas;
+  }
+  return std::nullopt;
+}
+
 // Where the attribute names of a variant come from: letters (A, B, ...) or
 // meaningful words of the list szavak.inc, Hungarian or English. Not a
 // property of the table below: every variant has names of one kind, none is

@@ -673,6 +673,8 @@ TEST_F(E2e, FigyelmeztetesekSzamaTerminalon) {
       {"the task from standard input", "-", hibas, {}, true, true,
        "vesztesegmentes: standard bemenet: 1 figyelmeztetés (a jelentés elkészült); részletek: vesztesegmentes "
        "FELADAT\n"},
+      {"the task from standard input, in English", "-", hibas, {"--lang=en"}, true, true,
+       "vesztesegmentes: standard input: 1 warning (the report is written); details: vesztesegmentes TASK\n"},
   };
   for (const Eset& es : esetek) {
     SCOPED_TRACE(es.nev);
@@ -769,8 +771,8 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        {}, {}},
       {"--nyelv en gives the message in English", {{"t.txt", t}}, {"--nyelv=en", "t.txt", "-o"}, {}, 2,
        "vesztesegmentes: unknown option: -o\n"
-       "usage: vesztesegmentes FELADAT [JELENTES]\n"
-       "       vesztesegmentes --json FELADAT\n"
+       "usage: vesztesegmentes TASK [REPORT]\n"
+       "       vesztesegmentes --json TASK\n"
        "       vesztesegmentes --grade | --generate | --moodle | --prairielearn |\n"
        "                       --print ...\n"
        "Help (every mode and option): vesztesegmentes --help\n",

@@ -166,11 +166,13 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
       {"a file", {"--general", "fajl"}, 1, "vesztesegmentes: fajl: létezik, de nem könyvtár\n"},
       {"no parent", {"--general", "nincs/sor"}, 1,
        "vesztesegmentes: nincs/sor: nem írható: nincs ilyen fájl vagy könyvtár\n"},
-      {"one component cannot be lossy", {"--general", "uj", "--semak", "1", "--vesztesegmentes", "nem"}, 4,
+      {"one component cannot be lossy",
+       {"--general", "uj", "--semak", "1", "--vesztesegmentes", "nem", "--engedd", "teljes,ures-uldozes"}, 4,
        "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
        "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
        "--vesztesegmentes nem\n"},
-      {"one component cannot be lossy, in English", {"--generate", "uj", "--lang=en", "--components", "1", "--lossless", "no"},
+      {"one component cannot be lossy, in English", {"--generate", "uj", "--lang=en", "--components", "1", "--lossless", "no",
+                                                      "--allow", "whole,no-steps"},
        4,
        "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
        "asked for; the one missed most often (in 20000 tries): --lossless no\n"},
@@ -185,11 +187,23 @@ TEST_F(FeladatsorE2e, GeneralHibak) {
        "asked for; the one missed most often (in 20000 tries): --attributes 2 (with the default --components 2-3)\n"},
       {"empty left sides and the default dependencies", {"--general", "uj", "--bal", "0"}, 4,
        "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
-       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
+       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (19995 próbálkozásban): "
        "--bal 0 (az alapértelmezett --fuggosegek 2-4 mellett)\n"},
+      // What the defaults keep out, named with the option that allows it.
+      {"one component is the whole schema", {"--general", "uj", "--semak", "1"}, 4,
+       "vesztesegmentes: uj: egy változat sem készült el, ezért semmi nem íródott ki: 20000 próbálkozásból egyik "
+       "sem felelt meg minden kért tulajdonságnak; leggyakrabban ez nem teljesült (20000 próbálkozásban): "
+       "egyik komponens sem lehet a teljes séma (a --engedd teljes ezt megengedi)\n"},
+      {"one component's empty chase, in English", {"--general", "uj", "--nyelv", "en", "--semak", "1", "--allow", "whole"},
+       4,
+       "vesztesegmentes: uj: no variant was made, so nothing was written: none of 20000 tries met every property "
+       "asked for; the one missed most often (in 20000 tries): the chase must change something (--allow no-steps "
+       "allows it)\n"},
       // Which variant was not made, and how many were before it.
       {"the tasks run out at the second variant",
-       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--fuggosegek", "1"}, 4,
+       {"--general", "uj", "--nyelv", "en", "--attributumok", "2", "--semak", "1", "--fuggosegek", "1", "--allow",
+        "whole,no-steps"},
+       4,
        nullptr},
   };
   for (const Eset& e : esetek) {

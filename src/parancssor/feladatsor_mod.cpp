@@ -197,6 +197,10 @@ std::string KapcsoloErtekkel(const Kert& kert, Tulajdonsag t, Nyelv nyelv) {
 // missed, and the range it could not be drawn beside; of the two, a default
 // the request left open is named as the default.
 std::string KudarcOka(const Kert& kert, const Kudarc& k, Nyelv nyelv) {
+  if (k.elfajulas) {
+    const ElfajulasLeiras& l = kElfajulasTabla[static_cast<std::size_t>(*k.elfajulas)];
+    return Mond(nyelv, Uz::kSorNemEngedett, {Mond(nyelv, l.kizaras), nyelv == Nyelv::kAngol ? l.angol : l.nev});
+  }
   const Tulajdonsag t = *k.tulajdonsag;
   if (!k.utkozik) return KapcsoloErtekkel(kert, t, nyelv);
   const Tulajdonsag u = *k.utkozik;
@@ -216,7 +220,7 @@ int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, st
   if (sor.kudarc) {
     const Kudarc& k = *sor.kudarc;
     const std::string probak = std::to_string(k.probak), db = std::to_string(k.hianyDb);
-    const std::string miert = k.tulajdonsag ? Mond(nyelv, Uz::kSorNemTeljesul, {probak, db, KudarcOka(kert, k, nyelv)})
+    const std::string miert = k.tulajdonsag || k.elfajulas ? Mond(nyelv, Uz::kSorNemTeljesul, {probak, db, KudarcOka(kert, k, nyelv)})
                                             : Mond(nyelv, Uz::kSorIsmetlodik, {probak, db});
     Hiba(hibak, konyvtar,
          k.sorszam <= 1 ? Mond(nyelv, Uz::kSorSemmiNemKeszult, {miert})

@@ -36,6 +36,12 @@ struct Szopar {
 constexpr Szopar kNyelvek[] = {{"hu", "hu"}, {"en", "en"}};
 constexpr Szopar kVisszajelzesek[] = {{"jelzes", "mark"}, {"tipp", "hint"}, {"megoldas", "solution"}};
 constexpr Szopar kNevForrasok[] = {{"betuk", "letters"}, {"szavak", "words"}};
+// The names of kElfajulasTabla, in its order.
+constexpr auto kElfajulasSzavak = [] {
+  std::array<Szopar, kElfajulasDb> ki{};
+  for (std::size_t i = 0; i < kElfajulasDb; ++i) ki[i] = {kElfajulasTabla[i].nev, kElfajulasTabla[i].angol};
+  return ki;
+}();
 static_assert(static_cast<std::size_t>(Nyelv::kAngol) == 1 && static_cast<std::size_t>(Visszajelzes::kMegoldas) == 2 &&
               static_cast<std::size_t>(NevForras::kSzavak) == 1);
 
@@ -43,6 +49,7 @@ static_assert(static_cast<std::size_t>(Nyelv::kAngol) == 1 && static_cast<std::s
 enum class ErtekFajta {
   kNincs,        // a flag
   kSzavak,       // one of `szavak`
+  kLista,        // some of `szavak`, separated by commas
   kSzam,         // a whole number from `legalabb` to `legfeljebb`
   kFajl,         // a file's name
   kKep,          // a Docker image (a message of its own)
@@ -56,7 +63,7 @@ struct Kapcsolo {
   Fajta fajta = Fajta::kJelzo;
   Modok modok = 0;  // the modes it may stand with
   ErtekFajta ertek = ErtekFajta::kNincs;
-  std::span<const Szopar> szavak = {};  // kSzavak: the words it takes
+  std::span<const Szopar> szavak = {};  // kSzavak, kLista: the words it takes
   std::uint64_t legalabb = 0, legfeljebb = 0;  // kSzam
   const TulajdonsagLeiras* tulajdonsag = nullptr;  // the exercise property it asks for
   std::string_view nev() const { return nevek.nev; }
@@ -79,6 +86,8 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{{"darab", "count"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzam, {}, 1, kLegnagyobbDarab},
     Kapcsolo{{"csak", "only"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzam, {}, 1, kLegnagyobbDarab},
     Kapcsolo{{"nevek", "names"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzavak, kNevForrasok},
+    // What the defaults keep out of a set, allowed.
+    Kapcsolo{{"engedd", "allow"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kLista, kElfajulasSzavak},
     Kapcsolo{{"csak-feladatok", "tasks-only"}, Fajta::kJelzo, Bit(Mod::kNyomtat)},
     // The set's title on the sheet, the Moodle category and the PrairieLearn question.
     Kapcsolo{{"cim", "title"}, Fajta::kErtek, Bit(Mod::kNyomtat) | Bit(Mod::kMoodle) | Bit(Mod::kPrairielearn),
@@ -149,6 +158,9 @@ std::string Elfogadott(const Kapcsolo& k, Nyelv nyelv) {
     case ErtekFajta::kSzavak:
       for (const Szopar& sz : k.szavak) szavak.push_back(sz.Nyelven(nyelv));
       break;
+    case ErtekFajta::kLista:
+      for (const Szopar& sz : k.szavak) szavak.push_back(sz.Nyelven(nyelv));
+      return Mond(nyelv, Uz::kElfogadLista, {Felsorolas(szavak, nyelv)});
     case ErtekFajta::kTulajdonsag:
       switch (k.tulajdonsag->fajta) {
         case TulajdonsagFajta::kTartomany: return Mond(nyelv, Uz::kElfogadTartomany);
@@ -228,6 +240,17 @@ bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
     if (nev == "nevek") o.nevek = static_cast<NevForras>(*hely);
     return true;
   }
+  if (k.ertek == ErtekFajta::kLista) {
+    // "teljes,azonos": words of the list once or more, in either language.
+    for (std::size_t eleje = 0; eleje <= v.size();) {
+      const std::size_t vege = std::min(v.find(',', eleje), v.size());
+      const std::optional<std::size_t> hely = SzoHelye(k.szavak, v.substr(eleje, vege - eleje));
+      if (!hely) return false;
+      if (nev == "engedd") o.engedett[*hely] = true;
+      eleje = vege + 1;
+    }
+    return true;
+  }
   if (k.ertek == ErtekFajta::kSzam) {
     const auto n = Szam(v, k.legfeljebb);
     if (!n || *n < k.legalabb) return false;
@@ -243,6 +266,17 @@ bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
   if (nev == "kep") {
     o.kep = std::string(v);
     return DockerKepE(v);
+  }
+  if (nev == "engedd") {
+    // "teljes,azonos": each name of the table once or more, in either language.
+    for (std::size_t eleje = 0; eleje <= v.size();) {
+      const std::size_t vege = std::min(v.find(',', eleje), v.size());
+      const std::optional<Elfajulas> e = ElfajulasOlvas(v.substr(eleje, vege - eleje));
+      if (!e) return false;
+      Jelzo(o.engedett, *e) = true;
+      eleje = vege + 1;
+    }
+    return true;
   }
   if (nev == "cim") {
     // A title shows as it is written: valid UTF-8 without control or

@@ -49,6 +49,7 @@ struct Opciok {
   std::optional<std::uint32_t> csak;  // 1-based number of the one variant to make
   Tulajdonsagok tulajdonsagok;
   NevForras nevek = NevForras::kBetuk;
+  Elfajulasok engedett{};  // --engedd (--allow): a comma-separated list of kElfajulasTabla's names
   // --prairielearn
   std::optional<std::string> kep;  // --kep (--image): the grader's Docker image, required
   // --nyomtat

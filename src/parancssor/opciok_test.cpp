@@ -104,6 +104,20 @@ TEST(Opciok, ErtekekEsTulajdonsagok) {
   EXPECT_FALSE(o.tulajdonsagok.kulcsok.has_value());
   EXPECT_EQ(o.nevek, NevForras::kSzavak);
   EXPECT_EQ(o.nyelv, Nyelv::kAngol);
+  EXPECT_EQ(o.engedett, Elfajulasok{}) << "nothing allowed by default";
+
+  // What --engedd allows, by the Hungarian or the English names, repeated or not.
+  const struct {
+    std::vector<const char*> args;
+    Elfajulasok vart;
+  } engedd[] = {{{"--engedd", "teljes,ures-uldozes"}, {true, false, false, true}},
+                {{"--allow=contained,equal,equal"}, {false, true, true, false}},
+                {{"--engedd", "whole,tartalmazott,azonos,no-steps"}, {true, true, true, true}}};
+  for (const auto& e : engedd) {
+    std::vector<const char*> args = {"--general", "d"};
+    args.insert(args.end(), e.args.begin(), e.args.end());
+    EXPECT_EQ(Jo(Olvas(args), e.args[0]).engedett, e.vart) << e.args.back();
+  }
 
   // A value option's next argument is its value, never a path.
   const Opciok g = Jo(Olvas({"--ertekel", "--pontozas", "t.txt", "f.txt", "a.txt", "--visszajelzes=megoldas"}),
@@ -147,6 +161,8 @@ TEST(Opciok, AngolAlakokUgyanazt) {
         "--dependencies", "2-4", "--left", "1", "--lossless", "no", "--passes", "2", "--keys", "1-2",
         "--normal-form", "bcnf", "--preserving=yes", "--names", "words", "--lang=en"}},
       {"letters", {"--general", "d", "--nevek", "betuk"}, {"--generate", "d", "--names", "letters"}},
+      {"what the defaults keep out", {"--general", "d", "--engedd", "teljes,tartalmazott,azonos,ures-uldozes"},
+       {"--generate", "d", "--allow", "whole,contained,equal,no-steps"}},
       {"yes and no in the other language", {"--general", "d", "--vesztesegmentes", "igen", "--fuggosegorzo", "nem"},
        {"--general", "d", "--vesztesegmentes", "yes", "--preserving", "no"}},
       {"grader", {"--ertekel", "--pontozas", "w.json", "--visszajelzes=megoldas", "--csv", "t", "a"},
@@ -307,6 +323,9 @@ TEST(Opciok, HibasParancssor) {
       {"count zero", {"--general", "d", "--darab", "0"}, Uz::kRosszErtek, "0"},
       {"yes or no", {"--general", "d", "--vesztesegmentes", "talan"}, Uz::kRosszErtek, "talan"},
       {"normal form", {"--general", "d", "--normalforma", "4NF"}, Uz::kRosszErtek, "4NF"},
+      {"what to allow", {"--general", "d", "--engedd", "teljes,minden"}, Uz::kRosszErtek, "teljes,minden"},
+      {"allow nothing named", {"--general", "d", "--allow="}, Uz::kRosszErtek, ""},
+      {"allow, a trailing comma", {"--general", "d", "--engedd", "azonos,"}, Uz::kRosszErtek, "azonos,"},
       {"feedback level", {"--ertekel", "t", "a", "--visszajelzes", "mind"}, Uz::kRosszErtek, "mind"},
       {"seed past 64 bits", {"--general", "d", "--mag", "18446744073709551616"}, Uz::kRosszErtek,
        "18446744073709551616"},

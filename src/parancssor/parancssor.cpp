@@ -177,10 +177,11 @@ int Vedetten(std::ostream& hibak, std::string_view nev, const Uz& mikor, Nyelv n
 
 // The task path as one argument of a command to type into a shell: quoted
 // when it holds anything but plain path characters, after "--" when it
-// starts with '-'. Standard input stands as FELADAT: reading it again would
-// not show the same task. A name with control bytes is shown escaped.
-std::string ParancsArgumentum(std::string_view ut) {
-  if (ut == "-") return "FELADAT";
+// starts with '-'. Standard input stands as the usage's TASK in `nyelv`:
+// reading it again would not show the same task. A name with control bytes
+// is shown escaped.
+std::string ParancsArgumentum(std::string_view ut, Nyelv nyelv) {
+  if (ut == "-") return Mond(nyelv, Uz::kHelyFeladat);
   std::string ki = ut.starts_with("-") ? "-- " : "";
   bool sima = !ut.empty();
   for (const char c : ut) {
@@ -247,7 +248,7 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, bool tankonyvi, Ny
   if (figyelmeztetesek > 0) {
     hibak << "vesztesegmentes: "
           << Mond(nyelv, Uz::kFigyelmeztetesJelzes,
-                  {NevMutatva(feladatUt.nev), std::to_string(figyelmeztetesek), ParancsArgumentum(feladatArg)})
+                  {NevMutatva(feladatUt.nev), std::to_string(figyelmeztetesek), ParancsArgumentum(feladatArg, nyelv)})
           << '\n';
     hibak.flush();
   }
@@ -354,7 +355,7 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
       beallitas.tankonyviOlvasat = javasolt->tankonyvivel;
       Hiba(hibak, feladatNev,
            Mond(nyelv, javasolt->tankonyvivel ? Uz::kErtFeladatTankonyviJelzes : Uz::kErtFeladatTankonyviLehetJelzes,
-                {ParancsArgumentum(o.utak[0])}));
+                {ParancsArgumentum(o.utak[0], nyelv)}));
     }
     const Feladat& feladat = *olvasott;
     mikor = Uz::kMikorErtekeles;
@@ -458,6 +459,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
       Kert kert;
       static_cast<Tulajdonsagok&>(kert) = o.tulajdonsagok;
       kert.nevek = SzavakNyelven(o.nevek, FajlNyelve(o));
+      kert.engedett = o.engedett;
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
     }
     case Mod::kErtekel:
