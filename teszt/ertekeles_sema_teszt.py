@@ -2,9 +2,10 @@
 """The grader's JSON against its schema, and the answer's schema against the
 answers the grader reads.
 
-  ertekeles_sema_teszt.py TOOL DOCDIR SRCDIR TASKDIR [--darab N] [--mag SEED]
+  ertekeles_sema_teszt.py TOOL DOCDIR SOURCES TASKDIR [--darab N] [--mag SEED]
 
-Every code the grader's sources can emit is listed in ertekeles.schema.json,
+SOURCES is a ':'-separated list of the grader's source directories and files
+(the class run's matching among them). Every code they can emit is listed in ertekeles.schema.json,
 and every listed code occurs in the sources. For every *.txt task in TASKDIR,
 N random answers (items of both forms drawn from the task's names, now and
 then a wrong name, a malformed dependency or an unknown item) are graded by
@@ -113,11 +114,15 @@ def VeletlenValasz(r, semak, nevek, json_forma):
     return "\n".join(sorok) + "\n"
 
 
-def Kodok(srcdir):
+def Kodok(forrasok):
+    """The codes in the sources: each .cpp (tests aside) of the directories,
+    and each file, of the ':'-separated list."""
     kodok = set()
-    for nev in os.listdir(srcdir):
-        if nev.endswith(".cpp") and not nev.endswith("_test.cpp"):
-            with open(os.path.join(srcdir, nev), encoding="utf-8") as f:
+    for ut in forrasok.split(":"):
+        fajlok = [ut] if os.path.isfile(ut) else \
+            [os.path.join(ut, n) for n in os.listdir(ut) if n.endswith(".cpp") and not n.endswith("_test.cpp")]
+        for fajl in fajlok:
+            with open(fajl, encoding="utf-8") as f:
                 kodok |= set(re.findall(r'"([A-Z][A-Z0-9_]{2,})"', f.read()))
     return kodok
 

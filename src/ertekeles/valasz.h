@@ -106,6 +106,7 @@ struct Valasz {
   std::size_t feladatSor = 0;                 // its line in the text form
   std::optional<std::size_t> valtozat;        // the number of the set's variant named by the answer
   std::size_t valtozatSor = 0;                // its line in the text form
+  std::string valtozatMezo;                   // its JSON Pointer in the JSON form
 
   // The order the answer wrote each set in (names once each), by the set
   // as read: the first writing of it.
@@ -150,13 +151,15 @@ Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat);
 
 // What an answer says of the task it answers, for matching it to a variant of
 // a set before any task is known: its `feladat` hash and its variant number
-// (`valtozat`, `variant`), each with its line (0 in the JSON form), read as
-// ValaszOlvas reads them; a malformed one is absent.
+// (`valtozat`, `variant`), each with its place (its line in the text form,
+// its JSON Pointer in the JSON form), read as ValaszOlvas reads them; a
+// malformed one is absent.
 struct ValaszAzonositok {
   std::optional<std::string> feladat;
   std::size_t feladatSor = 0;
   std::optional<std::size_t> valtozat;
   std::size_t valtozatSor = 0;
+  std::string valtozatMezo;
   bool jsonForma = false;
 };
 ValaszAzonositok ValaszAzonosit(std::string_view szoveg);
