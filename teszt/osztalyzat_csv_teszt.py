@@ -32,7 +32,7 @@ import tempfile
 
 FEJLEC = ["fajl", "valtozat", "pont", "max", "szazalek", "ertekelheto", "ok",
           "vesztesegmentes", "lezarasok", "kulcsok", "fedes", "normalformak", "fuggosegorzo",
-          "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor"]
+          "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma"]
 KEPLET = ("=", "+", "-", "@", "\t", "\r")
 
 

@@ -52,16 +52,21 @@ function ErtekelesRajzol(v) {
   }
   const e = JSON.parse(v.json);
   const reszek = [];
-  const pont = Uj("p", {className: "pontszam"}, Mond("kOldalPontszam", e.pont, e.max));
-  pont.dataset.pont = e.pont;
-  pont.dataset.max = e.max;
-  reszek.push(pont);
-  if (!e.ertekelheto) reszek.push(Uj("p", {className: "nem-ertekelheto"}, Mond("kOldalNemErtekelheto")));
+  // A score that does not count is not shown beside the sentence that says so.
+  if (e.ertekelheto) {
+    const pont = Uj("p", {className: "pontszam"}, Mond("kOldalPontszam", e.pont, e.max));
+    pont.dataset.pont = e.pont;
+    pont.dataset.max = e.max;
+    reszek.push(pont);
+  } else {
+    reszek.push(Uj("p", {className: "nem-ertekelheto"}, Mond("kOldalNemErtekelheto")));
+  }
   if (e.tetelek.length === 0) reszek.push(Uj("p", {}, Mond("kOldalNincsTetel")));
   const lista = Uj("ul", {className: "jelolesek"}, ...e.tetelek.map((t) => {
     const li = Uj("li", {className: t.allapot}, Uj("b", {}, t.tetel), ": ",
                   Uj("span", {className: "jel"}, kAllapotok[t.allapot] ? Mond(kAllapotok[t.allapot]) : t.allapot),
-                  " (" + t.pont + " / " + t.max + ")", ...(t.uzenet ? [Uj("br"), t.uzenet] : []));
+                  t.allapot === "olvashatatlan" ? "" : " (" + t.pont + " / " + t.max + ")",
+                  ...(t.uzenet ? [Uj("br"), t.uzenet] : []));
     li.dataset.tetel = t.tetel;
     li.dataset.allapot = t.allapot;
     li.dataset.pont = t.pont;

@@ -33,8 +33,9 @@ double Kerekit(double x) { return std::round(x * 100.0) / 100.0; }
 // task, each computed when an item first needs it.
 class Biro {
  public:
-  Biro(const Feladat& f, Visszajelzes v)
+  Biro(const Feladat& f, Visszajelzes v, const std::map<Oszlophalmaz, Oszlophalmaz>& irasSorrend)
       : f_(f),
+        irasSorrend_(irasSorrend),
         of_(OszlopfeladatKeszit(f)),
         lezaro_(of_.oszlopDb, of_.fuggosegek),
         minden_(MindenOszlopa(of_.oszlopDb)),
@@ -48,10 +49,11 @@ class Biro {
   }
 
   TetelEredmeny Vesztesegmentes(bool valasz);
-  TetelEredmeny Lezarasok(const std::vector<LezarasValasz>& valasz);
+  TetelEredmeny Lezarasok(const std::vector<LezarasValasz>& valasz, std::size_t olvashatatlan);
   TetelEredmeny Kulcsok(const std::vector<Oszlophalmaz>& valasz);
   TetelEredmeny Fedes(const std::vector<Fd>& valasz);
-  TetelEredmeny Normalformak(const std::vector<NfValasz>& valasz);
+  TetelEredmeny Normalformak(const std::vector<NfValasz>& valasz, const std::vector<std::size_t>& olvashatatlan);
+  TetelEredmeny TeljesNormalforma(Normalforma valasz);
   TetelEredmeny Fuggosegorzo(bool valasz);
   TetelEredmeny Elveszett(const std::vector<Fd>& valasz);
   TetelEredmeny Javitas(const std::optional<Oszlophalmaz>& valasz);
@@ -59,12 +61,15 @@ class Biro {
   TetelEredmeny TanuSor(const std::optional<std::size_t>& valasz);
 
  private:
+  // The names of a set, in the order the answer wrote it when it did.
   std::string Nevek(const Oszlophalmaz& h) const {
     if (h.empty()) return "\xE2\x88\x85";  // ∅
+    const auto irt = irasSorrend_.find(h);
+    const Oszlophalmaz& sorrend = irt == irasSorrend_.end() ? h : irt->second;
     std::string ki;
-    for (std::size_t i = 0; i < h.size(); ++i) {
+    for (std::size_t i = 0; i < sorrend.size(); ++i) {
       if (i) ki += ',';
-      NevMutat(f_.teljesSema().attributumok[h[i]], ki);
+      NevMutat(f_.teljesSema().attributumok[sorrend[i]], ki);
     }
     return ki;
   }
@@ -81,8 +86,14 @@ class Biro {
     for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? "; " : "") + FdSz(l[i]);
     return ki;
   }
+  // The task's component i, and the answer's own decomposition's.
   static std::string R(std::size_t i) {
     std::string ki(1, 'R');
+    ki += std::to_string(i + 1);
+    return ki;
+  }
+  static std::string S(std::size_t i) {
+    std::string ki(1, 'S');
     ki += std::to_string(i + 1);
     return ki;
   }
@@ -262,6 +273,7 @@ class Biro {
   }
 
   const Feladat& f_;
+  const std::map<Oszlophalmaz, Oszlophalmaz>& irasSorrend_;
   Oszlopfeladat of_;
   Oszlopfeladat ures_;  // the task's columns and dependencies, no component
   Lezaro lezaro_;
@@ -270,6 +282,7 @@ class Biro {
   std::size_t orzesKeret_ = 0;
   std::optional<std::optional<std::size_t>> tanu_;
   std::optional<KulcsLista> kulcsok_;
+  std::optional<SemaVizsgalat> teljesVizsgalat_;
   std::map<Oszlophalmaz, SemaVizsgalat> vizsgalatok_;
   std::size_t vetitesMunka_ = 0;
   std::optional<std::vector<Orzes>> orzes_;
@@ -290,9 +303,9 @@ TetelEredmeny Biro::Vesztesegmentes(bool valasz) {
   return t;
 }
 
-TetelEredmeny Biro::Lezarasok(const std::vector<LezarasValasz>& valasz) {
+TetelEredmeny Biro::Lezarasok(const std::vector<LezarasValasz>& valasz, std::size_t olvashatatlan) {
   TetelEredmeny t = Uj(Tetel::kLezarasok);
-  if (valasz.empty()) {
+  if (valasz.empty() && olvashatatlan == 0) {
     M(t, "URES", Uz::kErtUres);
     Zar(t, 0);
     return t;
@@ -309,7 +322,9 @@ TetelEredmeny Biro::Lezarasok(const std::vector<LezarasValasz>& valasz) {
     if (!hiany.empty()) M(t, "LEZARAS_HIANYOS", Uz::kErtLezarasHianyos, {Nevek(l.x), std::to_string(hiany.size())});
     Megoldas(t, Uz::kErtMegoldasLezaras, {Nevek(l.x), Nevek(igaz)});
   }
-  Zar(t, static_cast<double>(jo) / static_cast<double>(valasz.size()));
+  // A line that cannot be read counts as given and wrong.
+  if (olvashatatlan > 0) M(t, "LEZARAS_OLVASHATATLAN", Uz::kErtLezarasOlvashatatlan, {std::to_string(olvashatatlan)});
+  Zar(t, static_cast<double>(jo) / static_cast<double>(valasz.size() + olvashatatlan));
   return t;
 }
 
@@ -357,6 +372,10 @@ TetelEredmeny Biro::Kulcsok(const std::vector<Oszlophalmaz>& valasz) {
   const std::size_t n = igaz.kulcsok.size();
   Igazol(jo <= n, "KULCS_HIANYZIK");
   if (jo < n) M(t, "KULCS_HIANYZIK", Uz::kErtKulcsHianyzik, {std::to_string(n - jo)});
+  // Wrong sets take points off the right ones: say so, as the score alone
+  // would puzzle.
+  if (rossz > 0 && jo > 0)
+    M(t, "KULCS_SZAMITAS", Uz::kErtKulcsSzamitas, {std::to_string(jo), std::to_string(rossz), std::to_string(n)});
   if (jo < n || rossz > 0) Megoldas(t, Uz::kErtMegoldasKulcsok, {Lista(igaz.kulcsok)});
   Zar(t, jo > rossz ? static_cast<double>(jo - rossz) / static_cast<double>(n) : 0.0);
   return t;
@@ -484,7 +503,7 @@ TetelEredmeny Biro::Fedes(const std::vector<Fd>& valasz) {
   return t;
 }
 
-TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz) {
+TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz, const std::vector<std::size_t>& olvashatatlan) {
   TetelEredmeny t = Uj(Tetel::kNormalformak);
   const std::size_t k = of_.semak.size();
   // Per component: the lowest score of its entries (a second, worse entry
@@ -539,10 +558,12 @@ TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz) {
   }
   double osszes = 0;
   std::size_t db = 0;
+  std::string rosszSor;  // components whose line could not be read: given, scoring nothing
   for (std::size_t i = 0; i < k; ++i) {
     if (!dontott[i]) continue;
     ++db;
     if (pont[i]) osszes += *pont[i];
+    else if (std::binary_search(olvashatatlan.begin(), olvashatatlan.end(), i)) rosszSor += (rosszSor.empty() ? "" : ", ") + R(i);
     else hianyzo.push_back(R(i));
   }
   if (!hianyzo.empty()) {
@@ -550,6 +571,7 @@ TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz) {
     for (const auto& r : hianyzo) l += (l.empty() ? "" : ", ") + r;
     M(t, "NF_HIANYZO_SEMA", Uz::kErtNfHianyzoSema, {l});
   }
+  if (!rosszSor.empty()) M(t, "NF_OLVASHATATLAN_SEMA", Uz::kErtNfOlvashatatlanSema, {rosszSor});
   if (db == 0) {
     Eldontetlen(t, Uz::kErtNfKeret, {std::to_string(NormalformaKorlatok{}.oszlop)});
     return t;
@@ -560,6 +582,31 @@ TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz) {
     M(t, "NF_ELDONTETLEN_SEMA", Uz::kErtNfEldontetlenSema, {l, std::to_string(NormalformaKorlatok{}.oszlop)});
   }
   Zar(t, osszes / static_cast<double>(db));
+  return t;
+}
+
+TetelEredmeny Biro::TeljesNormalforma(Normalforma valasz) {
+  TetelEredmeny t = Uj(Tetel::kTeljesNormalforma);
+  if (!teljesVizsgalat_) teljesVizsgalat_ = TeljesSemaVizsgal(lezaro_, MinimalisFedes(of_).fedes);
+  const SemaVizsgalat& v = *teljesVizsgalat_;
+  if (!v.forma) {
+    Eldontetlen(t, Uz::kErtTeljesNfKeret, {});
+    return t;
+  }
+  const Normalforma igaz = *v.forma;
+  // The second test: the whole schema judged as a component, by its
+  // projection, where that is decided.
+  const SemaVizsgalat& masik = Vizsgalat(minden_);
+  Igazol(!masik.forma || *masik.forma == igaz, valasz == igaz ? "HELYES" : "TELJES_NF_ROSSZ");
+  if (valasz != igaz) {
+    M(t, "TELJES_NF_ROSSZ", Uz::kErtTeljesNfRossz, {NormalformaNev(valasz)});
+    std::string megsertes;
+    for (const Megsertes& m : v.megsertesek)
+      if (megsertes.empty() && static_cast<int>(m.forma) == static_cast<int>(igaz) + 1) megsertes = FdSz(m.fuggoseg);
+    if (megsertes.empty()) Megoldas(t, Uz::kErtMegoldasTeljesNf, {NormalformaNev(igaz)});
+    else Megoldas(t, Uz::kErtMegoldasTeljesNfSerto, {NormalformaNev(igaz), megsertes});
+  }
+  Zar(t, valasz == igaz ? 1 : 0);
   return t;
 }
 
@@ -707,7 +754,7 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
   for (std::size_t i = 0; i < valasz.size(); ++i) {
     const SemaVizsgalat& v = Vizsgalat(valasz[i]);
     if (!v.forma) {
-      Eldontetlen(t, Uz::kErtFelbontasKeret, {R(i), std::to_string(NormalformaKorlatok{}.oszlop)});
+      Eldontetlen(t, Uz::kErtFelbontasKeret, {S(i), std::to_string(NormalformaKorlatok{}.oszlop)});
       return t;
     }
     if (*v.forma >= cel) {
@@ -720,13 +767,13 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
     // The violation found is no part of the answer: only the solution names it.
     if (m == nullptr || !megoldas_) {
       M(t, harom ? "FELBONTAS_NEM_3NF" : "FELBONTAS_NEM_BCNF", harom ? Uz::kErtFelbontasNem3nf : Uz::kErtFelbontasNemBcnf,
-        {R(i), Nevek(valasz[i])});
+        {S(i), Nevek(valasz[i])});
     } else if (harom) {
       M(t, "FELBONTAS_NEM_3NF", Uz::kErtFelbontasNem3nfSerto,
-        {R(i), Nevek(valasz[i]), FdSz(m->fuggoseg), Nevek(m->fuggoseg.bal), Nevek(m->fuggoseg.jobb)});
+        {S(i), Nevek(valasz[i]), FdSz(m->fuggoseg), Nevek(m->fuggoseg.bal), Nevek(m->fuggoseg.jobb)});
     } else {
       M(t, "FELBONTAS_NEM_BCNF", Uz::kErtFelbontasNemBcnfSerto,
-        {R(i), Nevek(valasz[i]), FdSz(m->fuggoseg), Nevek(m->fuggoseg.bal)});
+        {S(i), Nevek(valasz[i]), FdSz(m->fuggoseg), Nevek(m->fuggoseg.bal)});
     }
   }
   // The answer as given: its columns, its join, its preservation.
@@ -872,10 +919,15 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
     return e;
   }
   e.ertekelheto = e.hibak.empty();
-  Biro biro(feladat, beallitas.visszajelzes);
+  Biro biro(feladat, beallitas.visszajelzes, valasz.irasSorrend);
   for (std::size_t i = 0; i < kTetelDb; ++i) {
     const Tetel t = static_cast<Tetel>(i);
     const double suly = beallitas.pontozas.suly[i];
+    if (beallitas.rogzitettMax && !beallitas.pontozas.kotelezo[i]) {
+      if (valasz.megadva[i])
+        e.megjegyzesek.push_back(OlvasasiMegjegyzes{0, "", "NEM_KERDEZETT", Uz::kErtNemKerdezett, {std::string(TetelNev(t))}, t});
+      continue;
+    }
     if (!valasz.megadva[i] && !beallitas.pontozas.kotelezo[i]) continue;
     TetelEredmeny r{t, 0, suly, Allapot::kHianyzik, {}};
     if (!valasz.megadva[i]) {
@@ -886,21 +938,28 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
     } else {
       switch (t) {
         case Tetel::kVesztesegmentes: r = biro.Vesztesegmentes(valasz.vesztesegmentes); break;
-        case Tetel::kLezarasok: r = biro.Lezarasok(valasz.lezarasok); break;
+        case Tetel::kLezarasok: r = biro.Lezarasok(valasz.lezarasok, valasz.lezarasOlvashatatlan); break;
         case Tetel::kKulcsok: r = biro.Kulcsok(valasz.kulcsok); break;
         case Tetel::kFedes: r = biro.Fedes(valasz.fedes); break;
-        case Tetel::kNormalformak: r = biro.Normalformak(valasz.normalformak); break;
+        case Tetel::kNormalformak: r = biro.Normalformak(valasz.normalformak, valasz.nfOlvashatatlan); break;
         case Tetel::kFuggosegorzo: r = biro.Fuggosegorzo(valasz.fuggosegorzo); break;
         case Tetel::kElveszett: r = biro.Elveszett(valasz.elveszett); break;
         case Tetel::kJavitas: r = biro.Javitas(valasz.javitas); break;
         case Tetel::kFelbontas3nf: r = biro.Felbontas(valasz.felbontas3nf, Normalforma::k3NF); break;
         case Tetel::kFelbontasBcnf: r = biro.Felbontas(valasz.felbontasBcnf, Normalforma::kBCNF); break;
         case Tetel::kTanuSor: r = biro.TanuSor(valasz.tanuSor); break;
+        case Tetel::kTeljesNormalforma:
+          r = biro.TeljesNormalforma(valasz.teljesNormalforma.value_or(Normalforma::k1NF));
+          break;
         case Tetel::kDb: break;
       }
       // The judges give the share earned; the weight makes it points.
-      r.max = r.allapot == Allapot::kEldontetlen ? 0 : suly;
-      r.pont = Kerekit(r.pont * r.max);
+      r.max = r.allapot == Allapot::kEldontetlen && !beallitas.rogzitettMax ? 0 : suly;
+      r.pont = r.allapot == Allapot::kEldontetlen ? 0 : Kerekit(r.pont * r.max);
+      if (r.allapot == Allapot::kEldontetlen && beallitas.rogzitettMax) {
+        e.hibak.push_back(OlvasasiHiba{0, "", "ELDONTETLEN", Uz::kErtEldontetlenKezzel, {std::string(TetelNev(t))}, t});
+        e.ertekelheto = false;
+      }
     }
     e.pont += r.pont;
     e.max += r.max;

@@ -43,6 +43,7 @@ struct TetelEredmeny {
 
 struct Ertekeles {
   std::string fajl;        // the answer's file, as given
+  std::optional<std::size_t> valtozat;  // a class run: the set's variant it was graded against
   bool ertekelheto = true;  // nothing of the answer was unreadable
   double pont = 0, max = 0;
   std::vector<TetelEredmeny> tetelek;  // in item order
@@ -58,10 +59,16 @@ struct ErtekelesBeallitas {
   // (TankonyviOlvasatKeres): the grade notes that it graded the task as read;
   // true when --tankonyvi would read it as suggested.
   std::optional<bool> tankonyviOlvasat;
+  // A class run: the maximum is fixed by what the exercise asks. Exactly the
+  // compulsory items are graded, whatever the answer holds; an item it holds
+  // that is not asked is noted and not graded; an undecided item keeps its
+  // maximum, scores nothing and makes the answer not gradable.
+  bool rogzitettMax = false;
 };
 
 // Judges `valasz` (read against `feladat`). The graded items are those the
-// answer holds and those the weights make compulsory. An answer naming
+// answer holds and those the weights make compulsory (only those under
+// rogzitettMax). An answer naming
 // another task (`feladat` hash) is refused: no item is judged and it is not
 // gradable. At Visszajelzes::kMegoldas the findings also hold the correct
 // answer; below it they never do.

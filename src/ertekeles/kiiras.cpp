@@ -50,7 +50,9 @@ std::string Uzenet(const Megallapitas& m, Nyelv nyelv) {
 }
 
 std::string HibaUzenet(const OlvasasiHiba& h, Nyelv nyelv) {
-  return Uzenet(Megallapitas{h.kod, h.uz, h.ertekek}, nyelv);
+  Megallapitas m{h.kod, h.uz, h.ertekek};
+  if (h.nyelvi != NyelviErtek::kNincs) m.ertekek.push_back(NyelviErtekSzoveg(h.nyelvi, nyelv));
+  return Uzenet(m, nyelv);
 }
 
 // The place of a fault or a note for a person: the line, the JSON Pointer,
@@ -61,9 +63,10 @@ std::string HelySzoveg(const OlvasasiHiba& h, Nyelv nyelv) {
   return NevMutatva(h.mezo);
 }
 
+// A list of places under its title, apart from the items above it.
 void HelyekIr(const std::vector<OlvasasiHiba>& l, Uz cim, Nyelv nyelv, std::ostream& ki) {
   if (l.empty()) return;
-  ki << Mond(nyelv, cim) << '\n';
+  ki << '\n' << Mond(nyelv, cim) << '\n';
   for (const OlvasasiHiba& h : l) ki << "  " << HelySzoveg(h, nyelv) << ": " << HibaUzenet(h, nyelv) << '\n';
 }
 
@@ -116,6 +119,10 @@ std::string_view JelzesKod(Allapot a) {
 
 }  // namespace
 
+std::string OlvasasiHibaSzoveg(const OlvasasiHiba& h, Nyelv nyelv) {
+  return (h.sor != 0 || !h.mezo.empty() ? HelySzoveg(h, nyelv) + ": " : std::string()) + HibaUzenet(h, nyelv);
+}
+
 std::string_view TetelKod(const TetelEredmeny& t) {
   return t.megallapitasok.empty() ? JelzesKod(t.allapot) : std::string_view(t.megallapitasok.front().kod);
 }
@@ -131,16 +138,30 @@ std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v) {
 }
 
 void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki) {
-  const bool semmi = SemmiPontozott(e);
-  ki << Mond(nyelv, Uz::kErtOsszesen,
-             {NevMutatva(e.fajl), semmi ? "-" : PontSzoveg(e.pont), semmi ? "-" : PontSzoveg(e.max)})
-     << '\n';
+  // A grade that does not count shows no score: neither the total nor an
+  // item that was not read. A class run names the variant graded against.
+  if (e.valtozat) {
+    const std::string valtozat = std::to_string(*e.valtozat);
+    if (e.ertekelheto)
+      ki << Mond(nyelv, Uz::kErtOsszesenValtozat, {NevMutatva(e.fajl), valtozat, PontSzoveg(e.pont), PontSzoveg(e.max)});
+    else
+      ki << Mond(nyelv, Uz::kErtOsszesenNemSzamitValtozat, {NevMutatva(e.fajl), valtozat});
+  } else if (e.ertekelheto) {
+    ki << Mond(nyelv, Uz::kErtOsszesen, {NevMutatva(e.fajl), PontSzoveg(e.pont), PontSzoveg(e.max)});
+  } else {
+    ki << Mond(nyelv, Uz::kErtOsszesenNemSzamit, {NevMutatva(e.fajl)});
+  }
+  ki << '\n';
   for (const TetelEredmeny& t : e.tetelek) {
-    ki << "  "
-       << Mond(nyelv, Uz::kErtTetelSor,
-               {TetelNev(t.tetel), PontSzoveg(t.pont), PontSzoveg(t.max), Mond(nyelv, AllapotUz(t.allapot)),
-                TetelUzenet(t, nyelv, v)})
-       << '\n';
+    ki << "  ";
+    if (t.allapot == Allapot::kOlvashatatlan)
+      ki << Mond(nyelv, Uz::kErtTetelSorPontNelkul,
+                 {TetelSzo(t.tetel, nyelv), Mond(nyelv, AllapotUz(t.allapot)), TetelUzenet(t, nyelv, v)});
+    else
+      ki << Mond(nyelv, Uz::kErtTetelSor,
+                 {TetelSzo(t.tetel, nyelv), PontSzoveg(t.pont), PontSzoveg(t.max), Mond(nyelv, AllapotUz(t.allapot)),
+                  TetelUzenet(t, nyelv, v)});
+    ki << '\n';
   }
   HelyekIr(e.hibak, Uz::kErtOlvashatatlanResz, nyelv, ki);
   HelyekIr(e.megjegyzesek, Uz::kErtMegjegyzesekResz, nyelv, ki);
@@ -161,16 +182,17 @@ std::string ErtekelesJson(const Ertekeles& e, Nyelv nyelv, Visszajelzes v) {
                        {"uzenet", TetelUzenet(t, nyelv, v)},
                        {"reszletek", std::move(reszletek)}});
   }
-  const Json j = {{"formatum", 1},
-                  {"fajl", e.fajl},
-                  {"ertekelheto", e.ertekelheto},
-                  {"pont", e.pont},
-                  {"max", e.max},
-                  {"visszajelzes", VisszajelzesNev(v)},
-                  {"nyelv", NyelvKod(nyelv)},
-                  {"tetelek", std::move(tetelek)},
-                  {"hibak", HelyekJson(e.hibak, nyelv)},
-                  {"megjegyzesek", HelyekJson(e.megjegyzesek, nyelv)}};
+  Json j = {{"formatum", 1},
+           {"fajl", e.fajl},
+           {"ertekelheto", e.ertekelheto},
+           {"pont", e.pont},
+           {"max", e.max},
+           {"visszajelzes", VisszajelzesNev(v)},
+           {"nyelv", NyelvKod(nyelv)},
+           {"tetelek", std::move(tetelek)},
+           {"hibak", HelyekJson(e.hibak, nyelv)},
+           {"megjegyzesek", HelyekJson(e.megjegyzesek, nyelv)}};
+  if (e.valtozat) j["valtozat"] = *e.valtozat;
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -181,12 +203,8 @@ void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, Nyelv nyelv, std:
   for (const Ertekeles& e : ertekelesek) {
     const bool semmi = SemmiPontozott(e);
     std::string ok;
-    for (const OlvasasiHiba& h : e.hibak) {
-      if (!ok.empty()) ok += "; ";
-      if (h.sor != 0 || !h.mezo.empty()) ok += HelySzoveg(h, nyelv) + ": ";
-      ok += HibaUzenet(h, nyelv);
-    }
-    ki << CsvSzoveg(e.fajl) << ",,";
+    for (const OlvasasiHiba& h : e.hibak) ok += (ok.empty() ? "" : "; ") + OlvasasiHibaSzoveg(h, nyelv);
+    ki << CsvSzoveg(e.fajl) << ',' << (e.valtozat ? std::to_string(*e.valtozat) : std::string()) << ',';
     if (semmi) ki << "-,-,-";
     else ki << PontSzoveg(e.pont) << ',' << PontSzoveg(e.max) << ',' << (e.max > 0 ? PontSzoveg(100 * e.pont / e.max) : "");
     ki << ',' << (e.ertekelheto ? "igen" : "nem") << ',' << CsvSzoveg(ok);

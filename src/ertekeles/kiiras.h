@@ -19,6 +19,10 @@ std::string PontSzoveg(double p);
 // The item's message in `nyelv` at the level `v`: at kJelzes only the state,
 // else its findings one after the other.
 std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v);
+// A fault or a note of the answer in `nyelv`: its place when it has one (the
+// line, the JSON Pointer), then its message, as the grade book's ok column
+// words it.
+std::string OlvasasiHibaSzoveg(const OlvasasiHiba& h, Nyelv nyelv);
 // The code of the item: that of its first finding.
 std::string_view TetelKod(const TetelEredmeny& t);
 

@@ -48,6 +48,7 @@ struct Eset {
   std::vector<std::size_t> csupaA;  // rows of the final tableau that are all a
   std::vector<Maszk> kulcsok;       // of the whole schema
   std::vector<int> nf;              // per component, 1..4
+  int teljesNf = 1;                 // of the whole schema, 1..4
   bool orzo = false;
   ref::Elveszettek elveszett;
 };
@@ -63,6 +64,7 @@ std::unique_ptr<Eset> EsetKeszit(const std::string& szoveg) {
   e->vesztesegmentes = !e->csupaA.empty();
   e->kulcsok = ref::SemaKulcsai(e->m.minden, e->m.fd);
   for (const Maszk s : e->m.semak) e->nf.push_back(ref::Normalforma(s, e->m.fd));
+  e->teljesNf = ref::Normalforma(e->m.minden, e->m.fd);
   e->orzo = ref::FuggosegorzoE(e->m.semak, e->m.fd);
   e->elveszett = ref::ElveszettekKeres(e->m);
   return e;
@@ -123,6 +125,7 @@ struct Elem {
   std::vector<NfElem> nf;
   std::optional<Maszk> javitas;
   std::optional<std::size_t> tanu;  // 0-based
+  int teljesNf = 1;                 // 1..4
 };
 
 std::vector<std::uint32_t> Bitek(Maszk m) {
@@ -173,6 +176,7 @@ bool Helyes(const Eset& e, const Elem& a) {
     case Tetel::kTanuSor:
       if (!a.tanu) return !e.vesztesegmentes;
       return std::find(e.csupaA.begin(), e.csupaA.end(), *a.tanu) != e.csupaA.end();
+    case Tetel::kTeljesNormalforma: return a.teljesNf == e.teljesNf;
     case Tetel::kDb: break;
   }
   return false;
@@ -244,6 +248,9 @@ std::string Json(const Eset& e, const Elem& a, Veletlen& v) {
       break;
     case Tetel::kJavitas: ertek = a.javitas ? JsonNevek(e, *a.javitas, v) : "null"; break;
     case Tetel::kTanuSor: ertek = a.tanu ? std::to_string(*a.tanu + 1) : "null"; break;
+    case Tetel::kTeljesNormalforma:
+      ertek = "\"" + std::string(NormalformaNev(static_cast<Normalforma>(a.teljesNf))) + "\"";
+      break;
     case Tetel::kDb: break;
   }
   return "{\"" + std::string(TetelNev(a.tetel)) + "\": " + ertek + "}";
@@ -404,6 +411,7 @@ Elem JoValasz(const Eset& e, Tetel t, Veletlen& v) {
     case Tetel::kTanuSor:
       if (e.vesztesegmentes) a.tanu = e.csupaA[v.Also(e.csupaA.size())];
       break;
+    case Tetel::kTeljesNormalforma: a.teljesNf = e.teljesNf; break;
     case Tetel::kDb: break;
   }
   return a;
@@ -539,6 +547,10 @@ std::vector<Elem> Hibak(const Eset& e, const Elem& jo, Veletlen& v) {
         Uj().tanu = v.Also(m.semak.size());
       }
       break;
+    case Tetel::kTeljesNormalforma:
+      for (int nf = 1; nf <= 4; ++nf)
+        if (nf != jo.teljesNf) Uj().teljesNf = nf;
+      break;
     case Tetel::kDb: break;
   }
   return ki;
@@ -642,9 +654,10 @@ MFd FdBol(const Eset& e, std::string_view s) {
   return MFd{NevekBol(e, s.substr(0, p)), NevekBol(e, s.substr(p + 2))};
 }
 
-// "R3" -> 2; past every component when it is no such name.
+// "R3" (the task's) or "S3" (the answer's own) -> 2; past every component
+// when it is no such name.
 std::size_t SemaBol(std::string_view s) {
-  if (s.size() < 2 || s[0] != 'R') return ~std::size_t{0};
+  if (s.size() < 2 || (s[0] != 'R' && s[0] != 'S')) return ~std::size_t{0};
   return static_cast<std::size_t>(std::stoul(std::string(s.substr(1)))) - 1;
 }
 
@@ -738,6 +751,11 @@ std::string HamisMegoldas(const Eset& e, const Elem& a, const Megallapitas& k, c
       if (k.uz == Uz::kErtMegoldasNf) return "";
       return Igaz(e.nf[s] < 4 && ref::SertiE(m.semak[s], m.fd, FdBol(e, Ertek(2)), e.nf[s] + 1));
     }
+    case Uz::kErtMegoldasTeljesNf:
+    case Uz::kErtMegoldasTeljesNfSerto:
+      if (NfBol(Ertek(0)) != e.teljesNf) return "not the whole schema's form";
+      if (k.uz == Uz::kErtMegoldasTeljesNf) return "";
+      return Igaz(e.teljesNf < 4 && ref::SertiE(m.minden, m.fd, FdBol(e, Ertek(1)), e.teljesNf + 1));
     case Uz::kErtMegoldasOrzo: return Igaz(e.orzo);
     case Uz::kErtMegoldasNemOrzo: return Igaz(Elveszett(FdBol(e, Ertek(0))));
     case Uz::kErtMegoldasElveszett: return Igaz(ref::ElveszettHelyesE(e.elveszett, FdkBol(e, Ertek(0))));
@@ -800,6 +818,16 @@ std::string Hamis(const Eset& e, const Elem& a, const TetelEredmeny& r, const Me
     for (const Maszk k2 : e.kulcsok) hiany += std::find(a.halmazok.begin(), a.halmazok.end(), k2) == a.halmazok.end();
     return Igaz(hiany > 0 && Ertek(0) == std::to_string(hiany));
   }
+  if (kod == "KULCS_SZAMITAS") {
+    // "{0} right keys minus {1} sets that are no key, out of {2} keys",
+    // each set of the answer once.
+    const std::set<Maszk> kulonbozo(a.halmazok.begin(), a.halmazok.end());
+    std::size_t jo = 0;
+    for (const Maszk x : kulonbozo) jo += std::find(e.kulcsok.begin(), e.kulcsok.end(), x) != e.kulcsok.end();
+    return Igaz(Ertek(0) == std::to_string(jo) && Ertek(1) == std::to_string(kulonbozo.size() - jo) &&
+                Ertek(2) == std::to_string(e.kulcsok.size()));
+  }
+  if (kod == "TELJES_NF_ROSSZ") return Igaz(NfBol(Ertek(0)) == a.teljesNf && a.teljesNf != e.teljesNf);
   if (kod.rfind("FEDES_", 0) == 0) {
     const std::vector<MFd>& g = a.fuggosegek;
     if (kod == "FEDES_NEM_EKVIVALENS") {

@@ -35,7 +35,9 @@ std::optional<Pontozas> PontozasOlvas(std::string_view szoveg, Nyelv nyelv, std:
   for (const auto& [kulcs, ertek] : j.items()) {
     const auto t = TetelNevbol(kulcs);
     if (!t) {
-      *hiba = Mond(nyelv, Uz::kErtPontozasTetel, {NevMutatva(kulcs)});
+      std::string tetelek;
+      for (std::size_t i = 0; i < kTetelDb; ++i) tetelek += (i ? ", " : "") + std::string(TetelNev(static_cast<Tetel>(i)));
+      *hiba = Mond(nyelv, Uz::kErtPontozasTetel, {NevMutatva(kulcs), tetelek});
       return std::nullopt;
     }
     // Finite by the reader; at most kMaxSuly, so that no sum overflows.

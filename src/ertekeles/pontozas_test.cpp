@@ -24,7 +24,7 @@ TEST(Pontozas, SulyokHatarokKozottVagyOkkalElutasitva) {
       {"negative", R"({"kulcsok": -1})", false, "kulcsok is not a number"},
       {"a string", R"({"kulcsok": "2"})", false, "kulcsok is not a number"},
       {"twice", R"({"kulcsok": 1, "kulcsok": 2})", false, "twice: /kulcsok"},
-      {"unknown item", R"({"kulcs": 1})", false, "unknown item: kulcs"},
+      {"unknown item", R"({"kulcs": 1})", false, "unknown item: kulcs; the items are: vesztesegmentes, lezarasok, kulcsok,"},
       {"not an object", "[1]", false, "not a readable JSON object"},
       {"cut off", "{", false, "not a readable JSON object"},
       {"nested deep", "{\"kulcsok\":" + std::string(100000, '[') + std::string(100000, ']') + "}", false,
@@ -39,6 +39,11 @@ TEST(Pontozas, SulyokHatarokKozottVagyOkkalElutasitva) {
     }
   }
   std::string hiba;
+  // An unknown item's message lists every valid item.
+  ASSERT_FALSE(PontozasOlvas(R"({"kulcs": 1})", Nyelv::kAngol, &hiba));
+  for (std::size_t i = 0; i < kTetelDb; ++i) {
+    EXPECT_NE(hiba.find(TetelNev(static_cast<Tetel>(i))), std::string::npos) << TetelNev(static_cast<Tetel>(i)) << ": " << hiba;
+  }
   const auto p = PontozasOlvas(R"({"kulcsok": 1000})", Nyelv::kAngol, &hiba);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->suly[static_cast<std::size_t>(Tetel::kKulcsok)], 1000);

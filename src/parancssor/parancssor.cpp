@@ -36,6 +36,7 @@
 #include "magyarazat/json.h"
 #include "magyarazat/szoveg.h"
 #include "feladat/nevmutatas.h"
+#include "feladatsor/osztaly.h"
 #include "feladatsor/tulajdonsagok.h"
 #include "nyelv/verzio.h"
 
@@ -321,6 +322,128 @@ bool FajlBeolvas(std::string_view arg, std::string& bajtok, Nyelv nyelv, Uz nemN
   return !ok;
 }
 
+// Writes the grades as the options ask (text, --json, --csv) on `konzol`,
+// errno cleared before. Returns 3 when some answer is not gradable, else 0.
+int ErtekelesekKiir(const std::vector<Ertekeles>& ertekelesek, const Opciok& o, Nyelv nyelv, std::ostream& konzol) {
+  errno = 0;
+  if (o.csv) {
+    ErtekelesCsvIr(ertekelesek, nyelv, konzol);
+  } else if (o.json) {
+    if (ertekelesek.size() == 1) {
+      konzol << ErtekelesJson(ertekelesek[0], nyelv, o.visszajelzes) << '\n';
+    } else {
+      konzol << '[';
+      for (std::size_t i = 0; i < ertekelesek.size(); ++i)
+        konzol << (i ? "," : "") << ErtekelesJson(ertekelesek[i], nyelv, o.visszajelzes);
+      konzol << "]\n";
+    }
+  } else {
+    for (const Ertekeles& e : ertekelesek) ErtekelesSzovegIr(e, nyelv, o.visszajelzes, konzol);
+  }
+  konzol.flush();
+  for (const Ertekeles& e : ertekelesek)
+    if (!e.ertekelheto) return 3;
+  return 0;
+}
+
+// The weights file of --pontozas, read; nothing, with the message written,
+// when it cannot be read or is malformed.
+std::optional<Pontozas> PontozasFajl(const std::string& ut, Nyelv nyelv, std::ostream& hibak) {
+  std::string szoveg, hiba;
+  if (!FajlBeolvas(ut, szoveg, nyelv, Uz::kErtPontozasNemNyithato, Uz::kErtPontozasMegszakadt, hibak))
+    return std::nullopt;
+  auto p = PontozasOlvas(szoveg, nyelv, &hiba);
+  if (!p) Hiba(hibak, FajlNev(ut, nyelv), hiba);
+  return p;
+}
+
+// Grades the answers of o.utak from index `elso` on, one at a time by
+// `egy(ut, bajtok, fajl)`, where `fajl` is the answer's name in the grade.
+// One answer never stops the others: a file that cannot be read, or whose
+// grading fails, is a row of its own with the reason (and a message on
+// `hibak`); `belsoHiba` is set when a grading failed.
+template <typename Egy>
+std::vector<Ertekeles> ValaszonkentErtekel(const Opciok& o, std::size_t elso, Nyelv nyelv, std::ostream& hibak,
+                                           bool& belsoHiba, Egy egy) {
+  std::vector<Ertekeles> ertekelesek;
+  for (std::size_t i = elso; i < o.utak.size(); ++i) {
+    const std::string& ut = o.utak[i];
+    const std::string nev = FajlNev(ut, nyelv);
+    // The grade's file is data: the same in every language.
+    const std::string fajl = ut == "-" ? "standard bemenet" : ut;
+    // Reading the answer, too, may run out of memory: that is this answer's
+    // fault alone.
+    try {
+      std::string valasz;
+      if (const auto ok = FajlBeolvasva(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt)) {
+        Hiba(hibak, nev, *ok);
+        ertekelesek.push_back(ErtekeletlenValasz(fajl, Ertekeletlen::kFajl, *ok));
+        continue;
+      }
+      ertekelesek.push_back(egy(ut, valasz, fajl));
+    } catch (const std::exception&) {
+      const std::string ok = KivetelOka(Uz::kMikorErtekeles, nyelv);
+      Hiba(hibak, nev, ok);
+      ertekelesek.push_back(ErtekeletlenValasz(fajl, Ertekeletlen::kBelso, ok));
+      belsoHiba = true;
+    }
+  }
+  return ertekelesek;
+}
+
+// The status of a grading run once its grades are written: 1 when writing
+// failed or a grading did, else `allapot`.
+int ErtekelesVege(int allapot, bool belsoHiba, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
+  if (allapot == 1) return 1;
+  if (!konzol) {
+    return Hiba(hibak, Mond(nyelv, Uz::kStandardKimenet), Mond(nyelv, Uz::kNemIrhato, {KimenetOk(errno, nyelv)}));
+  }
+  return belsoHiba ? 1 : allapot;
+}
+
+// --ertekel KONYVTAR VALASZ...: grades a class against the set in the
+// directory KONYVTAR. Each answer is matched to its variant (Osztaly) and
+// graded with the maximum its exercise fixes: the set's record of items, or
+// --pontozas in its place. An answer unmatched, or whose routes to a variant
+// disagree, is a row with the reason, also told on standard error. Statuses
+// as for one task.
+int OsztalyErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ostream& hibak) {
+  const std::string& konyvtar = o.utak[0];
+  std::optional<Pontozas> pontozas;
+  if (o.pontozas && !(pontozas = PontozasFajl(*o.pontozas, nyelv, hibak))) return 1;
+  Uz mikor = Uz::kMikorBeolvasas;
+  bool belsoHiba = false;
+  const int allapot = Vedetten(hibak, konyvtar, mikor, nyelv, [&] {
+    std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
+    if (!valtozatok) return 1;
+    const std::string indexUt = konyvtar + "/index.json";
+    std::string index, hiba;
+    if (!FajlBeolvas(indexUt, index, nyelv, Uz::kNemNyithato, Uz::kOlvasasMegszakadt, hibak)) return 1;
+    std::optional<std::vector<Pontozas>> sulyok = SorPontozasok(index, valtozatok->size(), nyelv, &hiba);
+    if (!sulyok) return Hiba(hibak, indexUt, hiba);
+    std::vector<OsztalyValtozat> ov;
+    for (std::size_t i = 0; i < valtozatok->size(); ++i) {
+      const Valtozat& v = (*valtozatok)[i];
+      ov.push_back({v.sorszam, Sha256Hexa(v.szoveg), v.feladat.get(), pontozas.value_or((*sulyok)[i])});
+    }
+    const Osztaly osztaly(std::move(ov));
+    mikor = Uz::kMikorErtekeles;
+    const std::vector<Ertekeles> ertekelesek =
+        ValaszonkentErtekel(o, 1, nyelv, hibak, belsoHiba, [&](const std::string& ut, const std::string& valasz,
+                                                               const std::string& fajl) {
+          const Parositas p = osztaly.Parosit(ValaszAzonosit(valasz), ut);
+          if (!p.okok.empty()) {
+            std::string ok;
+            for (const OlvasasiHiba& h : p.okok) ok += (ok.empty() ? "" : "; ") + OlvasasiHibaSzoveg(h, nyelv);
+            Hiba(hibak, FajlNev(ut, nyelv), ok);
+          }
+          return osztaly.Ertekel(p, valasz, fajl, o.visszajelzes);
+        });
+    return ErtekelesekKiir(ertekelesek, o, nyelv, konzol);
+  });
+  return ErtekelesVege(allapot, belsoHiba, nyelv, konzol, hibak);
+}
+
 // --ertekel FELADAT VALASZ...: grades each answer against the task. One
 // answer never stops the others: an answer file that cannot be read, or whose
 // grading fails, is a row of its own with the reason (and a message on
@@ -334,11 +457,8 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
   ErtekelesBeallitas beallitas;
   beallitas.visszajelzes = o.visszajelzes;
   if (o.pontozas) {
-    std::string szoveg, hiba;
-    if (!FajlBeolvas(*o.pontozas, szoveg, nyelv, Uz::kErtPontozasNemNyithato, Uz::kErtPontozasMegszakadt, hibak))
-      return 1;
-    auto p = PontozasOlvas(szoveg, nyelv, &hiba);
-    if (!p) return Hiba(hibak, FajlNev(*o.pontozas, nyelv), hiba);
+    auto p = PontozasFajl(*o.pontozas, nyelv, hibak);
+    if (!p) return 1;
     beallitas.pontozas = *p;
   }
   Uz mikor = Uz::kMikorBeolvasas;
@@ -359,55 +479,19 @@ int ValaszokErtekel(const Opciok& o, Nyelv nyelv, std::ostream& konzol, std::ost
     }
     const Feladat& feladat = *olvasott;
     mikor = Uz::kMikorErtekeles;
-    std::vector<Ertekeles> ertekelesek;
-    for (std::size_t i = 1; i < o.utak.size(); ++i) {
-      const std::string& ut = o.utak[i];
-      const std::string nev = FajlNev(ut, nyelv);
-      // The grade's file is data: the same in every language.
-      const std::string fajl = ut == "-" ? "standard bemenet" : ut;
-      // Reading the answer, too, may run out of memory: that is this
-      // answer's fault alone.
-      try {
-        std::string valasz;
-        if (const auto ok =
-                FajlBeolvasva(ut, valasz, nyelv, Uz::kErtValaszNemNyithato, Uz::kErtValaszMegszakadt)) {
-          Hiba(hibak, nev, *ok);
-          ertekelesek.push_back(ErtekeletlenValasz(fajl, Ertekeletlen::kFajl, *ok));
-          continue;
-        }
-        ertekelesek.push_back(Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, fajl));
-      } catch (const std::exception&) {
-        const std::string ok = KivetelOka(Uz::kMikorErtekeles, nyelv);
-        Hiba(hibak, nev, ok);
-        ertekelesek.push_back(ErtekeletlenValasz(fajl, Ertekeletlen::kBelso, ok));
-        belsoHiba = true;
-      }
-    }
-    errno = 0;
-    if (o.csv) {
-      ErtekelesCsvIr(ertekelesek, nyelv, konzol);
-    } else if (o.json) {
-      if (ertekelesek.size() == 1) {
-        konzol << ErtekelesJson(ertekelesek[0], nyelv, o.visszajelzes) << '\n';
-      } else {
-        konzol << '[';
-        for (std::size_t i = 0; i < ertekelesek.size(); ++i)
-          konzol << (i ? "," : "") << ErtekelesJson(ertekelesek[i], nyelv, o.visszajelzes);
-        konzol << "]\n";
-      }
-    } else {
-      for (const Ertekeles& e : ertekelesek) ErtekelesSzovegIr(e, nyelv, o.visszajelzes, konzol);
-    }
-    konzol.flush();
-    for (const Ertekeles& e : ertekelesek)
-      if (!e.ertekelheto) return 3;
-    return 0;
+    const std::vector<Ertekeles> ertekelesek = ValaszonkentErtekel(
+        o, 1, nyelv, hibak, belsoHiba, [&](const std::string&, const std::string& valasz, const std::string& fajl) {
+          return Ertekel(feladat, ValaszOlvas(valasz, feladat), beallitas, fajl);
+        });
+    return ErtekelesekKiir(ertekelesek, o, nyelv, konzol);
   });
-  if (allapot == 1) return 1;
-  if (!konzol) {
-    return Hiba(hibak, Mond(nyelv, Uz::kStandardKimenet), Mond(nyelv, Uz::kNemIrhato, {KimenetOk(errno, nyelv)}));
-  }
-  return belsoHiba ? 1 : allapot;
+  return ErtekelesVege(allapot, belsoHiba, nyelv, konzol, hibak);
+}
+
+// True when `ut` names a directory (a set; '-' never does).
+bool KonyvtarE(const std::string& ut) {
+  struct stat st;
+  return ut != "-" && ::stat(ut.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Writes `szoveg` (the help or the version) on standard output.
@@ -463,6 +547,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
     }
     case Mod::kErtekel:
+      if (KonyvtarE(o.utak[0])) return OsztalyErtekel(o, nyelv, konzol, hibak);
       return ValaszokErtekel(o, nyelv, konzol, hibak);
     case Mod::kMoodle:
       // The files' words depend on the arguments alone: --nyelv, never the
