@@ -200,9 +200,19 @@ std::string Kisbetus(std::string_view s) {
 }
 
 // A text-form value with the white space around its separators (',', '|',
-// ';', ':', "->") and at its ends dropped: the reader ignores it there, so
-// two values that differ only in it say the same.
+// ';', ':', "->") and at its ends dropped, and "→" as "->": the reader
+// ignores the difference, so two values that differ only in it say the same.
 std::string Osszevetheto(std::string_view s) {
+  std::string nyilak;
+  for (std::size_t p; (p = s.find("\xE2\x86\x92")) != std::string_view::npos;) {
+    nyilak += s.substr(0, p);
+    nyilak += "->";
+    s.remove_prefix(p + 3);
+  }
+  if (!nyilak.empty()) {
+    nyilak += s;
+    s = nyilak;
+  }
   std::string ki;
   std::size_t eleje = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -432,7 +442,7 @@ class Olvaso {
 
   // A name of the text form, without the white space around it: the column
   // whose name it is, so trimmed, when exactly one is; else the one column
-  // it names without accents (noted); else, when every name of the task is
+  // it names without accents (noted once per answer); else, when every name of the task is
   // one character, the columns of its characters (noted once).
   std::optional<Oszlophalmaz> OszlopSzoveg(std::string_view nev, const Hely& h, Tetel t) {
     if (nev.empty()) {
@@ -453,8 +463,9 @@ class Olvaso {
         Ketertelmu(nev, e->second, h, t, Uz::kErtNevKetertelmuEkezet);
         return std::nullopt;
       }
-      Megjegyzes(h, "NEV_EKEZET", Uz::kErtNevEkezet,
-                 {NevMutatva(nev), NevMutatva(Levag(feladat_.teljesSema().attributumok[e->second.front()]))}, t);
+      if (ekezetJelezve_.emplace(nev).second)
+        Megjegyzes(h, "NEV_EKEZET", Uz::kErtNevEkezet,
+                   {NevMutatva(nev), NevMutatva(Levag(feladat_.teljesSema().attributumok[e->second.front()]))}, t);
       return Oszlophalmaz{e->second.front()};
     }
     if (egyKarakteres_) {
@@ -1273,6 +1284,7 @@ class Olvaso {
   bool pontosvesszosNev_ = false;  // some name holds ';'
   bool nyilasNev_ = false;         // some name holds kNyil
   bool osszevonasJelezve_ = false;  // names run together were noted
+  std::set<std::string, std::less<>> ekezetJelezve_;  // names written without accents, noted once each
   std::string nevLista_;
   std::unordered_map<std::string, std::string> javaslatok_;  // unknown name -> its suggestion
   // Reading an element of an item of one line per element: a fault spoils
