@@ -381,8 +381,11 @@ class Olvaso {
   }
 
   // "A,B" when `s` is names of the task run together (each a name of the
-  // text form, the longest first), else empty.
+  // text form, the longest first), else empty; a text longer than
+  // kSzetvalasztasMax is not tried (the search is quadratic in its length).
   std::string Szetvalasztas(std::string_view s) const {
+    constexpr std::size_t kSzetvalasztasMax = 64;
+    if (s.size() > kSzetvalasztasMax) return {};
     std::string ki;
     std::size_t db = 0;
     while (!s.empty()) {
@@ -565,13 +568,28 @@ class Olvaso {
     return NevekSzoveg(s, h, t);
   }
 
-  // Sets apart by '|' (or ';', as textbooks write it, when no name holds
-  // one): "{}" is one set, the empty one.
+  // Sets apart by '|' (or ';', and ',' between sets in braces, as textbooks
+  // write them, when no name holds one): "{}" is one set, the empty one.
   std::optional<std::vector<Oszlophalmaz>> HalmazokSzoveg(std::string_view s, const Hely& h, Tetel t) {
     std::vector<Oszlophalmaz> ki;
     bool jo = true;
     std::string egyseges(s);
     if (!pontosvesszosNev_) std::replace(egyseges.begin(), egyseges.end(), ';', '|');
+    // "{A,B}, {A,D}": a comma between sets in braces parts them as '|' does.
+    if (!kapcsosNev_) {
+      std::string reszek;
+      for (std::size_t i = 0; i < egyseges.size(); ++i) {
+        reszek += egyseges[i];
+        if (egyseges[i] != '}') continue;
+        std::size_t j = egyseges.find_first_not_of(" \t", i + 1);
+        if (j == std::string::npos || egyseges[j] != ',') continue;
+        j = egyseges.find_first_not_of(" \t", j + 1);
+        if (j == std::string::npos || egyseges[j] != '{') continue;
+        reszek += '|';
+        i = j - 1;
+      }
+      egyseges = std::move(reszek);
+    }
     for (std::string_view d : Darabol(egyseges, '|')) {
       auto x = NevekSzoveg(d, h, t);
       if (x) ki.push_back(std::move(*x));
@@ -836,7 +854,7 @@ class Olvaso {
         const std::size_t kp = maradek.find(':');
         const std::string szo = kp == std::string_view::npos ? std::string{} : Egyszerusit(Levag(maradek.substr(0, kp)));
         if (std::find(std::begin(kSertoSzavak), std::end(kSertoSzavak), szo) == std::end(kSertoSzavak)) {
-          Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(maradek)), "serto: A->B"}, t);
+          Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(maradek))}, t, NyelviErtek::kSerto);
         } else if (auto f = FuggosegekSzoveg(maradek.substr(kp + 1), h, t)) {
           serto = std::move(*f);
         }
@@ -1171,7 +1189,7 @@ class Olvaso {
       const auto t = TetelNevbol(kulcs);
       if (!t) {
         std::vector<std::string_view> mezok(kTetelNevek.begin(), kTetelNevek.end());
-        mezok.insert(mezok.end(), {"feladat", "formatum"});
+        mezok.insert(mezok.end(), {"feladat", "formatum", "valtozat", "variant"});
         IsmeretlenMezo(h, kulcs, mezok, std::nullopt);
         continue;
       }
@@ -1338,6 +1356,7 @@ std::string NyelviErtekSzoveg(NyelviErtek e, Nyelv nyelv) {
     case NyelviErtek::kNincs: return {};
     case NyelviErtek::kTetelek: return TetelSzavak(nyelv);
     case NyelviErtek::kLogikai: return nyelv == Nyelv::kAngol ? "yes | no" : "igen | nem";
+    case NyelviErtek::kSerto: return nyelv == Nyelv::kAngol ? "violation: A->B" : "serto: A->B";
   }
   return {};
 }

@@ -134,6 +134,10 @@ TEST(ValaszOlvas, TankonyviRovidites) {
       {egybetus, "kulcsok: A B", {{"A", "B"}}, "NEVEK_OSSZEIRVA"},
       {egybetus, "kulcsok: {A,B}; {B,C}", {{"A", "B"}, {"B", "C"}}, nullptr},
       {egybetus, "kulcsok: {}", {{}}, nullptr},
+      {egybetus, "kulcsok: {A,B}, {B, C}", {{"A", "B"}, {"B", "C"}}, nullptr},
+      {egybetus, "kulcsok: {A,B},{}", {{"A", "B"}, {}}, nullptr},
+      // Without braces a comma stays a comma: one set.
+      {egybetus, "kulcsok: A,B, B,C", {{"A", "B", "C"}}, "NEV_ISMETELT"},
       // AB is a name of the task: it is that name.
       {"A,B,AB\n\nA,B->AB\n", "kulcsok: AB", {{"AB"}}, nullptr},
       // Not every name is one character: AB is no name, only suggested as A,B.
@@ -203,6 +207,8 @@ TEST(ValaszOlvas, TalanErreGondolt) {
       {"keys: Qqqqq", Nyelv::kAngol, "the task has no such column: Qqqqq (the columns: Kod, Nev, Varos)"},
       {"lossless: maybe", Nyelv::kAngol, "bad value: maybe (expected: yes | no)"},
       {"lossless: maybe", Nyelv::kMagyar, "(várt: igen | nem)"},
+      {"normal form R1: BCNF, violates: Kod->Nev", Nyelv::kAngol, "(expected: violation: A->B)"},
+      {"nf R1: BCNF, sert: Kod->Nev", Nyelv::kMagyar, "(várt: serto: A->B)"},
       {R"({"kulcs": [["Kod"]]})", Nyelv::kAngol, "unknown field: kulcs; did you mean kulcsok? (the fields: vesztesegmentes,"},
       {R"({"normalformak": [{"sema": 1, "nf": "BCNF", "sertok": []}]})", Nyelv::kAngol, "did you mean serto?"},
   };
