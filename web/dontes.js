@@ -3,8 +3,8 @@
 // the report and of the explanation's JSON.
 import {dekodolo} from "./bajtok.js";
 import {MagyarazatTorol} from "./magyarazat.js";
-import {Mond} from "./nyelv.js";
-import {FNev, FuggosegElem, HosszuLista, Idezett, ListaElem, NevIr, SorNev, Uj, elem} from "./rajz.js";
+import {Mond, SzovegIro} from "./nyelv.js";
+import {DontesSzoveg, FNev, FuggosegElem, HosszuLista, Idezett, ListaElem, NevIr, SorNev, Uj, elem} from "./rajz.js";
 
 const kMaxMutatott = 20000;  // bytes of the report shown on the page; the rest is downloaded
 
@@ -40,11 +40,23 @@ for (const id of ["jelentes", "json"]) {
   for (const esemeny of ["pointerenter", "focus", "click"]) LetoltoLink(id).addEventListener(esemeny, () => LetoltesCim(id));
 }
 
+// The verdict shown (true when lossless), or null: the headline is prose in
+// the page's language; data-dontes holds the report's and the JSON's words.
+let dontesIgen = null;
+function DontesIr() {
+  const e = elem("dontes");
+  e.textContent = dontesIgen === null ? "" : DontesSzoveg(dontesIgen);
+  e.className = dontesIgen === null ? "" : dontesIgen ? "igen" : "nem";
+  if (dontesIgen === null) delete e.dataset.dontes;
+  else e.dataset.dontes = dontesIgen ? "vesztesegmentes" : "nem vesztesegmentes";
+}
+SzovegIro(DontesIr);
+
 // What the page shows before an answer, or with no task: no verdict, no report,
 // no explanation.
 export function EredmenyTorol() {
-  elem("dontes").textContent = "";
-  elem("dontes").className = "";
+  dontesIgen = null;
+  DontesIr();
   elem("jelentes").textContent = "";
   Letoltes("jelentes", null);
   Letoltes("json", null);
@@ -66,8 +78,8 @@ export function FeladatVan(van, sorok) {
 // cleared of the answer before: the report shown, a long one in part
 // (drawing megabytes would stall the page).
 export function DontesMutat(v) {
-  elem("dontes").textContent = v.vesztesegmentes ? "vesztesegmentes" : "nem vesztesegmentes";
-  elem("dontes").className = v.vesztesegmentes ? "igen" : "nem";
+  dontesIgen = v.vesztesegmentes;
+  DontesIr();
   const resz = v.jelentes.subarray(0, kMaxMutatott);
   elem("jelentes").textContent = dekodolo.decode(resz) + (resz.length < v.jelentes.length ?
     Mond("kOldalJelentesReszlet", v.jelentes.length) : "");

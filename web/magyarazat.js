@@ -6,7 +6,7 @@ import {Szunet} from "./bajtok.js";
 import {EllenpeldaRajzol, JavitasRajzol, KulcsNormalformaRajzol, OrzesRajzol} from "./felbontas.js";
 import {JavaslatokRajzol} from "./javaslatok.js";
 import {Mond, MondElem} from "./nyelv.js";
-import {BelsoHiba, FNev, FuggosegElem, Gorgeto, HosszuLista, ListaElem, Lusta, NevMutat, ReszNyit, SorNev, Szimbolum,
+import {BelsoHiba, DontesSzoveg, FNev, FuggosegElem, Gorgeto, HosszuLista, ListaElem, Lusta, NevMutat, ReszNyit, SorNev, Szimbolum,
         SzimbolumCella, Uj, elem} from "./rajz.js";
 
 // No explanation: a fresh, empty box in place of the old one (taking one node
@@ -141,7 +141,7 @@ function UldozesRajzol(adat) {
 // The verdict's reason: the proving row, or why there is none. `nevek` are
 // the proving row's names shown, `nevDb` how many it has.
 function IndoklasRajzol(adat, nevek, nevDb) {
-  const r = ReszNyit("dontes", Mond("kOldalDontesCim", adat.dontes));
+  const r = ReszNyit("dontes", Mond("kOldalDontesCim", DontesSzoveg(adat.dontes === "vesztesegmentes")));
   const p = Uj("p", {className: "indoklas"});
   p.dataset.indoklas = adat.indoklas;
   if (adat.indoklas === "csupaASor") {

@@ -1,8 +1,9 @@
 // The page's side of the worker (munkas.js): it owns the worker, the
 // sequence of each kind of request and the rule of restarting. The worker
 // does one thing at a time, in the order asked; a task's verdict and
-// explanation, an answer's grade and a new exercise are asked here, and each answer still wanted goes to the part that registered for
-// its kind (Valaszra):
+// explanation, an answer's grade and a new exercise are asked here, and each
+// answer still wanted goes to the part that registered for its kind
+// (Valaszra):
 //   "dontes", "magyarazat", "hiba"  the newest task's answers (hiba: the
 //                 library stopped, {uzenet}, the message or null)
 //   "ertekeles"   the newest grading's answer

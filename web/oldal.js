@@ -16,6 +16,11 @@
 //   javaslatok.js   the proposed decompositions in the explanation
 //   ellenorzes.js   check my work: the mode, the answer and its grade
 //   ujfeladat.js    a new exercise: the panel, its request and its link
+//   tulajdonsagok.js the exercise properties, made by the build from the
+//                   library's table
+// Before them the classic scripts: the examples (peldak.js) and the page's
+// sentences (katalog.js), both made by the build, and kiszolgalas.js, which
+// says how to serve a page opened as a file.
 import {SzazalekDekodolDarabonkent} from "./bajtok.js";
 import {ModAlkalmaz} from "./ellenorzes.js";
 import {AlapFeladat, FeladatBeallit, LinkMegjegyzes, NemPelda, kAlapNev} from "./feladat.js";

@@ -71,6 +71,9 @@ export function ReszNyit(nev, cim, szint = "h2") {
   return r;
 }
 
+// The verdict in the page's words: true for a lossless join.
+export const DontesSzoveg = (igen) => Mond(igen ? "kOldalVesztesegmentes" : "kOldalNemVesztesegmentes");
+
 export function BelsoHiba(szoveg) {
   return Uj("p", {className: "hiba"}, Mond("kOldalBelsoHiba", szoveg));
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "feladat/feladat.h"
@@ -330,9 +330,13 @@ TetelEredmeny Biro::Lezarasok(const std::vector<LezarasValasz>& valasz, std::siz
 
 TetelEredmeny Biro::Kulcsok(const std::vector<Oszlophalmaz>& valasz) {
   TetelEredmeny t = Uj(Tetel::kKulcsok);
-  std::vector<Oszlophalmaz> kulonbozo = valasz;
-  std::sort(kulonbozo.begin(), kulonbozo.end());
-  kulonbozo.erase(std::unique(kulonbozo.begin(), kulonbozo.end()), kulonbozo.end());
+  // Each set once, in the answer's order, so that the findings follow it.
+  std::vector<Oszlophalmaz> kulonbozo;
+  {
+    std::set<Oszlophalmaz> latott;
+    for (const Oszlophalmaz& k : valasz)
+      if (latott.insert(k).second) kulonbozo.push_back(k);
+  }
   // A set that is no superkey, or a superkey with a column to spare, is
   // wrong whether or not every key is known.
   std::size_t jo = 0, rossz = 0;
@@ -670,10 +674,13 @@ TetelEredmeny Biro::Elveszett(const std::vector<Fd>& valasz) {
     b.nemElert = Kulonbseg(b.jobb, b.elert);
     osszes += b.nemElert.size();
   }
-  std::vector<Fd> kulonbozo = valasz;
-  std::sort(kulonbozo.begin(), kulonbozo.end(),
-            [](const Fd& a, const Fd& b) { return std::tie(a.bal, a.jobb) < std::tie(b.bal, b.jobb); });
-  kulonbozo.erase(std::unique(kulonbozo.begin(), kulonbozo.end()), kulonbozo.end());
+  // Each dependency once, in the answer's order.
+  std::vector<Fd> kulonbozo;
+  {
+    std::set<std::pair<Oszlophalmaz, Oszlophalmaz>> latott;
+    for (const Fd& d : valasz)
+      if (latott.emplace(d.bal, d.jobb).second) kulonbozo.push_back(d);
+  }
   std::map<Oszlophalmaz, Oszlophalmaz> nevezett;  // unreached columns named, per left side
   std::size_t rossz = 0;
   for (const Fd& d : kulonbozo) {

@@ -200,9 +200,19 @@ std::string Kisbetus(std::string_view s) {
 }
 
 // A text-form value with the white space around its separators (',', '|',
-// ';', ':', "->") and at its ends dropped: the reader ignores it there, so
-// two values that differ only in it say the same.
+// ';', ':', "->") and at its ends dropped, and "→" as "->": the reader
+// ignores the difference, so two values that differ only in it say the same.
 std::string Osszevetheto(std::string_view s) {
+  std::string nyilak;
+  for (std::size_t p; (p = s.find("\xE2\x86\x92")) != std::string_view::npos;) {
+    nyilak += s.substr(0, p);
+    nyilak += "->";
+    s.remove_prefix(p + 3);
+  }
+  if (!nyilak.empty()) {
+    nyilak += s;
+    s = nyilak;
+  }
   std::string ki;
   std::size_t eleje = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -432,7 +442,7 @@ class Olvaso {
 
   // A name of the text form, without the white space around it: the column
   // whose name it is, so trimmed, when exactly one is; else the one column
-  // it names without accents (noted); else, when every name of the task is
+  // it names without accents (noted once per answer); else, when every name of the task is
   // one character, the columns of its characters (noted once).
   std::optional<Oszlophalmaz> OszlopSzoveg(std::string_view nev, const Hely& h, Tetel t) {
     if (nev.empty()) {
@@ -453,8 +463,9 @@ class Olvaso {
         Ketertelmu(nev, e->second, h, t, Uz::kErtNevKetertelmuEkezet);
         return std::nullopt;
       }
-      Megjegyzes(h, "NEV_EKEZET", Uz::kErtNevEkezet,
-                 {NevMutatva(nev), NevMutatva(Levag(feladat_.teljesSema().attributumok[e->second.front()]))}, t);
+      if (ekezetJelezve_.emplace(nev).second)
+        Megjegyzes(h, "NEV_EKEZET", Uz::kErtNevEkezet,
+                   {NevMutatva(nev), NevMutatva(Levag(feladat_.teljesSema().attributumok[e->second.front()]))}, t);
       return Oszlophalmaz{e->second.front()};
     }
     if (egyKarakteres_) {
@@ -552,13 +563,28 @@ class Olvaso {
     return NevekSzoveg(s, h, t);
   }
 
-  // Sets apart by '|' (or ';', as textbooks write it, when no name holds
-  // one): "{}" is one set, the empty one.
+  // Sets apart by '|' (or ';', and ',' between sets in braces, as textbooks
+  // write them, when no name holds one): "{}" is one set, the empty one.
   std::optional<std::vector<Oszlophalmaz>> HalmazokSzoveg(std::string_view s, const Hely& h, Tetel t) {
     std::vector<Oszlophalmaz> ki;
     bool jo = true;
     std::string egyseges(s);
     if (!pontosvesszosNev_) std::replace(egyseges.begin(), egyseges.end(), ';', '|');
+    // "{A,B}, {A,D}": a comma between sets in braces parts them as '|' does.
+    if (!kapcsosNev_) {
+      std::string reszek;
+      for (std::size_t i = 0; i < egyseges.size(); ++i) {
+        reszek += egyseges[i];
+        if (egyseges[i] != '}') continue;
+        std::size_t j = egyseges.find_first_not_of(" \t", i + 1);
+        if (j == std::string::npos || egyseges[j] != ',') continue;
+        j = egyseges.find_first_not_of(" \t", j + 1);
+        if (j == std::string::npos || egyseges[j] != '{') continue;
+        reszek += '|';
+        i = j - 1;
+      }
+      egyseges = std::move(reszek);
+    }
     for (std::string_view d : Darabol(egyseges, '|')) {
       auto x = NevekSzoveg(d, h, t);
       if (x) ki.push_back(std::move(*x));
@@ -818,7 +844,7 @@ class Olvaso {
         const std::size_t kp = maradek.find(':');
         const std::string szo = kp == std::string_view::npos ? std::string{} : Egyszerusit(Levag(maradek.substr(0, kp)));
         if (std::find(std::begin(kSertoSzavak), std::end(kSertoSzavak), szo) == std::end(kSertoSzavak)) {
-          Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(maradek)), "serto: A->B"}, t);
+          Hiba(h, "ROSSZ_ERTEK", Uz::kErtRosszErtek, {Rovid(NevMutatva(maradek))}, t, NyelviErtek::kSerto);
         } else if (auto f = FuggosegekSzoveg(maradek.substr(kp + 1), h, t)) {
           serto = std::move(*f);
         }
@@ -1273,6 +1299,7 @@ class Olvaso {
   bool pontosvesszosNev_ = false;  // some name holds ';'
   bool nyilasNev_ = false;         // some name holds kNyil
   bool osszevonasJelezve_ = false;  // names run together were noted
+  std::set<std::string, std::less<>> ekezetJelezve_;  // names written without accents, noted once each
   std::string nevLista_;
   std::unordered_map<std::string, std::string> javaslatok_;  // unknown name -> its suggestion
   // Reading an element of an item of one line per element: a fault spoils
@@ -1316,6 +1343,7 @@ std::string NyelviErtekSzoveg(NyelviErtek e, Nyelv nyelv) {
     case NyelviErtek::kNincs: return {};
     case NyelviErtek::kTetelek: return TetelSzavak(nyelv);
     case NyelviErtek::kLogikai: return nyelv == Nyelv::kAngol ? "yes | no" : "igen | nem";
+    case NyelviErtek::kSerto: return nyelv == Nyelv::kAngol ? "violation: A->B" : "serto: A->B";
   }
   return {};
 }

@@ -51,8 +51,9 @@ std::string_view TetelSzo(Tetel t, Nyelv nyelv);
 std::string TetelSzavak(Nyelv nyelv);
 
 // A value of a message that depends on the language it is shown in: the
-// text form's item words, or its words for yes and no.
-enum class NyelviErtek { kNincs, kTetelek, kLogikai };
+// text form's item words, its words for yes and no, or the form of a
+// component's violations.
+enum class NyelviErtek { kNincs, kTetelek, kLogikai, kSerto };
 // Its wording in `nyelv`; empty for kNincs.
 std::string NyelviErtekSzoveg(NyelviErtek e, Nyelv nyelv);
 

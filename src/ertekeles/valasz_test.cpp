@@ -71,6 +71,8 @@ TEST(ValaszOlvas, MindenTetelMindketNyelvenEsIrasmodban) {
       {"fedés: A->B; B->C; C->D", Tetel::kFedes},
       {"cover: A->B; B->C; C->D", Tetel::kFedes},
       {"Minimal Cover: A\xE2\x86\x92" "B; B \xE2\x86\x92 C; {C}->{D}", Tetel::kFedes},
+      // The same line again with the other arrow: a repeat, not a conflict.
+      {"cover: A->B; B->C; C->D\ncover: A\xE2\x86\x92" "B; B->C; C->D", Tetel::kFedes},
       {"nf R1: 2NF, serto: B->C\nnf R2: BCNF", Tetel::kNormalformak},
       {"NF r1: 2nf, sértő: B->C\nnf 2: bcnf", Tetel::kNormalformak},
       {"normal form R1: 2NF, violation: B->C\nNormal Form R2: BCNF", Tetel::kNormalformak},
@@ -132,6 +134,10 @@ TEST(ValaszOlvas, TankonyviRovidites) {
       {egybetus, "kulcsok: A B", {{"A", "B"}}, "NEVEK_OSSZEIRVA"},
       {egybetus, "kulcsok: {A,B}; {B,C}", {{"A", "B"}, {"B", "C"}}, nullptr},
       {egybetus, "kulcsok: {}", {{}}, nullptr},
+      {egybetus, "kulcsok: {A,B}, {B, C}", {{"A", "B"}, {"B", "C"}}, nullptr},
+      {egybetus, "kulcsok: {A,B},{}", {{"A", "B"}, {}}, nullptr},
+      // Without braces a comma stays a comma: one set.
+      {egybetus, "kulcsok: A,B, B,C", {{"A", "B", "C"}}, "NEV_ISMETELT"},
       // AB is a name of the task: it is that name.
       {"A,B,AB\n\nA,B->AB\n", "kulcsok: AB", {{"AB"}}, nullptr},
       // Not every name is one character: AB is no name, only suggested as A,B.
@@ -171,9 +177,12 @@ TEST(ValaszOlvas, TankonyviRovidites) {
       EXPECT_EQ(v.megjegyzesek[0].kod, s.kod) << eset;
     }
   }
-  // Names run together are noted once per answer, not per line.
+  // Names run together, and each name without its accents, are noted once
+  // per answer, not at every use.
   const auto f = FeladatBol(egybetus);
   EXPECT_EQ(ValaszOlvas("kulcsok: AB\nfedes: AB->C\n3nf: ABC\n", *f).megjegyzesek.size(), 1u);
+  const auto nevek = FeladatBol("Név,Lakcím\n\nNév->Lakcím\n");
+  EXPECT_EQ(ValaszOlvas("kulcsok: Nev\nfedes: Nev->Lakcim\nlezaras Nev: Nev,Lakcim\n", *nevek).megjegyzesek.size(), 2u);
 }
 
 // An unknown item or name is unreadable with the nearest valid words or
@@ -198,6 +207,8 @@ TEST(ValaszOlvas, TalanErreGondolt) {
       {"keys: Qqqqq", Nyelv::kAngol, "the task has no such column: Qqqqq (the columns: Kod, Nev, Varos)"},
       {"lossless: maybe", Nyelv::kAngol, "bad value: maybe (expected: yes | no)"},
       {"lossless: maybe", Nyelv::kMagyar, "(várt: igen | nem)"},
+      {"normal form R1: BCNF, violates: Kod->Nev", Nyelv::kAngol, "(expected: violation: A->B)"},
+      {"nf R1: BCNF, sert: Kod->Nev", Nyelv::kMagyar, "(várt: serto: A->B)"},
       {R"({"kulcs": [["Kod"]]})", Nyelv::kAngol, "unknown field: kulcs; did you mean kulcsok? (the fields: vesztesegmentes,"},
       {R"({"normalformak": [{"sema": 1, "nf": "BCNF", "sertok": []}]})", Nyelv::kAngol, "did you mean serto?"},
   };
@@ -288,6 +299,9 @@ TEST(ValaszOlvas, VisszajelzesAhogyAValaszIrta) {
       {"cover: A->B; B->C; D,C->B", "D,C->B does not follow from the task's dependencies."},
       {"3nf: A,B | D,C,B", "S2 (D,C,B) is not in 3NF."},
       {"keys: A | B", "Counted as 1 right key minus 1 set that is no key, out of 1 key."},
+      // The findings follow the answer's order of its sets.
+      {"keys: D | C | A", "D is not a superkey: it does not determine every column. C is not a superkey"},
+      {"lost: D->C; B->A", "D->C does not follow from the task's dependencies (or is trivial). B->A does not"},
   };
   for (const Sor& s : esetek) {
     const std::string szoveg = Szoveg(Jegy(*f, s.valasz), Nyelv::kAngol);

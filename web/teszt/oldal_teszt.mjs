@@ -15,7 +15,7 @@ import {createHash} from "node:crypto";
 import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {cpus, loadavg, tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
-import {fileURLToPath} from "node:url";
+import {fileURLToPath, pathToFileURL} from "node:url";
 import {chromium} from "playwright-core";
 import {FeladatLink, Lighthouse, Sor as LighthouseSor} from "./lighthouse.mjs";
 import {Kiszolgal} from "./szerver.mjs";
@@ -60,6 +60,10 @@ function Katalogus(nyelv) {
   for (const m of readFileSync(ut, "utf8").matchAll(/^UZ\((k\w+), "((?:[^"\\]|\\.)*)"\)$/gm)) k.set(m[1], JSON.parse(`"${m[2]}"`));
   return k;
 }
+
+const kKatalogok = {hu: Katalogus("hu"), en: Katalogus("en")};
+// The exercise properties as the build gave them to the page.
+const {kTulajdonsagok} = await import(pathToFileURL(join(oldalDir, "tulajdonsagok.js")).href);
 
 const Egyenlo = (a, b) => Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 const Rovid = (s) => JSON.stringify(String(s).slice(0, 200));
@@ -184,7 +188,9 @@ async function EredmenyOlvas() {
     const jv = m.querySelector('section[data-resz="javitas"]');
     return {
       allapot: document.documentElement.dataset.allapot,
-      dontes: document.getElementById("dontes").textContent,
+      dontes: document.getElementById("dontes").dataset.dontes,
+      cim: document.getElementById("dontes").textContent,
+      dontesCim: m.querySelector('section[data-resz="dontes"] h2')?.textContent,
       jelentes: await Letolt("letoltes"),
       json: await Letolt("json-letoltes"),
       szoveg: document.getElementById("szoveg").textContent,
@@ -254,6 +260,11 @@ async function Osszevet(eset, bajtok, nev = "feladat.txt", nyelv = "hu") {
   Ellenoriz(e.allapot === "kesz", `${eset}: the page finished`, e.allapot);
   const vartDontes = vart.jelentes.toString("latin1").trimEnd().split("\n").pop();
   Ellenoriz(e.dontes === vartDontes, `${eset}: verdict`, `${Rovid(e.dontes)} != ${Rovid(vartDontes)}`);
+  // The headline and the reason's title in the page's words, the report's bytes unchanged.
+  const k = kKatalogok[nyelv];
+  const cim = k.get(vartDontes === "vesztesegmentes" ? "kOldalVesztesegmentes" : "kOldalNemVesztesegmentes");
+  Ellenoriz(e.cim === cim && e.dontesCim === k.get("kOldalDontesCim").replace("{0}", cim),
+            `${eset}: the verdict's headline in the page's language`, `${Rovid(e.cim)}, ${Rovid(e.dontesCim)}`);
   Ellenoriz(BajtokEgyenlok(e.jelentes, vart.jelentes), `${eset}: report bytes`, Rovid(e.jelentes?.eleje));
   Ellenoriz(BajtokEgyenlok(e.json, vart.json), `${eset}: the page's JSON equals --json byte for byte`, Rovid(e.json?.eleje));
   Ellenoriz(e.szoveg === vart.magyarazat, `${eset}: text view equals the one-argument run`);
@@ -747,7 +758,7 @@ async function IdozitoOlvas() {
   Ellenoriz(utana > elotte && utana <= db, "thousands of dependencies: the button draws more of them", `${elotte} -> ${utana}`);
   // What is drawn against the JSON (all of it drawn takes minutes in the test).
   const rajzolt = await oldal.evaluate(() => ({
-    dontes: document.getElementById("dontes").textContent,
+    dontes: document.getElementById("dontes").dataset.dontes,
     orzes: [...document.querySelectorAll("ul.orzes > li")].map((li) => li.dataset.orzes)}));
   Ellenoriz(rajzolt.dontes === adat.dontes && rajzolt.orzes.length === utana &&
             J(rajzolt.orzes) === J(adat.orzes.fuggosegek.slice(0, utana).map((o) => o.orzes)),
@@ -1116,7 +1127,7 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
             sz.feladat === bajtok.toString("utf8"), `${eset}: the page's text, the task and its state`, J(sz));
   Enged();
   await o.waitForSelector('html[data-allapot="kesz"]', {timeout: 120000});
-  Ellenoriz(kiszolgalva && (await o.textContent("#dontes")) === "vesztesegmentes", `${eset}: the verdict once it has come`);
+  Ellenoriz(kiszolgalva && (await o.textContent("#dontes")) === en.get("kOldalVesztesegmentes"), `${eset}: the verdict once it has come`);
   await o.close();
   lassu.szerver.close();
 }
@@ -1442,8 +1453,11 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     let vart;
     if (tul) {
       const n = Nativ(tul, mag, nyelv);
-      // "...(in N tries): --normalforma BCNF": the option the tool names, with its value.
-      const nevezett = /\): --(\w+) /.exec(n.uzenet ?? "")?.[1];
+      // "...(in N tries): --normalforma BCNF": the option the tool names, with
+      // its value; in English under its English spelling (--normal-form),
+      // which the property table maps to the name the page uses.
+      const kapcsolo = /\): --([\w-]+) /.exec(n.uzenet ?? "")?.[1];
+      const nevezett = kTulajdonsagok.find((t) => t.nev === kapcsolo || t.angol === kapcsolo)?.nev;
       Ellenoriz(n.statusz === 4 && nevezett !== undefined, `${eset}: the tool cannot meet it either (status 4)`, J(n));
       Ellenoriz(a.hiba === nevezett, `${eset}: the property named is the tool's`, `${a.hiba} != ${nevezett}`);
       vart = Kitolt(k.get("kOldalUjNemTalalt"), k.get(kCimkek[nevezett]));
