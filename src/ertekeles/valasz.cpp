@@ -379,8 +379,11 @@ class Olvaso {
   }
 
   // "A,B" when `s` is names of the task run together (each a name of the
-  // text form, the longest first), else empty.
+  // text form, the longest first), else empty; a text longer than
+  // kSzetvalasztasMax is not tried (the search is quadratic in its length).
   std::string Szetvalasztas(std::string_view s) const {
+    constexpr std::size_t kSzetvalasztasMax = 64;
+    if (s.size() > kSzetvalasztasMax) return {};
     std::string ki;
     std::size_t db = 0;
     while (!s.empty()) {
@@ -1179,7 +1182,7 @@ class Olvaso {
       const auto t = TetelNevbol(kulcs);
       if (!t) {
         std::vector<std::string_view> mezok(kTetelNevek.begin(), kTetelNevek.end());
-        mezok.insert(mezok.end(), {"feladat", "formatum"});
+        mezok.insert(mezok.end(), {"feladat", "formatum", "valtozat", "variant"});
         IsmeretlenMezo(h, kulcs, mezok, std::nullopt);
         continue;
       }
