@@ -342,32 +342,41 @@ std::optional<TankonyviOlvasat> TankonyviOlvasatKeres(const Feladat& feladat, Ol
       }
     }
   });
-  const bool bizonyos = !vesszo && nagybetuk && hosszu && (fuggosegBetuk & ~semaBetuk) == 0;
-  // A split that only a suggestion makes: dependency names in no component,
-  // each of whose characters is a component.
+  const bool betunkent = nagybetuk && hosszu && (fuggosegBetuk & ~semaBetuk) == 0;
+  const bool bizonyos = !vesszo && betunkent;
+  // Splits that only a suggestion makes: dependency names in no component,
+  // each of whose characters is a component (`lehetseges`); or, with a
+  // comma in the file, every name split into its letters when a dependency
+  // names what stands in no component and the letters then all fit
+  // ("AB" / "B->C,D": `mindBetunkent`).
   std::unordered_set<std::string> semaNevek;
-  bool lehetseges = false;
-  if (!bizonyos && cel == OlvasasCel::kJavaslat && jelolt) {
+  bool lehetseges = false, kivul = false;
+  if (!bizonyos && cel == OlvasasCel::kJavaslat && (jelolt || betunkent)) {
     Bejar(feladat, [&](const Sor& s, std::size_t, bool, bool) {
       if (s.fajta == Sor::Fajta::kSema) semaNevek.insert(s.Bal().begin(), s.Bal().end());
     });
     Bejar(feladat, [&](const Sor& s, std::size_t, bool, bool) {
       if (s.fajta != Sor::Fajta::kFuggoseg) return;
       for (const Nevek* oldal : {&s.Bal(), &s.Jobb()}) {
-        for (const std::string& n : *oldal) lehetseges = lehetseges || (JeloltE(n) && !semaNevek.contains(n));
+        for (const std::string& n : *oldal) {
+          const bool kint = !semaNevek.contains(n);
+          kivul = kivul || kint;
+          lehetseges = lehetseges || (JeloltE(n) && kint);
+        }
       }
     });
   }
-  if (!valtozott && !bizonyos && !lehetseges) return std::nullopt;
+  const bool mindBetunkent = !bizonyos && betunkent && kivul;
+  if (!valtozott && !bizonyos && !lehetseges && !mindBetunkent) return std::nullopt;
 
   // Second pass: the text, each line on its file line.
   TankonyviOlvasat o;
-  unsigned okok = bizonyos || lehetseges ? Bit(Botlas::kOsszevonas) : 0;
+  unsigned okok = bizonyos || lehetseges || mindBetunkent ? Bit(Botlas::kOsszevonas) : 0;
   std::size_t kiirt = 0, eltolas = 0;
   bool fuggosegek = false;
-  const auto SemaBont = [&](const std::string&) { return bizonyos; };
+  const auto SemaBont = [&](const std::string&) { return bizonyos || mindBetunkent; };
   const auto FuggosegBont = [&](const std::string& n) {
-    return bizonyos || (lehetseges && JeloltE(n) && !semaNevek.contains(n));
+    return bizonyos || mindBetunkent || (lehetseges && JeloltE(n) && !semaNevek.contains(n));
   };
   Bejar(feladat, [&](const Sor& s, std::size_t fajlSor, bool, bool) {
     okok |= s.okok;
@@ -397,6 +406,6 @@ std::optional<TankonyviOlvasat> TankonyviOlvasatKeres(const Feladat& feladat, Ol
   for (std::size_t b = 0; b < static_cast<std::size_t>(Botlas::kDb); ++b) {
     if (okok & (1u << b)) o.okok.push_back(static_cast<Botlas>(b));
   }
-  o.tankonyvivel = !lehetseges && o.tobbErtekuSor == 0;
+  o.tankonyvivel = !lehetseges && !mindBetunkent && o.tobbErtekuSor == 0;
   return o;
 }

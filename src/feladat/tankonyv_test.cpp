@@ -61,6 +61,11 @@ const std::vector<Eset> kEsetek = {
     {"concatenation with spaces", "AB \nBC\n\nB -> C\n", "A,B\nB,C\n\nB->C\n", "szokoz osszevonas", true},
     // A comma anywhere keeps "AB" whole for --tankonyvi: only a suggestion.
     {"concatenation beside commas", "A,B,C\nC,D\n\nAB->D\n", "A,B,C\nC,D\n\nA,B->D\n", "osszevonas", false},
+    // Components written together, a comma between the dependency's names:
+    // the dependency's letters stand in no component until every name is split.
+    {"concatenated components, commas in a dependency", "AB\nBCD\n\nB->C,D\n", "A,B\nB,C,D\n\nB->C,D\n",
+     "osszevonas", false},
+    {"a concatenated component beside a comma", "AB,C\nC,D\n\nA->D\n", "A,B,C\nC,D\n\nA->D\n", "osszevonas", false},
     {"a multivalued dependency", "A,B\nA,C\n\nA->>B\n", "A,B\nA,C\n\nA->>B\n", "tobbErtekuFuggoseg", false},
 };
 
@@ -104,6 +109,8 @@ TEST(TankonyviOlvasat, NincsJavaslat) {
       {"names of several letters with commas", "nev,kor\nkor,cim\n\nkor->cim\n"},
       {"lower case runs are names", "nev\nkor\n\nnev->kor\n"},
       {"a split would leave a name outside", "AB\nBC\n\nBD->C\n"},
+      {"names of capitals with commas, each in a component", "AB,CD\nCD,EF\n\nCD->EF\n"},
+      {"a comma, and a split would leave a name outside", "AB\nBC\n\nB->C,D\n"},
       {"a line without an arrow stays", "A,B\nB,C\n\nB C\n"},
       {"no components", "\nA->B\n"},
       {"an empty file", ""},
