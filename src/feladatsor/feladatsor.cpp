@@ -521,29 +521,37 @@ ValtozatEredmeny ValtozatKeszit(const Kert& kert, std::uint64_t mag, std::string
 
 Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab, std::optional<std::size_t> csak) {
   Feladatsor sor;
+  Feladatsor kesz = FeladatsorKeszit(kert, mag, darab, csak, [&](const Feladatsor&, Valtozat&& v) {
+    sor.valtozatok.push_back(std::move(v));
+    return true;
+  });
+  if (!kesz.kudarc) kesz.valtozatok = std::move(sor.valtozatok);
+  return kesz;
+}
+
+Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab, std::optional<std::size_t> csak,
+                            const std::function<bool(const Feladatsor&, Valtozat&&)>& atad) {
+  Feladatsor sor;
   sor.mag = mag;
   sor.kert = kert;
   sor.szelesseg = std::max<std::size_t>(3, std::to_string(darab).size());
   const std::size_t utolso = csak ? *csak : darab;
-  std::vector<Oszlopfeladat> korabbiak;
+  AtnevezesKeszlet korabbiak;
   for (std::size_t i = 1; i <= utolso; ++i) {
     const std::string szam = std::to_string(i);
     const std::string fajl = std::string(sor.szelesseg - std::min(sor.szelesseg, szam.size()), '0') + szam + ".txt";
     Sorsolo r(ValtozatMag(mag, i));
-    ValtozatEredmeny e = Keres(kert, r, fajl, kValtozatProbak, [&](const Valtozat& v) {
-      return std::none_of(korabbiak.begin(), korabbiak.end(),
-                          [&](const Oszlopfeladat& k) { return AtnevezesselEgyenloE(k, v.adat.oszlopok); });
-    });
+    ValtozatEredmeny e = Keres(kert, r, fajl, kValtozatProbak,
+                               [&](const Valtozat& v) { return !korabbiak.BenneVanE(v.adat.oszlopok); });
     if (!e.valtozat) {
       sor.kudarc = e.kudarc;
       sor.kudarc->sorszam = i;
-      sor.valtozatok.clear();
       return sor;
     }
     e.valtozat->mag = ValtozatMag(mag, i);
     e.valtozat->sorszam = i;
-    korabbiak.push_back(e.valtozat->adat.oszlopok);
-    if (!csak || i == *csak) sor.valtozatok.push_back(std::move(*e.valtozat));
+    korabbiak.Hozzaad(e.valtozat->adat.oszlopok);
+    if ((!csak || i == *csak) && !atad(sor, std::move(*e.valtozat))) return sor;
   }
   return sor;
 }

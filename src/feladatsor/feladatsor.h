@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,3 +125,11 @@ struct Feladatsor {
 };
 Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab,
                             std::optional<std::size_t> csak = std::nullopt);
+
+// The same set, each variant handed to `kesz` as soon as it is made (with
+// the set, its valtozatok empty) instead of being kept: memory does not grow
+// with the variants' explanations. When `kesz` returns false the making
+// stops there (the set is then returned without a failure, but not whole).
+// With `csak`, only that variant is handed over.
+Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab, std::optional<std::size_t> csak,
+                            const std::function<bool(const Feladatsor&, Valtozat&&)>& kesz);

@@ -1,6 +1,8 @@
 // The exercise-set modes run as a separate process.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+// The count of variants above which --general says first what it will take,
+// as the manual page gives it (kBecslesHatar of the program).
+constexpr std::size_t kBecslesHatar = 5000;
 
 class FeladatsorE2e : public ::testing::Test {
  protected:
@@ -329,6 +335,59 @@ TEST_F(FeladatsorE2e, CimMindenKivitelben) {
     ASSERT_EQ(Futtat(args).allapot, 0);
     EXPECT_EQ(json::parse(Munka().at(adott ? "pl1/info.json" : "pl2/info.json")).at("title"),
               adott ? cim : "Feladatsor: sor");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A long run stopped by the signals a user stops it with: it ends by the
+// signal, and neither the set nor the directory it was being written into
+// is left; what was written so far was there before the signal came.
+TEST_F(FeladatsorE2e, HosszuFutasMegallitva) {
+  for (const int jelzes : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(jelzes);
+    teszt::e2e::Folyamat f = teszt::e2e::Indit(VESZT_BINARY, {"--general", "sor", "--darab", "100000"}, {}, munka_,
+                                               munka_ + "/.naplo", std::to_string(++futasok_));
+    // Until the new directory beside the set holds the first variants.
+    std::size_t irt = 0;
+    for (int i = 0; i < 1000 && irt < 20; ++i) {
+      ::usleep(10000);
+      irt = 0;
+      for (const auto& [ut, tartalom] : Munka()) irt += ut.starts_with(".vesztesegmentes-") && ut.ends_with(".txt");
+    }
+    EXPECT_GE(irt, 20u) << "variants written as they are made";
+    ASSERT_EQ(::kill(f.pid, jelzes), 0);
+    const teszt::e2e::Eredmeny r = teszt::e2e::Var(f);
+    EXPECT_EQ(r.allapot, 128 + jelzes) << r.hiba;
+    EXPECT_TRUE(Munka().empty()) << Munka().begin()->first;
+  }
+}
+
+// Progress on a terminal, one line rewritten in place and cleared at the
+// end; elsewhere none. Above the threshold, the estimate first, on both.
+TEST_F(FeladatsorE2e, HaladasEsBecsles) {
+  const std::string db = std::to_string(kBecslesHatar + 1);
+  for (const bool terminal : {true, false}) {
+    SCOPED_TRACE(terminal);
+    teszt::e2e::Futas futas;
+    futas.hibaTerminal = terminal;
+    const std::string nev = terminal ? "t" : "f";
+    teszt::e2e::Folyamat f = teszt::e2e::Indit(VESZT_BINARY, {"--general", nev, "--darab", db, "--nyelv", "en"}, futas,
+                                               munka_, munka_ + "/.naplo", std::to_string(++futasok_));
+    const teszt::e2e::Eredmeny r = teszt::e2e::Var(f);
+    ASSERT_EQ(r.allapot, 0) << r.hiba;
+    const std::string becsles = "vesztesegmentes: " + nev + ": " + db + " variants: about ";
+    EXPECT_TRUE(r.hiba.starts_with(becsles)) << teszt::e2e::Kiirhato(r.hiba);
+    EXPECT_NE(r.hiba.find(" MB on disk, by an estimate (Ctrl+C stops it and leaves nothing behind)\n"),
+              std::string::npos)
+        << teszt::e2e::Kiirhato(r.hiba);
+    const std::string vege = "\r" + db + "/" + db + " variants made\r\033[K";
+    EXPECT_EQ(r.hiba.ends_with(vege), terminal) << teszt::e2e::Kiirhato(r.hiba);
+    EXPECT_EQ(r.hiba.find('\r') != std::string::npos, terminal) << teszt::e2e::Kiirhato(r.hiba);
+    EXPECT_EQ(json::parse(teszt::e2e::Beolvas(munka_ + "/" + nev + "/index.json")).at("valtozatok").size(),
+              kBecslesHatar + 1);
   }
 }
 
