@@ -113,6 +113,8 @@ TEST_F(ErtekelesE2e, JsonEsCsv) {
   EXPECT_EQ(j[1]["pont"], 5.0);
   EXPECT_EQ(j[1]["nyelv"], "en");
   EXPECT_EQ(j[1]["tetelek"][0]["uzenet"], "Correct.");
+  EXPECT_EQ(j[1]["tetelek"][1]["nev"], "keys");
+  EXPECT_EQ(j[1]["tetelek"][1]["tetel"], "kulcsok");
 
   r = Futtat({"--ertekel", "--csv", "f.txt", "a.txt", "b.json"});
   ASSERT_EQ(r.allapot, 0) << r.hiba;
