@@ -557,7 +557,9 @@ TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz, const std:
       for (const Megsertes& m : v.megsertesek)
         if (static_cast<int>(m.forma) == static_cast<int>(igaz) + 1) megsertes = FdSz(m.fuggoseg);
       if (megsertes.empty()) Megoldas(t, Uz::kErtMegoldasNf, {R(e.sema), NormalformaNev(igaz)});
-      else Megoldas(t, Uz::kErtMegoldasNfSerto, {R(e.sema), NormalformaNev(igaz), megsertes});
+      else
+        Megoldas(t, Uz::kErtMegoldasNfSerto,
+                 {R(e.sema), NormalformaNev(igaz), megsertes, NormalformaNev(static_cast<Normalforma>(static_cast<int>(igaz) + 1))});
     }
     pont[e.sema] = pont[e.sema] ? std::min(*pont[e.sema], p) : p;
   }
@@ -609,7 +611,9 @@ TetelEredmeny Biro::TeljesNormalforma(Normalforma valasz) {
     for (const Megsertes& m : v.megsertesek)
       if (megsertes.empty() && static_cast<int>(m.forma) == static_cast<int>(igaz) + 1) megsertes = FdSz(m.fuggoseg);
     if (megsertes.empty()) Megoldas(t, Uz::kErtMegoldasTeljesNf, {NormalformaNev(igaz)});
-    else Megoldas(t, Uz::kErtMegoldasTeljesNfSerto, {NormalformaNev(igaz), megsertes});
+    else
+      Megoldas(t, Uz::kErtMegoldasTeljesNfSerto,
+               {NormalformaNev(igaz), megsertes, NormalformaNev(static_cast<Normalforma>(static_cast<int>(igaz) + 1))});
   }
   Zar(t, valasz == igaz ? 1 : 0);
   return t;

@@ -754,13 +754,16 @@ std::string HamisMegoldas(const Eset& e, const Elem& a, const Megallapitas& k, c
       const std::size_t s = SemaBol(Ertek(0));
       if (s >= m.semak.size() || NfBol(Ertek(1)) != e.nf[s]) return "not the component's form";
       if (k.uz == Uz::kErtMegoldasNf) return "";
-      return Igaz(e.nf[s] < 4 && ref::SertiE(m.semak[s], m.fd, FdBol(e, Ertek(2)), e.nf[s] + 1));
+      // The form named as violated is the one above the component's.
+      return Igaz(e.nf[s] < 4 && NfBol(Ertek(3)) == e.nf[s] + 1 &&
+                  ref::SertiE(m.semak[s], m.fd, FdBol(e, Ertek(2)), e.nf[s] + 1));
     }
     case Uz::kErtMegoldasTeljesNf:
     case Uz::kErtMegoldasTeljesNfSerto:
       if (NfBol(Ertek(0)) != e.teljesNf) return "not the whole schema's form";
       if (k.uz == Uz::kErtMegoldasTeljesNf) return "";
-      return Igaz(e.teljesNf < 4 && ref::SertiE(m.minden, m.fd, FdBol(e, Ertek(1)), e.teljesNf + 1));
+      return Igaz(e.teljesNf < 4 && NfBol(Ertek(2)) == e.teljesNf + 1 &&
+                  ref::SertiE(m.minden, m.fd, FdBol(e, Ertek(1)), e.teljesNf + 1));
     case Uz::kErtMegoldasOrzo: return Igaz(e.orzo);
     case Uz::kErtMegoldasNemOrzo: return Igaz(Elveszett(FdBol(e, Ertek(0))));
     case Uz::kErtMegoldasElveszett: return Igaz(ref::ElveszettHelyesE(e.elveszett, FdkBol(e, Ertek(0))));
