@@ -42,15 +42,28 @@ for (const id of ["jelentes", "json"]) {
 
 // The verdict shown (true when lossless), or null: the headline is prose in
 // the page's language; data-dontes holds the report's and the JSON's words.
+// Beside a suggested reading (betuSzerint) the headline says it is the
+// verdict of the task read literally: it is never the answer alone then.
 let dontesIgen = null;
+let betuSzerint = false;
 function DontesIr() {
   const e = elem("dontes");
-  e.textContent = dontesIgen === null ? "" : DontesSzoveg(dontesIgen);
+  elem("dontes-cimke").hidden = betuSzerint;
+  e.textContent = dontesIgen === null ? "" : betuSzerint ?
+    Mond(dontesIgen ? "kDontesBetuSzerintIgen" : "kDontesBetuSzerintNem") : DontesSzoveg(dontesIgen);
+  e.dataset.betuSzerint = betuSzerint ? "1" : "";
   e.className = dontesIgen === null ? "" : dontesIgen ? "igen" : "nem";
   if (dontesIgen === null) delete e.dataset.dontes;
   else e.dataset.dontes = dontesIgen ? "vesztesegmentes" : "nem vesztesegmentes";
 }
 SzovegIro(DontesIr);
+
+// Whether a suggested reading stands beside the verdict.
+export function BetuSzerint(van) {
+  if (van === betuSzerint) return;
+  betuSzerint = van;
+  DontesIr();
+}
 
 // What the page shows before an answer, or with no task: no verdict, no report,
 // no explanation.

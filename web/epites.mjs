@@ -1,8 +1,10 @@
 // The build's step for the page's files made from others, into the folder KI:
 //   katalog.js  defines KATALOG, the page's sentences of the library's
 //               catalogs as {hu: {identifier: text}, en: {...}}: every one
-//               whose identifier starts with kOldal and those the page's HTML
-//               names in data-uz. The catalogs stay the one place of every
+//               whose identifier starts with one of kElotagok (the page's
+//               own, and the explanation's sentences of the suggested reading
+//               that the page words alike) and those the page's HTML names in
+//               data-uz. The catalogs stay the one place of every
 //               sentence; this is their copy for the page, which shows its
 //               text before the worker has started (or where it cannot).
 //   index.html  the page's, its "<!-- modulok -->" replaced by a
@@ -16,6 +18,7 @@ import {join} from "node:path";
 
 const [web, magyar, angol, ki] = process.argv.slice(2);
 const html = readFileSync(join(web, "index.html"), "utf8");
+const kElotagok = ["kOldal", "kOlvasat", "kBotlas", "kDontesBetuSzerint"];
 const kellenek = new Set([...html.matchAll(/data-uz="(k\w+)"/g)].map((m) => m[1]));
 
 // The entries of a catalog: UZ(identifier, "text"), the text a C string
@@ -23,7 +26,7 @@ const kellenek = new Set([...html.matchAll(/data-uz="(k\w+)"/g)].map((m) => m[1]
 function Katalog(ut) {
   const k = {};
   for (const m of readFileSync(ut, "utf8").matchAll(/^UZ\((k\w+), "((?:[^"\\]|\\.)*)"\)$/gm)) {
-    if (m[1].startsWith("kOldal") || kellenek.has(m[1])) k[m[1]] = JSON.parse(`"${m[2]}"`);
+    if (kElotagok.some((e) => m[1].startsWith(e)) || kellenek.has(m[1])) k[m[1]] = JSON.parse(`"${m[2]}"`);
   }
   return k;
 }

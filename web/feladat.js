@@ -218,5 +218,13 @@ export function AlapFeladat() {
   FeladatBeallit(HexabolBajtok(alap.hexa), alap.nev);
 }
 
+// Sets the task to `bajtok` as the reader's hand does (a suggested reading
+// put in): the task is then none of the examples.
+export function KezzelBeallit(bajtok) {
+  KezzelValtozott();
+  elem("pelda").value = "";
+  FeladatBeallit(bajtok);
+}
+
 // The task shown is none of the examples.
 export const NemPelda = () => { elem("pelda").value = ""; };

@@ -11,6 +11,7 @@
 //   rajz.js         drawing: elements, lists drawn on demand, names, columns
 //   feladat.js      the task box, the task sent and its answers put on the page
 //   dontes.js       the verdict's box: the verdict, warnings, report, downloads
+//   olvasat.js      "did you mean": the suggested reading above the verdict
 //   magyarazat.js   the explanation: the task, the chase, the reason, the text
 //   felbontas.js    the judgement of the decomposition in the explanation
 //   javaslatok.js   the proposed decompositions in the explanation
@@ -25,6 +26,7 @@ import {SzazalekDekodolDarabonkent} from "./bajtok.js";
 import {ModAlkalmaz} from "./ellenorzes.js";
 import {AlapFeladat, FeladatBeallit, LinkMegjegyzes, NemPelda, kAlapNev} from "./feladat.js";
 import {LinkOlvas, parameterek, utolsoHash} from "./link.js";
+import "./olvasat.js";
 import {LinkNyelve, NyelvKezd, NyelvValaszt, SzovegekIr, nyelv} from "./nyelv.js";
 import {UjLinkbol} from "./ujfeladat.js";
 

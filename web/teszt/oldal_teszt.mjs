@@ -1501,6 +1501,95 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   await Kesz();
 }
 
+// --- "Did you mean": a task written as textbooks write tasks gets the reading
+// the tool suggests (its JSON's javasoltOlvasat) above the verdict, in both
+// languages: the slips, the suggested task, both verdicts labelled, and the
+// headline naming the literal reading; the button, pressed from the keyboard,
+// puts the suggestion in the text area and its verdict follows. A well-formed
+// task gets no box.
+{
+  const kOkok = {szokoz: "kBotlasSzokoz", nyilSemaban: "kBotlasNyilSemaban", semaJeloles: "kBotlasSemaJeloles",
+                 nyil: "kBotlasNyil", osszevonas: "kBotlasOsszevonas", tobbErtekuFuggoseg: "kBotlasTobbErteku"};
+  const kEsetek = [
+    ["spaces around names and the arrow", "A, B\nB, C\n\nB -> C\n"],
+    ["names written together", "AD\nAB\n\nA->B\n"],
+    ["names written together beside commas (only a possibility)", "AD,E\nAB\n\nA->B\n"],
+    ["a multivalued dependency (no reading decides it)", "A,B,C\nC,D\n\nC->>D\n"],
+    ["a well-formed task", "A,B\nB,C\n\nB->C\n"],
+  ];
+  const OlvasatOlvas = () => oldal.evaluate(() => {
+    const e = (id) => document.getElementById(id);
+    const Lathato = (id) => !e(id).hidden && e(id).getClientRects().length > 0;
+    return {
+      lathato: Lathato("olvasat") && getComputedStyle(e("olvasat")).visibility === "visible",
+      kerdes: e("olvasat-kerdes").textContent,
+      okok: [...e("olvasat-okok").children].map((li) => li.textContent),
+      feladat: e("olvasat-feladat").textContent,
+      dontes: e("olvasat-dontes").textContent,
+      betu: e("olvasat-betu").textContent,
+      lehetoseg: Lathato("olvasat-lehetoseg") ? e("olvasat-lehetoseg").textContent : null,
+      gomb: Lathato("olvasat-gomb") ? e("olvasat-gomb").textContent : null,
+      dobozAlja: e("olvasat").getBoundingClientRect().bottom,
+      fejTeteje: e("dontes-sor").getBoundingClientRect().top,
+      fej: e("dontes").textContent,
+      fejSzavai: e("dontes").dataset.dontes,
+      cimke: Lathato("dontes-cimke"),
+      szovegmezo: e("feladat").value,
+      fokusz: document.activeElement?.id,
+    };
+  });
+  for (const nyelv of ["hu", "en"]) {
+    const k = kKatalogok[nyelv];
+    const Folyo = (uz, ...ertekek) => k.get(uz).replace(/\{(\d)\}/g, (_, n) => ertekek[Number(n)]).replace(/\n/g, " ");
+    const Fej = (igen) => k.get(igen ? "kOldalVesztesegmentes" : "kOldalNemVesztesegmentes");
+    await oldal.goto("about:blank");
+    await oldal.goto(cim + "#nyelv=" + nyelv);
+    await Kesz();
+    for (const [nev, szoveg] of kEsetek) {
+      const eset = `did you mean (${nyelv}): ${nev}`;
+      const adat = JSON.parse(CliFuttat(Buffer.from(szoveg), "feladat.txt", nyelv).json);
+      const j = adat.javasoltOlvasat;
+      const betuIgen = adat.dontes === "vesztesegmentes";
+      await Beir(szoveg, false);
+      const l = await OlvasatOlvas();
+      if (j === null) {
+        Ellenoriz(nev === "a well-formed task", `${eset}: the tool suggests a reading of a slip`, J(adat.javasoltOlvasat));
+        Ellenoriz(!l.lathato && l.fej === Fej(betuIgen) && l.cimke, `${eset}: no box, the verdict as the headline`, J(l));
+        continue;
+      }
+      Ellenoriz(l.lathato && l.kerdes === k.get("kOldalOlvasatKerdes"), `${eset}: the box shown with its question`, J(l));
+      Ellenoriz(l.dobozAlja <= l.fejTeteje, `${eset}: the box above the verdict`, J(l));
+      Ellenoriz(l.feladat === j.feladat, `${eset}: the suggested task as the tool gives it`, `${Rovid(l.feladat)} != ${Rovid(j.feladat)}`);
+      Ellenoriz(J(l.okok) === J(j.okok.map((o) => k.get(kOkok[o]))), `${eset}: the slips named`, J(l.okok));
+      const vartDontes = j.dontes === null ? Folyo("kOlvasatDontesTobbErteku", j.tobbErtekuSor) :
+        Folyo(j.dontes === "vesztesegmentes" ? "kOlvasatDontesIgen" : "kOlvasatDontesNem");
+      Ellenoriz(l.dontes === vartDontes, `${eset}: the suggestion's verdict labelled`, `${Rovid(l.dontes)} != ${Rovid(vartDontes)}`);
+      Ellenoriz(l.betu === Folyo(betuIgen ? "kOlvasatBetuSzerintIgen" : "kOlvasatBetuSzerintNem"),
+                `${eset}: the literal verdict labelled`, Rovid(l.betu));
+      Ellenoriz(l.fej === k.get(betuIgen ? "kDontesBetuSzerintIgen" : "kDontesBetuSzerintNem") && !l.cimke &&
+                l.fejSzavai === adat.dontes, `${eset}: the headline names the literal reading`, J(l));
+      const lehetoseg = j.kapcsolok.length === 0 && j.tobbErtekuSor === null;
+      Ellenoriz(l.lehetoseg === (lehetoseg ? Folyo("kOlvasatLehetoseg") : null), `${eset}: the note on a mere possibility`,
+                Rovid(l.lehetoseg));
+      Ellenoriz(l.gomb === (j.dontes === null ? null : k.get("kOldalOlvasatGomb")), `${eset}: one button, where a verdict follows`,
+                Rovid(l.gomb));
+      if (j.dontes === null) continue;
+      await oldal.focus("#olvasat-gomb");
+      await oldal.keyboard.press("Enter");
+      await Kesz();
+      const u = await OlvasatOlvas();
+      Ellenoriz(u.szovegmezo === j.feladat && u.fokusz === "feladat", `${eset}: the button puts the suggestion in the text area`, J(u));
+      Ellenoriz(!u.lathato && u.cimke && u.fej === Fej(j.dontes === "vesztesegmentes") && u.fejSzavai === j.dontes,
+                `${eset}: the suggestion's verdict follows, as the headline`, J(u));
+    }
+    await Beir(kEsetek[0][1], false);
+    await Akadalymentes(`did you mean (${nyelv})`);
+  }
+  await oldal.goto("about:blank");
+  await oldal.goto(cim);
+  await Kesz();
+}
+
 const osszesMp = (Date.now() - ido0) / 1000;
 Ellenoriz(konzolHibak.length === 0, "no errors on the page's console", konzolHibak.slice(0, 3).join(" | "));
 Ellenoriz(idegenKeresek.length === 0, "no request leaves the local server", idegenKeresek.slice(0, 3).join(" "));
