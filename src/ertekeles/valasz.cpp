@@ -1,6 +1,7 @@
 #include "ertekeles/valasz.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -312,6 +313,7 @@ class Olvaso {
       ekezetOszlop_[EkezetNelkul(n)].push_back(c);
       egyKarakteres_ = egyKarakteres_ && !n.empty() && KodpontDb(n) == 1 && n != " ";
       kapcsosNev_ = kapcsosNev_ || n.find_first_of("{}") != std::string_view::npos;
+      zarojelesNev_ = zarojelesNev_ || n.find_first_of("()") != std::string_view::npos;
       pontosvesszosNev_ = pontosvesszosNev_ || n.find(';') != std::string_view::npos;
       nyilasNev_ = nyilasNev_ || n.find(kNyil) != std::string_view::npos;
     }
@@ -566,13 +568,37 @@ class Olvaso {
     return NevekSzoveg(s, h, t);
   }
 
-  // Sets apart by '|' (or ';', and ',' between sets in braces, as textbooks
-  // write them, when no name holds one): "{}" is one set, the empty one.
+  // "R1(A,B)" and "(A,B)" as "{A,B}": each '(' with the label of letters
+  // and digits before it as '{', each ')' as '}'.
+  static std::string ZarojelKapcsos(std::string_view s) {
+    std::string ki;
+    for (char c : s) {
+      if (c == ')') {
+        ki += '}';
+        continue;
+      }
+      if (c != '(') {
+        ki += c;
+        continue;
+      }
+      std::size_t eleje = ki.size();
+      while (eleje > 0 && std::isalnum(static_cast<unsigned char>(ki[eleje - 1]))) --eleje;
+      ki.resize(eleje);
+      ki += '{';
+    }
+    return ki;
+  }
+
+  // Sets apart by '|' (or ';', and ',' between sets in braces or as
+  // R1(A,B), as textbooks write them, when no name holds one): "{}" is one
+  // set, the empty one.
   std::optional<std::vector<Oszlophalmaz>> HalmazokSzoveg(std::string_view s, const Hely& h, Tetel t) {
     std::vector<Oszlophalmaz> ki;
     bool jo = true;
     std::string egyseges(s);
     if (!pontosvesszosNev_) std::replace(egyseges.begin(), egyseges.end(), ';', '|');
+    // "R1(A,B), R2(B,C)" as textbooks write a decomposition: "{A,B}, {B,C}".
+    if (!kapcsosNev_ && !zarojelesNev_) egyseges = ZarojelKapcsos(egyseges);
     // "{A,B}, {A,D}": a comma between sets in braces parts them as '|' does.
     if (!kapcsosNev_) {
       std::string reszek;
@@ -1299,6 +1325,7 @@ class Olvaso {
   std::unordered_map<std::string, std::vector<std::uint32_t>> ekezetOszlop_;
   bool egyKarakteres_ = false;     // every name of the task, trimmed, is one code point
   bool kapcsosNev_ = false;        // some name holds '{' or '}'
+  bool zarojelesNev_ = false;      // some name holds '(' or ')'
   bool pontosvesszosNev_ = false;  // some name holds ';'
   bool nyilasNev_ = false;         // some name holds kNyil
   bool osszevonasJelezve_ = false;  // names run together were noted
