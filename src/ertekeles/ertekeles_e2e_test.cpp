@@ -120,9 +120,9 @@ TEST_F(ErtekelesE2e, JsonEsCsv) {
   ASSERT_EQ(r.allapot, 0) << r.hiba;
   EXPECT_EQ(r.ki,
             "fajl,valtozat,pont,max,szazalek,ertekelheto,ok,vesztesegmentes,lezarasok,kulcsok,fedes,normalformak,"
-            "fuggosegorzo,elveszett,javitas,felbontas3nf,felbontasBcnf,tanuSor,teljesNormalforma\n"
-            "a.txt,,1,3,33.33,igen,,1,,0,,,,,,,,,\n"
-            "b.json,,5,5,100,igen,,1,,2,2,,,,,,,,\n");
+            "fuggosegorzo,elveszett,javitas,felbontas3nf,felbontasBcnf,tanuSor,teljesNormalforma,bcnfValasztas\n"
+            "a.txt,,1,3,33.33,igen,,1,,0,,,,,,,,,,\n"
+            "b.json,,5,5,100,igen,,1,,2,2,,,,,,,,,\n");
 }
 
 // The text for a person names each item with its points and its finding, in

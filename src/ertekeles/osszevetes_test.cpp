@@ -172,7 +172,8 @@ bool Helyes(const Eset& e, const Elem& a) {
       return ref::VesztesegmentesE(m.n, semak, m.fd);
     }
     case Tetel::kFelbontas3nf: return ref::FelbontasHelyesE(m, a.halmazok, 3);
-    case Tetel::kFelbontasBcnf: return ref::FelbontasHelyesE(m, a.halmazok, 4);
+    case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas: return ref::FelbontasHelyesE(m, a.halmazok, 4);
     case Tetel::kTanuSor:
       if (!a.tanu) return !e.vesztesegmentes;
       return std::find(e.csupaA.begin(), e.csupaA.end(), *a.tanu) != e.csupaA.end();
@@ -226,6 +227,7 @@ std::string Json(const Eset& e, const Elem& a, Veletlen& v) {
     case Tetel::kKulcsok:
     case Tetel::kFelbontas3nf:
     case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas:
       ertek = "[";
       for (std::size_t i = 0; i < a.halmazok.size(); ++i) ertek += (i ? ", " : "") + JsonNevek(e, a.halmazok[i], v);
       ertek += "]";
@@ -407,7 +409,8 @@ Elem JoValasz(const Eset& e, Tetel t, Veletlen& v) {
       }
       break;
     case Tetel::kFelbontas3nf: a.halmazok = Szintezis(e, v); break;
-    case Tetel::kFelbontasBcnf: a.halmazok = BcnfBontas(m, v); break;
+    case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas: a.halmazok = BcnfBontas(m, v); break;
     case Tetel::kTanuSor:
       if (e.vesztesegmentes) a.tanu = e.csupaA[v.Also(e.csupaA.size())];
       break;
@@ -519,7 +522,8 @@ std::vector<Elem> Hibak(const Eset& e, const Elem& jo, Veletlen& v) {
       }
       break;
     case Tetel::kFelbontas3nf:
-    case Tetel::kFelbontasBcnf: {
+    case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas: {
       const std::size_t i = v.Also(jo.halmazok.size());
       Elem& kimarad = Uj();
       kimarad.halmazok.erase(kimarad.halmazok.begin() + static_cast<std::ptrdiff_t>(i));
@@ -596,7 +600,8 @@ std::vector<Elem> RosszElemek(const Eset& e, Tetel t, Veletlen& v) {
       if (m.n >= 2 && !ref::KovetkezikE(m.fd, MFd{Bit(0), Bit(1)})) Uj().get().fuggosegek.push_back(MFd{Bit(0), Bit(1)});
       break;
     case Tetel::kFelbontas3nf:
-    case Tetel::kFelbontasBcnf: {
+    case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas: {
       const int cel = t == Tetel::kFelbontas3nf ? 3 : 4;
       for (int probal = 0; probal < 12 && ki.empty(); ++probal) {
         const Maszk x = VeletlenHalmaz();
