@@ -7,7 +7,7 @@ import {HashIr, parameterek} from "./link.js";
 import {FeladatRajzol} from "./magyarazat.js";
 import * as munkas from "./munkaskliens.js";
 import {Mond, SzovegIro, nyelv} from "./nyelv.js";
-import {Uj, elem} from "./rajz.js";
+import {NevIr, SorNev, Uj, elem} from "./rajz.js";
 
 function EllenorzoModE() { return parameterek.get("mod") === "ellenorzes"; }
 
@@ -89,6 +89,47 @@ munkas.Valaszra("ertekeles", ErtekelesRajzol);
 // library numbered them (R1..., F1...), beside the answer. A task past the
 // explanation's limits has no such list.
 AdatbolRajzol((adat) => elem("ell-feladat").replaceChildren(...(adat?.uldozes ? [FeladatRajzol(adat, "h3")] : [])));
+
+// The answer's template for this task in the page's language: every item's
+// line of the sample answer (kOldalValaszMinta), its value left to fill in;
+// the closure asked of the first dependency's left side, the normal form of
+// every component. Its item words are the sample's, which the grader reads.
+const kMaxSablonSema = 50;  // components of a template; a larger task has the sample's one line
+let sablonAdat = null;
+function Sablon() {
+  const adat = sablonAdat;
+  if (!adat?.uldozes) return "";
+  const sorok = [];
+  for (const sor of Mond("kOldalValaszMinta").split("\n")) {
+    const fej = sor.slice(0, sor.indexOf(":"));
+    const sema = /^(.*\S)\s+R1$/.exec(fej);
+    const lezaras = /^(\S+)\s+[A-Z](,[A-Z])*$/.exec(fej);
+    if (sema && adat.semak.length <= kMaxSablonSema) {
+      adat.semak.forEach((_, i) => sorok.push(`${sema[1]} ${SorNev(i)}: `));
+    } else if (lezaras) {
+      if (adat.fuggosegek.length > 0) sorok.push(`${lezaras[1]} ${adat.fuggosegek[0].bal.map(NevIr).join(",")}: `);
+    } else {
+      sorok.push(fej + ": ");
+    }
+  }
+  return sorok.join("\n") + "\n";
+}
+function SablonIr() {
+  elem("sablon-gomb").hidden = !sablonAdat?.uldozes;
+}
+AdatbolRajzol((adat) => {
+  if (adat) sablonAdat = adat;
+  else if (feladat.length === 0) sablonAdat = null;
+  SablonIr();
+});
+// The template put in the answer's box, where it is empty, or after it.
+elem("sablon-gomb").addEventListener("click", () => {
+  const v = elem("valasz");
+  const sablon = Sablon();
+  v.value = v.value.trim() === "" ? sablon : v.value.replace(/\n*$/, "\n\n") + sablon;
+  v.focus();
+  v.setSelectionRange(v.value.indexOf(": ") + 2, v.value.indexOf(": ") + 2);
+});
 SzovegIro(ModAlkalmaz);
 
 // A new exercise of one's own: check-my-work mode, the solution hidden, no

@@ -193,9 +193,18 @@ munkas.Valaszra("hiba", (v) => {
 // ---------------------------------------------------------------------------
 // Examples and files.
 
-for (const p of PELDAK) elem("pelda").append(Uj("option", {value: p.nev}, p.nev));
+// The menu lists the examples of the page's language; the one picked stays
+// picked where the other language has it too.
+function PeldakIr() {
+  const menu = elem("pelda");
+  const valasztott = menu.value;
+  menu.replaceChildren(menu.options[0], ...PELDAK.filter((p) => p.nyelvek.includes(nyelv)).map((p) =>
+    Uj("option", {value: p.nev}, p.nev)));
+  menu.value = [...menu.options].some((o) => o.value === valasztott) ? valasztott : "";
+}
+SzovegIro(PeldakIr);
 elem("pelda").addEventListener("change", (e) => {
-  const p = PELDAK.find((x) => x.nev === e.target.value);
+  const p = PELDAK.find((x) => x.nev === e.target.value && x.nyelvek.includes(nyelv));
   if (!p) return;
   KezzelValtozott();
   FeladatBeallit(HexabolBajtok(p.hexa), p.nev);

@@ -141,7 +141,11 @@ function UldozesRajzol(adat) {
 // The verdict's reason: the proving row, or why there is none. `nevek` are
 // the proving row's names shown, `nevDb` how many it has.
 function IndoklasRajzol(adat, nevek, nevDb) {
-  const r = ReszNyit("dontes", Mond("kOldalDontesCim", DontesSzoveg(adat.dontes === "vesztesegmentes")));
+  // Beside a suggested reading, the heading names the literal reading: it is
+  // never the answer alone then.
+  const igen = adat.dontes === "vesztesegmentes";
+  const r = ReszNyit("dontes", adat.javasoltOlvasat ? Mond(igen ? "kDontesBetuSzerintIgen" : "kDontesBetuSzerintNem") :
+    Mond("kOldalDontesCim", DontesSzoveg(igen)));
   const p = Uj("p", {className: "indoklas"});
   p.dataset.indoklas = adat.indoklas;
   if (adat.indoklas === "csupaASor") {

@@ -1514,11 +1514,18 @@ const Pelda kPeldaTabla[] = {
     // Rendeles->Vevo gives row 3 Vevo; Vevo->Cim then gives row 3 Cim: row 3,
     // the one holding the key Rendeles,Termek, is all distinguished.
     {"harmadik_normalforma.txt", "vesztesegmentes"},
+    // The English page's examples (en/): the ones above with English names.
+    {"en/lossy.txt", "nem vesztesegmentes"},
+    {"en/name_outside_components.txt", "vesztesegmentes"},
+    {"en/non_ascii_names.txt", "vesztesegmentes"},
+    {"en/third_normal_form.txt", "vesztesegmentes"},
 };
 
 TEST(Peldak, MindenFajlnakVanVartDontese) {
   std::set<std::string> fajlok, tablaban;
-  for (const auto& e : fs::directory_iterator(kPeldak)) fajlok.insert(e.path().filename().string());
+  for (const auto& e : fs::recursive_directory_iterator(kPeldak)) {
+    if (e.is_regular_file()) fajlok.insert(fs::relative(e.path(), kPeldak).generic_string());
+  }
   for (const Pelda& p : kPeldaTabla) tablaban.insert(p.fajl);
   EXPECT_EQ(fajlok, tablaban) << "every example in " << kPeldak << " needs a verdict in the table";
   EXPECT_GE(fajlok.size(), 4u);

@@ -12,7 +12,7 @@
 // the number of generated tasks, VESZT_MAG their seed.
 import {execFileSync} from "node:child_process";
 import {createHash} from "node:crypto";
-import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
+import {existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {cpus, loadavg, tmpdir} from "node:os";
 import {dirname, join, resolve} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
@@ -260,10 +260,14 @@ async function Osszevet(eset, bajtok, nev = "feladat.txt", nyelv = "hu") {
   Ellenoriz(e.allapot === "kesz", `${eset}: the page finished`, e.allapot);
   const vartDontes = vart.jelentes.toString("latin1").trimEnd().split("\n").pop();
   Ellenoriz(e.dontes === vartDontes, `${eset}: verdict`, `${Rovid(e.dontes)} != ${Rovid(vartDontes)}`);
-  // The headline and the reason's title in the page's words, the report's bytes unchanged.
+  // The headline and the reason's title in the page's words, the report's
+  // bytes unchanged; beside a suggested reading both name the literal one.
   const k = kKatalogok[nyelv];
-  const cim = k.get(vartDontes === "vesztesegmentes" ? "kOldalVesztesegmentes" : "kOldalNemVesztesegmentes");
-  Ellenoriz(e.cim === cim && e.dontesCim === k.get("kOldalDontesCim").replace("{0}", cim),
+  const igen = vartDontes === "vesztesegmentes";
+  const javasolt = JSON.parse(vart.json.toString("utf8")).javasoltOlvasat !== null;
+  const cim = javasolt ? k.get(igen ? "kDontesBetuSzerintIgen" : "kDontesBetuSzerintNem") :
+    k.get(igen ? "kOldalVesztesegmentes" : "kOldalNemVesztesegmentes");
+  Ellenoriz(e.cim === cim && e.dontesCim === (javasolt ? cim : k.get("kOldalDontesCim").replace("{0}", cim)),
             `${eset}: the verdict's headline in the page's language`, `${Rovid(e.cim)}, ${Rovid(e.dontesCim)}`);
   Ellenoriz(BajtokEgyenlok(e.jelentes, vart.jelentes), `${eset}: report bytes`, Rovid(e.jelentes?.eleje));
   Ellenoriz(BajtokEgyenlok(e.json, vart.json), `${eset}: the page's JSON equals --json byte for byte`, Rovid(e.json?.eleje));
@@ -578,6 +582,76 @@ await oldal.setViewportSize({width: 1280, height: 900});
   Ellenoriz(!(await telefon.evaluate(() => document.getElementById("jelentes-doboz").open)),
             "phone: the report starts closed, the verdict and the explanation first");
   await telefon.close();
+}
+
+// --- The page in English: its examples (those of peldak/en/, and those of
+// peldak/ whose names are letters), each picked by keys and compared with the
+// tool in English, laid out within 390 px and 1280 px; then check my work at
+// 390 px by keys alone: the mode, the template, the answer, its grade.
+{
+  const kBetuk = /^[A-Z,>\n-]*$/;
+  const vartPeldak = [...peldak.filter((n) => kBetuk.test(readFileSync(join(peldakDir, n), "utf8"))),
+                      ...readdirSync(join(peldakDir, "en")).filter((n) => n.endsWith(".txt")).sort()];
+  const Ut = (n) => (existsSync(join(peldakDir, "en", n)) ? join(peldakDir, "en", n) : join(peldakDir, n));
+  for (const szelesseg of [1280, 390]) {
+    await oldal.setViewportSize({width: szelesseg, height: 900});
+    await oldal.goto("about:blank");
+    await oldal.goto(cim + "#nyelv=en");
+    await Kesz();
+    const menu = await oldal.$$eval("#pelda option", (o) => o.map((x) => x.value).filter(Boolean));
+    Ellenoriz(J(menu) === J(vartPeldak), `English at ${szelesseg} px: the examples of the English page`, J(menu));
+    // The page opens with the first (alap.txt); each next one is a key away.
+    for (const [i, nev] of vartPeldak.entries()) {
+      if (i > 0) {
+        await oldal.focus("#pelda");
+        await oldal.evaluate(() => { document.documentElement.dataset.allapot = "meres"; });
+        await oldal.keyboard.press("ArrowDown");
+        await Kesz();
+      }
+      const valasztott = await oldal.evaluate(() => document.getElementById("pelda").value);
+      Ellenoriz(valasztott === nev, `English at ${szelesseg} px: example ${nev} reached by keys`, valasztott);
+      if (valasztott !== nev) break;
+      // On a phone the report starts closed: opened, as the reader would, to compare it.
+      await oldal.evaluate(() => { document.getElementById("jelentes-doboz").open = true; });
+      await Osszevet(`English at ${szelesseg} px: example ${nev} picked by keys`, readFileSync(Ut(nev)), nev, "en");
+      const kilogok = await Kilogok();
+      const gorgetes = await oldal.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      Ellenoriz(kilogok.length === 0 && gorgetes <= 0, `English at ${szelesseg} px, ${nev}: nothing wider than its column`,
+                `${gorgetes} px; ${kilogok.slice(0, 3).join("; ")}`);
+    }
+  }
+  // Check my work on a phone, by keys alone.
+  const eset = "English at 390 px, check my work by keys";
+  await oldal.selectOption("#pelda", "lossy.txt");
+  await Kesz();
+  await oldal.focus("#mod-gomb");
+  await oldal.keyboard.press("Enter");
+  await oldal.focus("#valasz");
+  await oldal.keyboard.press("Tab");
+  Ellenoriz(await oldal.evaluate(() => document.activeElement.id) === "sablon-gomb", `${eset}: Tab from the answer reaches the template`);
+  await oldal.keyboard.press("Enter");
+  const sablon = await oldal.evaluate(() => ({szoveg: document.getElementById("valasz").value, fokusz: document.activeElement.id}));
+  Ellenoriz(sablon.szoveg.startsWith("lossless: \nclosure Course: \nkeys: \n") && sablon.fokusz === "valasz",
+            `${eset}: the template in English, the focus in the answer`, J(sablon));
+  await oldal.keyboard.press("Control+A");
+  await oldal.keyboard.type("lossless: no\nkeys: Course,Room\n");
+  await oldal.keyboard.press("Tab");
+  await oldal.keyboard.press("Tab");
+  Ellenoriz(await oldal.evaluate(() => document.activeElement.id) === "ertekel", `${eset}: Tab reaches the grade button`);
+  await oldal.keyboard.press("Enter");
+  await oldal.waitForSelector("#ertekeles .pontszam, #ertekeles .nem-ertekelheto", {timeout: 60000});
+  const ert = await oldal.evaluate(() => ({pont: document.querySelector("#ertekeles .pontszam")?.dataset.pont,
+                                            tetelek: [...document.querySelectorAll("#ertekeles li[data-tetel]")].map((li) => li.dataset.allapot),
+                                            jelek: [...document.querySelectorAll("#ertekeles .jel")].map((e) => e.textContent),
+                                            gorgetes: document.documentElement.scrollWidth - document.documentElement.clientWidth}));
+  Ellenoriz(ert.pont !== undefined && ert.tetelek[0] === "helyes" && ert.tetelek[1] === "helyes" &&
+            ert.jelek[0] === kKatalogok.en.get("kOldalAllapotHelyes") && ert.gorgetes <= 0,
+            `${eset}: both items graded right, in English, nothing to scroll sideways`, J(ert));
+  await Akadalymentes(eset);
+  await oldal.setViewportSize({width: 1280, height: 900});
+  await oldal.goto("about:blank");
+  await oldal.goto(cim);
+  await Kesz();
 }
 
 // --- The judgement on known tasks: the smallest repair (by its names), and a
@@ -1532,6 +1606,7 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
       dobozAlja: e("olvasat").getBoundingClientRect().bottom,
       fejTeteje: e("dontes-sor").getBoundingClientRect().top,
       fej: e("dontes").textContent,
+      magyarazatFej: document.querySelector('section[data-resz="dontes"] h2')?.textContent,
       fejSzavai: e("dontes").dataset.dontes,
       cimke: Lathato("dontes-cimke"),
       szovegmezo: e("feladat").value,
@@ -1567,7 +1642,7 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
       Ellenoriz(l.betu === Folyo(betuIgen ? "kOlvasatBetuSzerintIgen" : "kOlvasatBetuSzerintNem"),
                 `${eset}: the literal verdict labelled`, Rovid(l.betu));
       Ellenoriz(l.fej === k.get(betuIgen ? "kDontesBetuSzerintIgen" : "kDontesBetuSzerintNem") && !l.cimke &&
-                l.fejSzavai === adat.dontes, `${eset}: the headline names the literal reading`, J(l));
+                l.fejSzavai === adat.dontes && l.magyarazatFej === l.fej, `${eset}: the headlines name the literal reading`, J(l));
       const lehetoseg = j.kapcsolok.length === 0 && j.tobbErtekuSor === null;
       Ellenoriz(l.lehetoseg === (lehetoseg ? Folyo("kOlvasatLehetoseg") : null), `${eset}: the note on a mere possibility`,
                 Rovid(l.lehetoseg));
@@ -1584,6 +1659,52 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     }
     await Beir(kEsetek[0][1], false);
     await Akadalymentes(`did you mean (${nyelv})`);
+  }
+  await oldal.goto("about:blank");
+  await oldal.goto(cim);
+  await Kesz();
+}
+
+// --- Check my work: the answer template of the task shown, in the page's
+// language, put in the answer's box from the keyboard: every item's line, the
+// closure of the first dependency's left side, one normal form line per
+// component.
+{
+  const kVart = {
+    hu: "vesztesegmentes: \nlezaras B: \nkulcsok: \nfedes: \nnf R1: \nnf R2: \nnf: \nfuggosegorzo: \nelveszett: \n" +
+        "javitas: \n3nf: \nbcnf: \ntanusor: \n",
+    en: "lossless: \nclosure B: \nkeys: \ncover: \nnormal form R1: \nnormal form R2: \nnormal form: \npreserving: \nlost: \n" +
+        "repair: \n3nf: \nbcnf: \nwitness: \n",
+  };
+  for (const nyelv of ["hu", "en"]) {
+    const eset = `answer template (${nyelv})`;
+    await oldal.goto("about:blank");
+    await oldal.goto(cim + "#mod=ellenorzes&nyelv=" + nyelv);
+    await Kesz();
+    await Beir("A,B\nB,C\n\nB->C\n", false);
+    await oldal.focus("#sablon-gomb");
+    await oldal.keyboard.press("Enter");
+    const v = await oldal.evaluate(() => ({szoveg: document.getElementById("valasz").value,
+                                           fokusz: document.activeElement?.id,
+                                           gomb: document.getElementById("sablon-gomb").textContent}));
+    Ellenoriz(v.szoveg === kVart[nyelv] && v.fokusz === "valasz", `${eset}: every item's line in the answer's box`, J(v));
+    Ellenoriz(v.gomb === kKatalogok[nyelv].get("kOldalSablonGomb"), `${eset}: the button in the page's language`, J(v.gomb));
+    // Every line of the template, filled in, is read by the grader: none is unreadable.
+    const kitoltve = kVart[nyelv].split("\n").filter(Boolean);
+    const ertek = {hu: ["igen", "nem"], en: ["yes", "no"]}[nyelv];
+    const kitoltott = kitoltve.map((sor, i) => sor + [ertek[0], "B,C", "A,B", "B->C", "BCNF", "BCNF", "BCNF", ertek[0], "",
+                                                     "", "A,B | B,C", "A,B | B,C", "R1"][i]).filter((sor) => !sor.endsWith(": "));
+    writeFileSync(join(munkaDir, "sablon.txt"), "A,B\nB,C\n\nB->C\n");
+    writeFileSync(join(munkaDir, "valasz.txt"), kitoltott.join("\n") + "\n");
+    let ki;
+    try {
+      ki = execFileSync(cli, ["--ertekel", "--json", "sablon.txt", "valasz.txt"], {cwd: munkaDir}).toString("utf8");
+    } catch (e) {
+      ki = e.stdout.toString("utf8");
+    }
+    const ert = JSON.parse(ki);
+    Ellenoriz(ert.ertekelheto && ert.hibak.length === 0 && ert.tetelek.every((t) => t.allapot !== "olvashatatlan"),
+              `${eset}: the grader reads every line filled in`, J(ert.hibak));
   }
   await oldal.goto("about:blank");
   await oldal.goto(cim);
