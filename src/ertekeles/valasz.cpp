@@ -23,7 +23,8 @@ using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, kTetelDb> kTetelNevek = {
     "vesztesegmentes", "lezarasok", "kulcsok", "fedes", "normalformak", "fuggosegorzo",
-    "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma"};
+    "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma",
+    "bcnfValasztas"};
 
 // The heads of the text form's lines, folded (Egyszerusit), words apart by
 // one space: each item in both languages. lezarasok takes a set after its
@@ -51,7 +52,8 @@ constexpr Fej kFejek[] = {
     {"tanusor", Tetel::kTanuSor},                 {"witness", Tetel::kTanuSor},
     {"witness row", Tetel::kTanuSor},             {"feladat", Tetel::kDb},
     {"task", Tetel::kDb},                         {"valtozat", Tetel::kDb, true},
-    {"variant", Tetel::kDb, true},
+    {"variant", Tetel::kDb, true},                {"bcnfvalasztas", Tetel::kBcnfValasztas},
+    {"bcnf choice", Tetel::kBcnfValasztas},
 };
 // The fields of an element of normalformak in the JSON form.
 constexpr std::string_view kNfMezok[] = {"sema", "nf", "serto"};
@@ -63,10 +65,10 @@ constexpr std::string_view kSertoSzavak[] = {"serto", "violation", "violations"}
 // task's fingerprint and the variant's number.
 constexpr std::array<std::string_view, kTetelDb + 2> kMagyarSzavak = {
     "vesztesegmentes", "lezaras X", "kulcsok", "fedes", "nf R1", "fuggosegorzo", "elveszett",
-    "javitas", "3nf", "bcnf", "tanusor", "nf", "feladat", "valtozat"};
+    "javitas", "3nf", "bcnf", "tanusor", "nf", "bcnfvalasztas", "feladat", "valtozat"};
 constexpr std::array<std::string_view, kTetelDb + 2> kAngolSzavak = {
     "lossless", "closure X", "keys", "cover", "normal form R1", "preserving", "lost",
-    "repair", "3nf", "bcnf", "witness", "normal form", "task", "variant"};
+    "repair", "3nf", "bcnf", "witness", "normal form", "bcnf choice", "task", "variant"};
 
 // The letters with an accent that the folding knows (UTF-8), and their base.
 struct Ekezetes {
@@ -792,10 +794,15 @@ class Olvaso {
         else if (auto x = NevekSzoveg(ertek, h, tetel)) v_.javitas = std::move(*x);
         return;
       case Tetel::kFelbontas3nf:
-      case Tetel::kFelbontasBcnf: {
+      case Tetel::kFelbontasBcnf:
+      case Tetel::kBcnfValasztas: {
         if (!Elso(tetel, fej, ertekLevagva, h)) return;
         auto k = HalmazokSzoveg(ertek, h, tetel);
-        if (k) (tetel == Tetel::kFelbontas3nf ? v_.felbontas3nf : v_.felbontasBcnf) = std::move(*k);
+        if (k) {
+          (tetel == Tetel::kFelbontas3nf   ? v_.felbontas3nf
+           : tetel == Tetel::kFelbontasBcnf ? v_.felbontasBcnf
+                                            : v_.bcnfValasztas) = std::move(*k);
+        }
         return;
       }
       case Tetel::kTanuSor:
@@ -1222,6 +1229,9 @@ class Olvaso {
         case Tetel::kTanuSor:
           if (ertek.is_null()) v_.tanuSor.reset();
           else if (auto s = SemaJson(ertek, h, *t)) v_.tanuSor = *s;
+          break;
+        case Tetel::kBcnfValasztas:
+          if (auto k = HalmazokJson(ertek, h, *t)) v_.bcnfValasztas = std::move(*k);
           break;
         case Tetel::kTeljesNormalforma:
           if (ertek.is_string()) {

@@ -33,6 +33,7 @@ enum class Tetel {
   kFelbontasBcnf,
   kTanuSor,
   kTeljesNormalforma,  // the whole schema's normal form
+  kBcnfValasztas,      // a BCNF decomposition chosen among those a quiz offers
   kDb
 };
 inline constexpr std::size_t kTetelDb = static_cast<std::size_t>(Tetel::kDb);
@@ -102,6 +103,7 @@ struct Valasz {
   std::optional<Oszlophalmaz> javitas;       // nothing: none needed
 
   std::vector<Oszlophalmaz> felbontas3nf, felbontasBcnf;
+  std::vector<Oszlophalmaz> bcnfValasztas;   // the decomposition chosen
   std::optional<std::size_t> tanuSor;         // 0-based component; nothing: no such row
   std::optional<std::string> feladat;         // SHA-256 of the task file named by the answer
   std::size_t feladatSor = 0;                 // its line in the text form

@@ -281,7 +281,7 @@ TEST(ValaszOlvas, TeljesSemaNormalformaja) {
   }
   const std::string megoldas = Szoveg(Jegy(*f, "nf: 3NF", Visszajelzes::kMegoldas), Nyelv::kAngol);
   EXPECT_NE(megoldas.find("normal form: 0 / 1 (wrong) The normal form of the whole schema is not 3NF. The normal form "
-                          "of the whole schema: 2NF; B->C, for one, violates the next."),
+                          "of the whole schema: 2NF; B->C, for one, violates 3NF."),
             std::string::npos)
       << megoldas;
 }

@@ -573,16 +573,18 @@ std::string Cim(const std::optional<std::string>& cim, const std::string& konyvt
 
 }  // namespace
 
-int Moodle(const std::string& fajl, const std::string& konyvtar, const std::optional<std::string>& cim, Nyelv nyelv,
-           std::ostream& hibak) {
+int Moodle(const std::string& fajl, const std::string& konyvtar, const std::optional<std::string>& cim, bool essze,
+           Nyelv nyelv, std::ostream& hibak) {
   const std::optional<std::vector<Valtozat>> valtozatok = FeladatsorBetolt(konyvtar, nyelv, hibak);
   if (!valtozatok) return 1;
-  const MoodleEredmeny e = MoodleXml(*valtozatok, cim ? *cim : NevMutatva(AlapNev(konyvtar)), nyelv);
+  MoodleBeallitas beallitas;
+  beallitas.essze = essze;
+  const MoodleEredmeny e = MoodleXml(*valtozatok, cim ? *cim : NevMutatva(AlapNev(konyvtar)), nyelv, beallitas);
   if (!e.xml) {
     Hiba(hibak, konyvtar + "/" + e.hibasFajl,
-         e.hiba == MoodleHiba::kUresKulcs
-             ? Mond(nyelv, Uz::kSorUresKulcsMoodle, {e.hibasFajl})
-             : Mond(nyelv, Uz::kSorTulSokKulcs, {e.hibasFajl, std::to_string(e.kulcsDb)}));
+         e.hiba == MoodleHiba::kUresKulcs ? Mond(nyelv, Uz::kSorUresKulcsMoodle, {e.hibasFajl})
+         : e.hiba == MoodleHiba::kSuly    ? Mond(nyelv, Uz::kSorSulyMoodle, {e.hibasFajl})
+                                          : Mond(nyelv, Uz::kSorTulSokKulcs, {e.hibasFajl, std::to_string(e.kulcsDb)}));
     return 1;
   }
   return FajlbaIr(fajl, *e.xml, nyelv, hibak);

@@ -93,9 +93,11 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
 // category NAME.
 
 // vesztesegmentes --moodle FAJL KONYVTAR: the set as a Moodle XML file, written
-// as the report is (whole or not at all). Returns the exit status (0 or 1).
-int Moodle(const std::string& fajl, const std::string& konyvtar, const std::optional<std::string>& cim, Nyelv nyelv,
-           std::ostream& hibak);
+// as the report is (whole or not at all); with `essze` (--essze, --essay) an
+// essay for a freely written BCNF decomposition too. Returns the exit status
+// (0 or 1).
+int Moodle(const std::string& fajl, const std::string& konyvtar, const std::optional<std::string>& cim, bool essze,
+           Nyelv nyelv, std::ostream& hibak);
 
 // vesztesegmentes --nyomtat FAJL KONYVTAR: the set as one printable HTML file,
 // with the solutions unless `csakFeladatok`. Returns the exit status (0 or 1).

@@ -93,6 +93,8 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{{"cim", "title"}, Fajta::kErtek, Bit(Mod::kNyomtat) | Bit(Mod::kMoodle) | Bit(Mod::kPrairielearn),
              ErtekFajta::kCim},
     Kapcsolo{{"kep", "image"}, Fajta::kErtek, Bit(Mod::kPrairielearn), ErtekFajta::kKep},  // the grader's Docker image
+    // The free-form BCNF decomposition as an essay, graded by hand.
+    Kapcsolo{{"essze", "essay"}, Fajta::kJelzo, Bit(Mod::kMoodle)},
 };
 
 
@@ -367,6 +369,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv, N
       if (k->nev() == "csv") o.csv = true;
       if (k->nev() == "tankonyvi") o.tankonyvi = true;
       if (k->nev() == "csak-feladatok") o.csakFeladatok = true;
+      if (k->nev() == "essze") o.essze = true;
       continue;
     }
     std::string_view ertek;

@@ -54,6 +54,8 @@ struct Opciok {
   std::optional<std::string> kep;  // --kep (--image): the grader's Docker image, required
   // --nyomtat
   bool csakFeladatok = false;
+  // --moodle: an essay for a BCNF decomposition written freely, too (--essze, --essay)
+  bool essze = false;
   // --nyomtat, --moodle, --prairielearn: the set's title (--cim, --title; not
   // empty); without it, the set's directory names it
   std::optional<std::string> cim;

@@ -175,7 +175,7 @@ TEST(Opciok, AngolAlakokUgyanazt) {
       {"print", {"--nyomtat", "l.html", "d", "--csak-feladatok", "--nyelv", "hu"},
        {"--print", "l.html", "d", "--tasks-only", "--lang", "hu"}},
       {"prairielearn", {"--prairielearn", "c", "d", "--kep", "a/b:1"}, {"--prairielearn", "c", "d", "--image", "a/b:1"}},
-      {"moodle", {"--moodle", "k.xml", "d", "--nyelv", "en"}, {"--moodle", "k.xml", "d", "--lang", "en"}},
+      {"moodle", {"--moodle", "k.xml", "d", "--nyelv", "en", "--essze"}, {"--moodle", "k.xml", "d", "--lang", "en", "--essay"}},
       {"textbook notation", {"--tankonyvi", "t.txt"}, {"--textbook", "t.txt"}},
       {"a set's title", {"--nyomtat", "l.html", "d", "--cim", "Set 1"}, {"--print", "l.html", "d", "--title", "Set 1"}},
   };
@@ -355,6 +355,7 @@ TEST(Opciok, HibasParancssor) {
        "a\u200bb"},
       {"--cim with --general", {"--general", "d", "--cim", "x"}, Uz::kCsakModdal,
        "--moodle, --prairielearn, --nyomtat"},
+      {"--essze with --nyomtat", {"--nyomtat", "l.html", "d", "--essze"}, Uz::kCsakModdal, "--moodle"},
       {"nothing", {}, std::nullopt, ""},
       {"-- alone", {"--"}, std::nullopt, ""},
   };

@@ -540,7 +540,7 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
     case Mod::kMoodle:
       // The files' words depend on the arguments alone: --nyelv, never the
       // locale (the modes' messages follow it too).
-      return Moodle(o.utak[0], o.utak[1], o.cim, FajlNyelve(o), hibak);
+      return Moodle(o.utak[0], o.utak[1], o.cim, o.essze, FajlNyelve(o), hibak);
     case Mod::kNyomtat:
       return Nyomtat(o.utak[0], o.utak[1], o.csakFeladatok, o.cim, FajlNyelve(o), hibak);
     case Mod::kPrairielearn:
