@@ -402,6 +402,10 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv, N
   if (o.utak.size() > legfeljebb) return OpcioHiba{Uz::kTulSokArgumentum, {}, o.utak[legfeljebb]};
   if (o.utak.size() < legalabb) return OpcioHiba{Uz::kKevesUt, ModKapcsolo(o.mod, nyelv), {}};
   if (o.mod == Mod::kAlap && o.json && o.utak.size() == 2) return OpcioHiba{Uz::kJsonJelentessel, {}, o.utak[1]};
+  // Standard input is read once: a second '-' would be read as empty.
+  if (o.mod == Mod::kErtekel && std::count(o.utak.begin(), o.utak.end(), "-") > 1) {
+    return OpcioHiba{Uz::kBemenetKetszer, ModKapcsolo(o.mod, nyelv), "-"};
+  }
   if (o.mod == Mod::kPrairielearn && !o.kep) return OpcioHiba{Uz::kKepKell, ModKapcsolo(o.mod, nyelv), {}};
   if (o.mod == Mod::kGeneral && o.csak && *o.csak > o.darab) {
     return OpcioHiba{Uz::kCsakTulNagy, std::to_string(o.darab), std::to_string(*o.csak)};

@@ -339,6 +339,8 @@ TEST(Opciok, HibasParancssor) {
       {"--json with a report", {"--json", "t.txt", "r.txt"}, Uz::kJsonJelentessel, "r.txt"},
       {"three paths", {"t.txt", "r.txt", "harom.txt"}, Uz::kTulSokArgumentum, "harom.txt"},
       {"grader without an answer", {"--ertekel", "t.txt"}, Uz::kKevesUt, ""},
+      {"standard input as task and answer", {"--ertekel", "-", "-"}, Uz::kBemenetKetszer, "-"},
+      {"standard input as two answers", {"--ertekel", "t.txt", "-", "a.txt", "-"}, Uz::kBemenetKetszer, "-"},
       {"moodle with one path", {"--moodle", "d"}, Uz::kKevesUt, ""},
       {"generator with two", {"--general", "d", "e"}, Uz::kTulSokArgumentum, "e"},
       {"--csak past --darab", {"--general", "d", "--csak", "11"}, Uz::kCsakTulNagy, "11"},
