@@ -433,8 +433,12 @@ TEST_F(FeladatsorE2e, GyujtottSor) {
   teszt::e2e::Kiir(munka_ + "/003-nagy.txt", "vesztesegmentes: nem\n");
   const teszt::e2e::Eredmeny o = Futtat({"--ertekel", "--csv", "sor", "001-kovacs.txt", "003-nagy.txt"});
   EXPECT_EQ(o.allapot, 0) << o.hiba;
-  EXPECT_NE(o.ki.find("\n001-kovacs.txt,1,1,17,"), std::string::npos) << o.ki;
-  EXPECT_NE(o.ki.find("\n003-nagy.txt,3,1,17,"), std::string::npos) << o.ki;
+  // The maximum is what the set records: the sum of its items' weights.
+  double max = 0;
+  for (const auto& [tetel, suly] : index.at("tetelek").items()) max += suly.get<double>();
+  const std::string m = std::to_string(static_cast<int>(max));
+  EXPECT_NE(o.ki.find("\n001-kovacs.txt,1,1," + m + ","), std::string::npos) << o.ki;
+  EXPECT_NE(o.ki.find("\n003-nagy.txt,3,1," + m + ","), std::string::npos) << o.ki;
 }
 
 // The reading and the items the set records, applied by what reads it.
