@@ -13,7 +13,7 @@ import {EllenorzesKezd} from "./ellenorzes.js";
 import {FeladatBeallit, KezzelValtozik, NemPelda, kAlapNev} from "./feladat.js";
 import {parameterek} from "./link.js";
 import * as munkas from "./munkaskliens.js";
-import {Mond, MondElem, SzovegIro} from "./nyelv.js";
+import {Mond, MondElem, SzovegIro, nyelv} from "./nyelv.js";
 import {Uj, elem} from "./rajz.js";
 import {kTulajdonsagok} from "./tulajdonsagok.js";
 
@@ -32,7 +32,7 @@ const kJsonban = {
 // and how its value stands in the request's JSON. The values allowed are the
 // drop-down's.
 const kUjTulajdonsagok = kTulajdonsagok.filter((t) => elem("uj-" + t.nev) instanceof HTMLSelectElement)
-  .map((t) => ({nev: t.nev, json: kJsonban[t.fajta]}));
+  .map((t) => ({nev: t.nev, angol: t.angol, json: kJsonban[t.fajta]}));
 // How a property missed most often is named: by its label in the table.
 const kTulajdonsagNevek = Object.fromEntries(kTulajdonsagok.map((t) => [t.nev, t.cimke]));
 const kMagHatar = 2 ** 53;  // seeds stay below it: exact in a JavaScript number
@@ -67,11 +67,16 @@ function MagHuz() {
   return (felso >>> 11) * 2 ** 32 + also;
 }
 
-// The command that makes the same exercise with its key.
+// The command that makes the same exercise with its key, in the spellings of
+// the page's language (the English help's: --generate DIR --seed N, yes|no).
+const kAngolErtekek = {igen: "yes", nem: "no"};
 function UjParancs(keres) {
-  return ["vesztesegmentes --general KONYVTAR --mag " + keres.mag,
-          ...kUjTulajdonsagok.filter((t) => keres.tulajdonsagok[t.nev] !== undefined)
-            .map((t) => `--${t.nev} ${keres.tulajdonsagok[t.nev]}`)].join(" ");
+  const angol = nyelv === "en";
+  return [angol ? "vesztesegmentes --generate DIR --seed " + keres.mag : "vesztesegmentes --general KONYVTAR --mag " + keres.mag,
+          ...kUjTulajdonsagok.filter((t) => keres.tulajdonsagok[t.nev] !== undefined).map((t) => {
+            const v = keres.tulajdonsagok[t.nev];
+            return angol ? `--${t.angol} ${kAngolErtekek[v] ?? v}` : `--${t.nev} ${v}`;
+          })].join(" ");
 }
 
 // The panel's choices.

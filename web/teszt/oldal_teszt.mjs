@@ -1408,10 +1408,21 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     Ellenoriz(nativ.szoveg !== undefined && Egyenlo(bajtok, nativ.szoveg),
               `${eset}: the task equals 001.txt of --general --mag ${mag} ${Opciok(e.tul).join(" ")}`,
               `${Rovid(bajtok)} != ${Rovid(nativ.szoveg ?? nativ.uzenet)}`);
+    // The command in the spellings of the page's language; run as shown, it
+    // writes the same task.
     const a = await UjAllapot();
-    Ellenoriz(a.allapot === "kesz" && a.mag === mag &&
-              a.parancs === ["vesztesegmentes", "--general", "KONYVTAR", "--mag", mag, ...Opciok(e.tul)].join(" "),
+    const vartParancs = e.nyelv === "en" ?
+      ["vesztesegmentes", "--generate", "DIR", "--seed", mag, ...kSorrend.filter((n) => e.tul[n]).flatMap((n) =>
+        [`--${kTulajdonsagok.find((t) => t.nev === n).angol}`, {igen: "yes", nem: "no"}[e.tul[n]] ?? e.tul[n]])] :
+      ["vesztesegmentes", "--general", "KONYVTAR", "--mag", mag, ...Opciok(e.tul)];
+    Ellenoriz(a.allapot === "kesz" && a.mag === mag && a.parancs === vartParancs.join(" "),
               `${eset}: the line names the seed and the command that makes it`, J(a));
+    {
+      const dir = join(munkaDir, `uj-${++nativDb}`);
+      const argumentumok = (a.parancs ?? "").split(" ").slice(1).map((x) => (x === "DIR" || x === "KONYVTAR" ? dir : x));
+      execFileSync(cli, [...argumentumok, e.nyelv === "en" ? "--count" : "--darab", "1"], {cwd: munkaDir, stdio: "ignore"});
+      Ellenoriz(Egyenlo(readFileSync(join(dir, "001.txt")), bajtok), `${eset}: the command shown, run, writes the task`);
+    }
     // The tool's judgement has every property asked.
     const adat = JSON.parse(CliFuttat(bajtok).json.toString("utf8"));
     const [tol, ig] = e.tul.attributumok.split("-").map(Number);
