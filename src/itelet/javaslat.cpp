@@ -360,6 +360,10 @@ namespace {
 // Columns up to which a component's projection is computed for further
 // choices of splits even when the task's dependencies already split it.
 constexpr std::size_t kOlcsoVetites = 10;
+// Columns of a task up to which every left side of every component is tried
+// (at most 2^10 closures each); in a larger task the search walks the
+// violations above only, and cannot claim the fewest lost.
+constexpr std::size_t kMindenBal = 10;
 
 // The search of the BCNF decomposition: the choices of splits walked depth
 // first, the first choice first, each complete decomposition compared by the
@@ -386,13 +390,20 @@ class BcnfKereso {
 
   const Felbontas& Legjobb() const { return *legjobb_; }
   std::size_t Osszevetett() const { return osszevetett_; }
-  bool Kifogyott() const { return kifogyott_; }
+  // The search stopped at its budget, or could not try every split of a
+  // component, with some dependency lost or undecided by the best.
+  bool Kifogyott() const {
+    return kifogyott_ ||
+           (hianyos_ && legjobb_ && (!legjobb_->orzes.elveszett.empty() || legjobb_->orzes.nyitott > 0));
+  }
   std::size_t& VetitesMunka() { return vetitesMunka_; }
 
  private:
   struct Jeloltek {
     std::vector<BcnfLepes> lepesek;  // the splits of a component, the task's dependencies' first
     bool nyitott = false;            // none found, and its form was not decided
+    bool hianyos = false;            // the budget stopped the trial of every left side: some split
+                                     // may be missing
   };
 
   // The violating left sides of `s`: the task's dependencies' in their
@@ -445,6 +456,43 @@ class BcnfKereso {
       vetitesMunka_ += lezaro_.Munka() - elotte;
     }
     for (BcnfLepes& l : reszek) j.lepesek.push_back(std::move(l));
+    // Then, in a task of at most kMindenBal columns, every other left side
+    // X ⊆ S, in the order of their bits, that gives a single column A
+    // besides itself (S splits into X ∪ {A} and S \ {A}). These reach the
+    // fewest lost of all splits: a split on any X with C = X+ ∩ S is also
+    // reached, up to one more component inside C, by the split on C \ {A}
+    // for an A of C \ X (its closure is C) and then, in S \ {A}, on X;
+    // more components only keep more. Each closure is work of the search.
+    if (feladat_.oszlopDb <= kMindenBal) {
+      const std::size_t elotte = lezaro_.Munka();
+      Oszlophalmaz x;
+      for (std::uint32_t m = 0; m < (std::uint32_t{1} << s.size()) && !j.hianyos; ++m) {
+        x.clear();
+        std::uint32_t kod = 0;  // X over the task's columns
+        for (std::size_t b = 0; b < s.size(); ++b) {
+          if (m & (std::uint32_t{1} << b)) {
+            x.push_back(s[b]);
+            kod |= std::uint32_t{1} << s[b];
+          }
+        }
+        if (!latott.insert(x).second) continue;
+        // X+ is the same in every component: each is computed once.
+        auto [hol, uj] = lezarasok_.try_emplace(kod);
+        if (uj) hol->second = lezaro_.Lezaras(x);
+        const Oszlophalmaz* lez = &hol->second;
+        const Oszlophalmaz elso = Metszet(*lez, s);
+        if (elso.size() == x.size() + 1 && elso.size() != s.size()) {
+          const Oszlophalmaz y = Kulonbseg(elso, x);
+          j.lepesek.push_back(BcnfLepes{s, Fd{x, y}, Kulonbseg(s, *lez), elso, Kulonbseg(s, y)});
+        }
+        j.hianyos = munka_ + (lezaro_.Munka() - elotte) > korlatok_.keresesMunka;
+      }
+      munka_ += lezaro_.Munka() - elotte;
+      // A violation the trial found decides the component.
+      if (!j.lepesek.empty()) j.nyitott = false;
+    } else {
+      j.hianyos = true;
+    }
     return jeloltek_.emplace(s, std::move(j)).first->second;
   }
 
@@ -464,6 +512,7 @@ class BcnfKereso {
     } else {
       j = &JeloltekKeres(s);
     }
+    if (j != nullptr && j->hianyos) hianyos_ = true;
     if (j == nullptr || j->lepesek.empty()) {
       aktualis_.semak.push_back(s);
       aktualis_.nyitott.push_back(j == nullptr || j->nyitott);
@@ -479,7 +528,7 @@ class BcnfKereso {
         vart_.push_back(l.masodik);
         vart_.push_back(l.elso);
         vartLepes_.insert(vartLepes_.end(), 2, aktualis_.lepesek.size());
-        Bejar();
+        if (!Bejart() && !Remenytelen()) Bejar();
         vart_.pop_back();
         vart_.pop_back();
         vartLepes_.resize(vartLepes_.size() - 2);
@@ -489,6 +538,37 @@ class BcnfKereso {
     if (j == nullptr) aktualis_.lepesKorlat = false;
     vart_.push_back(s);
     vartLepes_.push_back(sLepes);
+  }
+
+  // Whether the components so far (final and waiting, as a multiset) were
+  // reached before by other splits: every decomposition from them was then
+  // weighed or ruled out. Only while every split is tried, as Remenytelen.
+  bool Bejart() {
+    if (hianyos_) return false;
+    std::vector<Oszlophalmaz> semak = aktualis_.semak;
+    semak.insert(semak.end(), vart_.begin(), vart_.end());
+    std::sort(semak.begin(), semak.end());
+    for (const Oszlophalmaz& s : semak) munka_ += s.size();
+    return !reszek_.insert(std::move(semak)).second;
+  }
+
+  // Whether the components so far (final and waiting) already lose as many
+  // of the task's dependencies as the best decomposition: further splits
+  // only take projections away, so none of their decompositions loses fewer.
+  // Only while every split is tried: a search that cannot reach all of them
+  // spends its work on whole decompositions instead.
+  bool Remenytelen() {
+    if (hianyos_ || !legjobb_ || legjobb_->orzes.nyitott > 0 || legjobb_->orzes.elveszett.empty()) return false;
+    if (munka_ > korlatok_.keresesMunka) {
+      megallt_ = kifogyott_ = true;
+      return true;
+    }
+    std::vector<Oszlophalmaz> semak = aktualis_.semak;
+    semak.insert(semak.end(), vart_.begin(), vart_.end());
+    const OrzesAllas o =
+        OrzesVizsgal(feladat_, lezaro_, fedes_, semak, std::min(korlatok_.keresesMunka, munka_ + korlatok_.orzesMunka),
+                     munka_, legjobb_->orzes.elveszett.size() - 1);
+    return o.tobb;
   }
 
   // Compares the decomposition just completed with the best so far. Its
@@ -562,7 +642,9 @@ class BcnfKereso {
   static constexpr std::size_t kBejartSzorzo = 8;
 
   std::map<Oszlophalmaz, Jeloltek> jeloltek_;
+  std::map<std::uint32_t, Oszlophalmaz> lezarasok_;  // X+ by X's columns as bits (small tasks only)
   std::set<std::vector<Oszlophalmaz>> latott_;  // the component sets weighed, sorted
+  std::set<std::vector<Oszlophalmaz>> reszek_;  // the components after each split walked, sorted
   std::size_t bejart_ = 0;
   std::vector<Oszlophalmaz> vart_;  // components still to examine: the last one next
   std::vector<std::size_t> vartLepes_, lepesbol_;  // per waiting and per final component: the split that made it
@@ -570,6 +652,7 @@ class BcnfKereso {
   std::optional<Felbontas> legjobb_;
   std::size_t osszevetett_ = 0, munka_ = 0, vetitesMunka_ = 0;
   bool megallt_ = false, kifogyott_ = false;
+  bool hianyos_ = false;  // a component's splits were not all tried
 };
 
 }  // namespace
