@@ -1,6 +1,7 @@
 #include "itelet/javaslat.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -370,9 +371,11 @@ constexpr std::size_t kMindenBal = 10;
 // dependencies it loses.
 class BcnfKereso {
  public:
+  // `teljes`: every left side is a choice (a task of at most kMindenBal
+  // columns), and choices that cannot beat the best are not followed.
   BcnfKereso(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::vector<Fd>& fedes,
-             const JavaslatKorlatok& korlatok)
-      : feladat_(feladat), lezaro_(lezaro), fedes_(fedes), korlatok_(korlatok) {}
+             const JavaslatKorlatok& korlatok, bool teljes = false)
+      : feladat_(feladat), lezaro_(lezaro), fedes_(fedes), korlatok_(korlatok), teljes_(teljes) {}
 
   struct Felbontas {
     std::vector<BcnfLepes> lepesek;
@@ -382,20 +385,39 @@ class BcnfKereso {
     OrzesAllas orzes;
   };
 
-  void Keres(const Oszlophalmaz& teljes) {
+  // The search from the whole schema; `legjobb`, when given, is the best
+  // known, which only one that loses fewer replaces.
+  void Keres(const Oszlophalmaz& teljes, const Felbontas* legjobb = nullptr) {
+    if (legjobb != nullptr) legjobb_ = *legjobb;
+    if (teljes_ && legjobb_ && legjobb_->orzes.nyitott == 0) {
+      // The dependencies that no decomposition keeps: when the best loses
+      // only those, no choice does better.
+      for (const std::size_t g : legjobb_->orzes.elveszett) {
+        std::set<std::vector<Oszlophalmaz>> latott;
+        const std::optional<bool> m = Megtarthato(feladat_.fuggosegek[g], {teljes}, latott);
+        if (!m) {
+          kifogyott_ = true;
+          return;
+        }
+        if (!*m) elkerulhetetlen_.push_back(g);
+      }
+      if (elkerulhetetlen_.size() == legjobb_->orzes.elveszett.size()) return;
+    }
     vart_.push_back(teljes);
     vartLepes_.push_back(0);
+    vartKenyszer_.emplace_back();
     Bejar();
   }
 
   const Felbontas& Legjobb() const { return *legjobb_; }
   std::size_t Osszevetett() const { return osszevetett_; }
-  // The search stopped at its budget, or could not try every split of a
-  // component, with some dependency lost or undecided by the best.
+  // The search stopped at its budget (for a full search: also that of
+  // trying every left side) with some dependency lost or undecided.
   bool Kifogyott() const {
     return kifogyott_ ||
            (hianyos_ && legjobb_ && (!legjobb_->orzes.elveszett.empty() || legjobb_->orzes.nyitott > 0));
   }
+  bool Javitott() const { return javitott_; }
   std::size_t& VetitesMunka() { return vetitesMunka_; }
 
  private:
@@ -463,7 +485,7 @@ class BcnfKereso {
     // reached, up to one more component inside C, by the split on C \ {A}
     // for an A of C \ X (its closure is C) and then, in S \ {A}, on X;
     // more components only keep more. Each closure is work of the search.
-    if (feladat_.oszlopDb <= kMindenBal) {
+    if (teljes_) {
       const std::size_t elotte = lezaro_.Munka();
       Oszlophalmaz x;
       for (std::uint32_t m = 0; m < (std::uint32_t{1} << s.size()) && !j.hianyos; ++m) {
@@ -490,8 +512,6 @@ class BcnfKereso {
       munka_ += lezaro_.Munka() - elotte;
       // A violation the trial found decides the component.
       if (!j.lepesek.empty()) j.nyitott = false;
-    } else {
-      j.hianyos = true;
     }
     return jeloltek_.emplace(s, std::move(j)).first->second;
   }
@@ -502,10 +522,28 @@ class BcnfKereso {
       Ertekel();
       return;
     }
+    // A full search takes first the waiting component of the fewest
+    // choices: one that must lose a dependency is met early.
+    std::size_t elso = vart_.size() - 1;
+    if (teljes_) {
+      std::size_t legkevesebb = static_cast<std::size_t>(-1);
+      for (std::size_t k = vart_.size(); k-- > 0;) {
+        const std::size_t db = JeloltekKeres(vart_[k]).lepesek.size();
+        if (db < legkevesebb) {
+          legkevesebb = db;
+          elso = k;
+        }
+      }
+      std::swap(vart_[elso], vart_.back());
+      std::swap(vartLepes_[elso], vartLepes_.back());
+      std::swap(vartKenyszer_[elso], vartKenyszer_.back());
+    }
     const Oszlophalmaz s = vart_.back();
     const std::size_t sLepes = vartLepes_.back();
+    std::vector<std::size_t> sKenyszer = std::move(vartKenyszer_.back());
     vart_.pop_back();
     vartLepes_.pop_back();
+    vartKenyszer_.pop_back();
     const Jeloltek* j = nullptr;
     if (aktualis_.lepesek.size() == korlatok_.lepes) {
       aktualis_.lepesKorlat = true;
@@ -528,23 +566,105 @@ class BcnfKereso {
         vart_.push_back(l.masodik);
         vart_.push_back(l.elso);
         vartLepes_.insert(vartLepes_.end(), 2, aktualis_.lepesek.size());
+        vartKenyszer_.resize(vartKenyszer_.size() + 2);
         if (!Bejart() && !Remenytelen()) Bejar();
         vart_.pop_back();
         vart_.pop_back();
         vartLepes_.resize(vartLepes_.size() - 2);
+        vartKenyszer_.resize(vartKenyszer_.size() - 2);
         aktualis_.lepesek.pop_back();
       }
     }
     if (j == nullptr) aktualis_.lepesKorlat = false;
     vart_.push_back(s);
     vartLepes_.push_back(sLepes);
+    vartKenyszer_.push_back(std::move(sKenyszer));
+    std::swap(vart_[elso], vart_.back());
+    std::swap(vartLepes_[elso], vartLepes_.back());
+    std::swap(vartKenyszer_[elso], vartKenyszer_.back());
+  }
+
+  // Whether some decomposition the splits reach from `semak` (which keep
+  // `f`) keeps `f`: depth first, giving up a choice as soon as it loses
+  // `f`. Every component is split in the end, so any one may go first: one
+  // that holds f whole, as no other split loses f while it stands (and a
+  // component in BCNF that holds it keeps it for good). Nothing when the
+  // budget stopped it.
+  std::optional<bool> Megtarthato(const Fd& f, const std::vector<Oszlophalmaz>& semak,
+                                  std::set<std::vector<Oszlophalmaz>>& latott) {
+    const Oszlophalmaz u = Unio(f.bal, f.jobb);
+    std::optional<std::size_t> elso;
+    for (std::size_t k = 0; k < semak.size(); ++k) {
+      const bool tartja = Resze(u, semak[k]);
+      if (JeloltekKeres(semak[k]).lepesek.empty()) {
+        if (tartja) return true;
+      } else if (!elso || (tartja && !Resze(u, semak[*elso]))) {
+        elso = k;
+      }
+    }
+    if (!elso) return true;  // every component is in BCNF, and f is kept
+    {
+      const std::size_t k = *elso;
+      const Jeloltek& j = JeloltekKeres(semak[k]);
+      for (const BcnfLepes& l : j.lepesek) {
+        if (munka_ > korlatok_.keresesMunka) return std::nullopt;
+        std::vector<Oszlophalmaz> uj = semak;
+        uj[k] = l.elso;
+        uj.push_back(l.masodik);
+        std::vector<Oszlophalmaz> kulcs = uj;
+        std::sort(kulcs.begin(), kulcs.end());
+        for (const Oszlophalmaz& h : kulcs) munka_ += h.size();
+        if (!latott.insert(std::move(kulcs)).second) continue;
+        const FuggosegOrzo orzo(lezaro_, uj);
+        const OrzesEredmeny r = orzo.Vizsgal(f, korlatok_.keresesMunka - std::min(munka_, korlatok_.keresesMunka));
+        munka_ += orzo.Munka();
+        if (r.orzes == Orzes::kNemDontott) return std::nullopt;
+        if (r.orzes == Orzes::kElveszett) continue;
+        const std::optional<bool> m = Megtarthato(f, uj, latott);
+        if (!m || *m) return m;
+      }
+    }
+    return false;  // every split of that component loses it
+  }
+
+  // The dependencies that every split of the waiting component `k` loses,
+  // the other components as they stand: any decomposition reached from here
+  // splits it and loses them (further splits only take projections away).
+  // Empty when it has no split or the budget leaves a test undecided.
+  std::vector<std::size_t> Kenyszer(std::size_t k) {
+    const Jeloltek& j = JeloltekKeres(vart_[k]);
+    std::vector<std::size_t> ki;
+    if (j.lepesek.empty()) return ki;
+    std::vector<Oszlophalmaz> semak = aktualis_.semak;
+    for (std::size_t m = 0; m < vart_.size(); ++m) {
+      if (m != k) semak.push_back(vart_[m]);
+    }
+    semak.resize(semak.size() + 2);
+    for (std::size_t i = 0; i < j.lepesek.size(); ++i) {
+      if (munka_ > korlatok_.keresesMunka) return {};
+      semak[semak.size() - 2] = j.lepesek[i].elso;
+      semak.back() = j.lepesek[i].masodik;
+      const OrzesAllas o = OrzesVizsgal(feladat_, lezaro_, fedes_, semak,
+                                        std::min(korlatok_.keresesMunka, munka_ + korlatok_.orzesMunka), munka_);
+      if (o.nyitott > 0) return {};
+      if (i == 0) {
+        ki = o.elveszett;
+      } else {
+        std::vector<std::size_t> mindketto;
+        std::set_intersection(ki.begin(), ki.end(), o.elveszett.begin(), o.elveszett.end(),
+                              std::back_inserter(mindketto));
+        ki = std::move(mindketto);
+      }
+      if (ki.empty()) break;
+    }
+    return ki;
   }
 
   // Whether the components so far (final and waiting, as a multiset) were
   // reached before by other splits: every decomposition from them was then
   // weighed or ruled out. Only while every split is tried, as Remenytelen.
   bool Bejart() {
-    if (hianyos_) return false;
+    if (!teljes_) return false;
     std::vector<Oszlophalmaz> semak = aktualis_.semak;
     semak.insert(semak.end(), vart_.begin(), vart_.end());
     std::sort(semak.begin(), semak.end());
@@ -558,17 +678,34 @@ class BcnfKereso {
   // Only while every split is tried: a search that cannot reach all of them
   // spends its work on whole decompositions instead.
   bool Remenytelen() {
-    if (hianyos_ || !legjobb_ || legjobb_->orzes.nyitott > 0 || legjobb_->orzes.elveszett.empty()) return false;
+    if (!teljes_ || !legjobb_ || legjobb_->orzes.nyitott > 0 || legjobb_->orzes.elveszett.empty()) return false;
     if (munka_ > korlatok_.keresesMunka) {
       megallt_ = kifogyott_ = true;
       return true;
     }
     std::vector<Oszlophalmaz> semak = aktualis_.semak;
     semak.insert(semak.end(), vart_.begin(), vart_.end());
+    const std::size_t legfeljebb = legjobb_->orzes.elveszett.size() - 1;
     const OrzesAllas o =
         OrzesVizsgal(feladat_, lezaro_, fedes_, semak, std::min(korlatok_.keresesMunka, munka_ + korlatok_.orzesMunka),
-                     munka_, legjobb_->orzes.elveszett.size() - 1);
-    return o.tobb;
+                     munka_, legfeljebb);
+    if (o.tobb) return true;
+    // Those lost now, and those each waiting component loses whichever way
+    // it is split (for the two just made; the others' stand from theirs).
+    for (std::size_t k = vart_.size() - 2; k < vart_.size(); ++k) vartKenyszer_[k] = Kenyszer(k);
+    if (munka_ > korlatok_.keresesMunka) {
+      megallt_ = kifogyott_ = true;
+      return true;
+    }
+    std::vector<bool> veszett(feladat_.fuggosegek.size(), false);
+    std::size_t db = 0;
+    const auto Jelol = [&](std::size_t g) { db += !veszett[g]; veszett[g] = true; };
+    for (const std::size_t g : o.elveszett) Jelol(g);
+    for (const std::size_t g : elkerulhetetlen_) Jelol(g);
+    for (const std::vector<std::size_t>& k : vartKenyszer_) {
+      for (const std::size_t g : k) Jelol(g);
+    }
+    return db > legfeljebb;
   }
 
   // Compares the decomposition just completed with the best so far. Its
@@ -624,6 +761,7 @@ class BcnfKereso {
       if (!o.tobb) {
         legjobb_ = aktualis;
         legjobb_->orzes = o;
+        javitott_ = true;
       }
     }
     ++osszevetett_;
@@ -647,12 +785,16 @@ class BcnfKereso {
   std::set<std::vector<Oszlophalmaz>> reszek_;  // the components after each split walked, sorted
   std::size_t bejart_ = 0;
   std::vector<Oszlophalmaz> vart_;  // components still to examine: the last one next
-  std::vector<std::size_t> vartLepes_, lepesbol_;  // per waiting and per final component: the split that made it
+  std::vector<std::size_t> vartLepes_, lepesbol_;
+  std::vector<std::vector<std::size_t>> vartKenyszer_;  // per waiting component: Kenyszer when it was made
+  std::vector<std::size_t> elkerulhetetlen_;  // lost by the best, and kept by no decomposition  // per waiting and per final component: the split that made it
   Felbontas aktualis_;
   std::optional<Felbontas> legjobb_;
   std::size_t osszevetett_ = 0, munka_ = 0, vetitesMunka_ = 0;
+  bool teljes_ = false;
   bool megallt_ = false, kifogyott_ = false;
-  bool hianyos_ = false;  // a component's splits were not all tried
+  bool hianyos_ = false;   // a component's left sides were not all tried
+  bool javitott_ = false;  // a decomposition replaced the one given
 };
 
 }  // namespace
@@ -681,11 +823,27 @@ BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKo
     BcnfKereso kereso(feladat, lezaro, fedes.fedes, korlatok);
     kereso.Keres(minden);
     vetitesMunka += kereso.VetitesMunka();
-    const BcnfKereso::Felbontas& f = kereso.Legjobb();
-    b.lepesek = f.lepesek;
-    b.lepesKorlat = f.lepesKorlat;
+    const BcnfKereso::Felbontas* legjobb = &kereso.Legjobb();
     b.osszevetett = kereso.Osszevetett();
     b.keresesKifogyott = kereso.Kifogyott();
+    const bool vesztes = !legjobb->orzes.elveszett.empty() || legjobb->orzes.nyitott > 0;
+    // The violations above are not every choice of splits: in a small task
+    // every left side is tried too, with the best so far to beat; in a
+    // larger one the search cannot say that none loses fewer.
+    std::optional<BcnfKereso> teljes;
+    if (vesztes && !b.keresesKifogyott && legjobb->orzes.nyitott == 0 && feladat.oszlopDb <= kMindenBal) {
+      teljes.emplace(feladat, lezaro, fedes.fedes, korlatok, true);
+      teljes->Keres(minden, legjobb);
+      vetitesMunka += teljes->VetitesMunka();
+      b.osszevetett += teljes->Osszevetett();
+      b.keresesKifogyott = teljes->Kifogyott();
+      if (teljes->Javitott()) legjobb = &teljes->Legjobb();
+    } else if (vesztes && feladat.oszlopDb > kMindenBal) {
+      b.keresesKifogyott = true;
+    }
+    const BcnfKereso::Felbontas& f = *legjobb;
+    b.lepesek = f.lepesek;
+    b.lepesKorlat = f.lepesKorlat;
     const std::vector<bool> ki = Tartalmazottak(f.semak);
     for (std::size_t k = 0; k < f.semak.size(); ++k) {
       if (ki[k]) {
