@@ -393,8 +393,8 @@ class BcnfKereso {
       // The dependencies that no decomposition keeps: when the best loses
       // only those, no choice does better.
       for (const std::size_t g : legjobb_->orzes.elveszett) {
-        std::set<std::vector<Oszlophalmaz>> latott;
-        const std::optional<bool> m = Megtarthato(feladat_.fuggosegek[g], {teljes}, latott);
+        std::set<std::pair<Oszlophalmaz, Oszlophalmaz>> latott;
+        const std::optional<bool> m = Megtarthato(feladat_.fuggosegek[g], teljes, {}, latott);
         if (!m) {
           kifogyott_ = true;
           return;
@@ -486,6 +486,11 @@ class BcnfKereso {
     // for an A of C \ X (its closure is C) and then, in S \ {A}, on X;
     // more components only keep more. Each closure is work of the search.
     if (teljes_) {
+      // The full search needs only these: the violations above are among
+      // the splits they stand for.
+      j.lepesek.clear();
+      j.nyitott = false;
+      latott.clear();
       const std::size_t elotte = lezaro_.Munka();
       Oszlophalmaz x;
       for (std::uint32_t m = 0; m < (std::uint32_t{1} << s.size()) && !j.hianyos; ++m) {
@@ -510,8 +515,17 @@ class BcnfKereso {
         j.hianyos = munka_ + (lezaro_.Munka() - elotte) > korlatok_.keresesMunka;
       }
       munka_ += lezaro_.Munka() - elotte;
-      // A violation the trial found decides the component.
-      if (!j.lepesek.empty()) j.nyitott = false;
+      // Of two such splits taking the same A, the one with the larger first
+      // part X ∪ {A} reaches the other's components too (its first part
+      // splits on the smaller X into that X ∪ {A} and the rest without A).
+      std::vector<BcnfLepes> maximalis;
+      for (const BcnfLepes& l : j.lepesek) {
+        const bool fedett = std::any_of(j.lepesek.begin(), j.lepesek.end(), [&](const BcnfLepes& m) {
+          return m.fuggoseg.jobb == l.fuggoseg.jobb && m.elso.size() > l.elso.size() && Resze(l.elso, m.elso);
+        });
+        if (!fedett) maximalis.push_back(l);
+      }
+      j.lepesek = std::move(maximalis);
     }
     return jeloltek_.emplace(s, std::move(j)).first->second;
   }
@@ -584,47 +598,39 @@ class BcnfKereso {
     std::swap(vartKenyszer_[elso], vartKenyszer_.back());
   }
 
-  // Whether some decomposition the splits reach from `semak` (which keep
-  // `f`) keeps `f`: depth first, giving up a choice as soon as it loses
-  // `f`. Every component is split in the end, so any one may go first: one
-  // that holds f whole, as no other split loses f while it stands (and a
-  // component in BCNF that holds it keeps it for good). Nothing when the
-  // budget stopped it.
-  std::optional<bool> Megtarthato(const Fd& f, const std::vector<Oszlophalmaz>& semak,
-                                  std::set<std::vector<Oszlophalmaz>>& latott) {
+  // False when every decomposition the splits reach from the component `w`
+  // (which holds f whole) and the components of the union `tobbi` loses
+  // `f`; true when one may keep it. Every component is split in the end and
+  // the order of splits does not matter, so w goes first; the others stand
+  // as their union, which only keeps more. A split on a single column beside
+  // its left side stands for every split that could keep f (see
+  // JeloltekKeres). Nothing when the budget stopped it.
+  std::optional<bool> Megtarthato(const Fd& f, const Oszlophalmaz& w, const Oszlophalmaz& tobbi,
+                                  std::set<std::pair<Oszlophalmaz, Oszlophalmaz>>& latott) {
     const Oszlophalmaz u = Unio(f.bal, f.jobb);
-    std::optional<std::size_t> elso;
-    for (std::size_t k = 0; k < semak.size(); ++k) {
-      const bool tartja = Resze(u, semak[k]);
-      if (JeloltekKeres(semak[k]).lepesek.empty()) {
-        if (tartja) return true;
-      } else if (!elso || (tartja && !Resze(u, semak[*elso]))) {
-        elso = k;
-      }
-    }
-    if (!elso) return true;  // every component is in BCNF, and f is kept
-    {
-      const std::size_t k = *elso;
-      const Jeloltek& j = JeloltekKeres(semak[k]);
-      for (const BcnfLepes& l : j.lepesek) {
-        if (munka_ > korlatok_.keresesMunka) return std::nullopt;
-        std::vector<Oszlophalmaz> uj = semak;
-        uj[k] = l.elso;
-        uj.push_back(l.masodik);
-        std::vector<Oszlophalmaz> kulcs = uj;
-        std::sort(kulcs.begin(), kulcs.end());
-        for (const Oszlophalmaz& h : kulcs) munka_ += h.size();
-        if (!latott.insert(std::move(kulcs)).second) continue;
-        const FuggosegOrzo orzo(lezaro_, uj);
-        const OrzesEredmeny r = orzo.Vizsgal(f, korlatok_.keresesMunka - std::min(munka_, korlatok_.keresesMunka));
-        munka_ += orzo.Munka();
-        if (r.orzes == Orzes::kNemDontott) return std::nullopt;
-        if (r.orzes == Orzes::kElveszett) continue;
-        const std::optional<bool> m = Megtarthato(f, uj, latott);
+    const Jeloltek& j = JeloltekKeres(w);
+    if (j.lepesek.empty()) return true;  // w is in BCNF and keeps f
+    for (const BcnfLepes& l : j.lepesek) {
+      if (munka_ > korlatok_.keresesMunka) return std::nullopt;
+      const bool elsoben = Resze(u, l.elso), masodikban = Resze(u, l.masodik);
+      if (elsoben || masodikban) {
+        const Oszlophalmaz& uj = elsoben ? l.elso : l.masodik;
+        const Oszlophalmaz maradek = Unio(tobbi, elsoben ? l.masodik : l.elso);
+        munka_ += uj.size() + maradek.size();
+        if (!latott.emplace(uj, maradek).second) continue;
+        const std::optional<bool> m = Megtarthato(f, uj, maradek, latott);
         if (!m || *m) return m;
+        continue;
       }
+      std::vector<Oszlophalmaz> semak{l.elso, l.masodik};
+      if (!tobbi.empty()) semak.push_back(tobbi);
+      const FuggosegOrzo orzo(lezaro_, semak);
+      const OrzesEredmeny r = orzo.Vizsgal(f, korlatok_.keresesMunka - std::min(munka_, korlatok_.keresesMunka));
+      munka_ += orzo.Munka();
+      if (r.orzes == Orzes::kNemDontott) return std::nullopt;
+      if (r.orzes == Orzes::kMegorzott) return true;
     }
-    return false;  // every split of that component loses it
+    return false;
   }
 
   // The dependencies that every split of the waiting component `k` loses,
