@@ -16,6 +16,12 @@
 
 namespace {
 
+using teszt::Csalad;
+using teszt::CsaladNevbol;
+using teszt::Feladvany;
+using teszt::General;
+using teszt::OsszesCsalad;
+
 void Hasznalat() {
   std::string csaladok;
   for (Csalad c : OsszesCsalad()) (csaladok += csaladok.empty() ? "" : " | ") += CsaladNev(c);

@@ -31,6 +31,9 @@
 
 namespace {
 
+using teszt::Csalad;
+using teszt::Veletlen;
+
 // While a Meres is alive, operator new and delete below keep the bytes live
 // (as malloc_usable_size reports them) and their high-water mark.
 bool szamol = false;
@@ -86,7 +89,7 @@ void Beolvasas(benchmark::State& state, Csalad c) {
   for (auto _ : state) {
     std::istringstream be(szoveg);
     Feladat f(be);
-    benchmark::DoNotOptimize(f.semak.data());
+    benchmark::DoNotOptimize(f.semak().data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(szoveg.size()));
@@ -377,9 +380,9 @@ NevFolyam NevFolyamKeszit(Csalad c, std::size_t meret, std::string_view elotag) 
   std::istringstream be(General(c, meret, 1).szoveg);
   f.feladat = std::make_unique<Feladat>(be);
   std::vector<const std::string*> sema, fugg;
-  for (const auto& s : f.feladat->semak)
+  for (const auto& s : f.feladat->semak())
     for (const std::string& nev : s->attributumok) sema.push_back(&nev);
-  for (const auto& g : f.feladat->fuggosegek) {
+  for (const auto& g : f.feladat->fuggosegek()) {
     for (const std::string& nev : g->bal) fugg.push_back(&nev);
     for (const std::string& nev : g->jobb) fugg.push_back(&nev);
   }

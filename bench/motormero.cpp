@@ -14,13 +14,16 @@
 
 namespace {
 
+using teszt::Csalad;
+using teszt::Feladvany;
+
 __attribute__((constructor(101))) void NagyLapok() { mi_option_set(mi_option_large_os_pages, 1); }
 
 void Motor(benchmark::State& state, Csalad c) {
   const Feladvany feladvany = General(c, static_cast<std::size_t>(state.range(0)), 1);
   std::istringstream be(feladvany.szoveg);
   const Feladat f(be);
-  const MotorBemenet bemenet = f.Bemenet();
+  const MotorBemenet& bemenet = f.Bemenet();
   bool v = false;
   for (auto _ : state) {
     v = MotorVesztesegmentesE(bemenet);

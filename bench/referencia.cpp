@@ -9,6 +9,8 @@
 #include "feladat/feladat.h"
 #include "teszt/tesztsegito.h"
 
+using teszt::ReferenciaJelentes;
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fputs("hasznalat: referencia FELADAT JELENTES\n", stderr);

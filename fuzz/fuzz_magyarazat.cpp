@@ -18,6 +18,8 @@
 
 namespace {
 
+using teszt::Beolvas;
+
 [[noreturn]] void Elter(const std::string& mi, const std::string& bemenet) {
   std::cerr << "elteres: " << mi << "\n--- feladat ---\n" << bemenet << "\n---\n";
   std::abort();
@@ -56,15 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const nlohmann::json j = nlohmann::json::parse(MagyarazatJson(a));
   const bool vesztesegmentes = feladat.VesztesegmentesE();
   if (j.at("dontes") != (vesztesegmentes ? "vesztesegmentes" : "nem vesztesegmentes")) Elter("dontes", bemenet);
-  if (j.at("semak").size() != feladat.semak.size() || j.at("fuggosegek").size() != feladat.fuggosegek.size()) {
+  if (j.at("semak").size() != feladat.semak().size() || j.at("fuggosegek").size() != feladat.fuggosegek().size()) {
     Elter("meret", bemenet);
   }
-  for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
-    if (!NevekEgyeznek(j["semak"][k], feladat.semak[k]->attributumok)) Elter("sema nevei", bemenet);
+  for (std::size_t k = 0; k < feladat.semak().size(); ++k) {
+    if (!NevekEgyeznek(j["semak"][k], feladat.semak()[k]->attributumok)) Elter("sema nevei", bemenet);
   }
-  for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {
-    if (!NevekEgyeznek(j["fuggosegek"][k]["bal"], feladat.fuggosegek[k]->bal) ||
-        !NevekEgyeznek(j["fuggosegek"][k]["jobb"], feladat.fuggosegek[k]->jobb)) {
+  for (std::size_t k = 0; k < feladat.fuggosegek().size(); ++k) {
+    if (!NevekEgyeznek(j["fuggosegek"][k]["bal"], feladat.fuggosegek()[k]->bal) ||
+        !NevekEgyeznek(j["fuggosegek"][k]["jobb"], feladat.fuggosegek()[k]->jobb)) {
       Elter("fuggoseg nevei", bemenet);
     }
   }

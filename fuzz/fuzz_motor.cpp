@@ -12,6 +12,11 @@
 
 namespace {
 
+using teszt::Beolvas;
+using teszt::ReferenciaElbirjaE;
+using teszt::ReferenciaJelentes;
+using teszt::ReferenciatolElteres;
+
 [[noreturn]] void Elter(const std::string& mi, const std::string& bemenet) {
   std::cerr << "elteres: " << mi << "\n--- feladat ---\n" << bemenet << "\n---\n";
   std::abort();
@@ -21,7 +26,7 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   const std::string bemenet(reinterpret_cast<const char*>(adat), meret);
-  Feladat feladat = Beolvas(bemenet);
+  const Feladat feladat = Beolvas(bemenet);
 
   if (!ReferenciaElbirjaE(feladat)) {
     (void)feladat.VesztesegmentesE();  // still runs under the sanitizers

@@ -2,9 +2,10 @@
 """The grader's JSON against its schema, and the answer's schema against the
 answers the grader reads.
 
-  ertekeles_sema_teszt.py TOOL DOCDIR SRCDIR TASKDIR [--darab N] [--mag SEED]
+  ertekeles_sema_teszt.py TOOL DOCDIR SOURCES TASKDIR [--darab N] [--mag SEED]
 
-Every code the grader's sources can emit is listed in ertekeles.schema.json,
+SOURCES is a ':'-separated list of the grader's source directories and files
+(the class run's matching among them). Every code they can emit is listed in ertekeles.schema.json,
 and every listed code occurs in the sources. For every *.txt task in TASKDIR,
 N random answers (items of both forms drawn from the task's names, now and
 then a wrong name, a malformed dependency or an unknown item) are graded by
@@ -25,7 +26,7 @@ import tempfile
 import jsonschema
 
 TETELEK = ["vesztesegmentes", "lezarasok", "kulcsok", "fedes", "normalformak", "fuggosegorzo",
-           "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor"]
+           "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma"]
 
 
 def Hiba(eset, uzenet):
@@ -80,6 +81,8 @@ def VeletlenValasz(r, semak, nevek, json_forma):
             v[t] = Halmaz()
         elif t == "tanuSor":
             v[t] = r.randint(1, len(semak))
+        elif t == "teljesNormalforma":
+            v[t] = r.choice(["1NF", "2NF", "3NF", "BCNF"])
     if rossz and r.random() < 0.3:
         v["ismeretlen"] = 1
     if json_forma:
@@ -104,16 +107,22 @@ def VeletlenValasz(r, semak, nevek, json_forma):
             sorok.append("javitas: " + ",".join(x))
         elif t == "tanuSor":
             sorok.append(f"tanusor: R{x}")
+        elif t == "teljesNormalforma":
+            sorok.append(f"nf: {x}")
         else:
             sorok.append(f"{t}: {x}")
     return "\n".join(sorok) + "\n"
 
 
-def Kodok(srcdir):
+def Kodok(forrasok):
+    """The codes in the sources: each .cpp (tests aside) of the directories,
+    and each file, of the ':'-separated list."""
     kodok = set()
-    for nev in os.listdir(srcdir):
-        if nev.endswith(".cpp") and not nev.endswith("_test.cpp"):
-            with open(os.path.join(srcdir, nev), encoding="utf-8") as f:
+    for ut in forrasok.split(":"):
+        fajlok = [ut] if os.path.isfile(ut) else \
+            [os.path.join(ut, n) for n in os.listdir(ut) if n.endswith(".cpp") and not n.endswith("_test.cpp")]
+        for fajl in fajlok:
+            with open(fajl, encoding="utf-8") as f:
                 kodok |= set(re.findall(r'"([A-Z][A-Z0-9_]{2,})"', f.read()))
     return kodok
 
@@ -139,7 +148,8 @@ def main():
     ertekeles_v = jsonschema.Draft202012Validator(ertekeles_sema)
     valasz_v = jsonschema.Draft202012Validator(valasz_sema)
 
-    listazott = set(ertekeles_sema["$defs"]["tetelKod"]["enum"]) | set(ertekeles_sema["$defs"]["hibaKod"]["enum"])
+    listazott = set(ertekeles_sema["$defs"]["tetelKod"]["enum"]) | set(ertekeles_sema["$defs"]["hibaKod"]["enum"]) | \
+        set(ertekeles_sema["$defs"]["megjegyzesKod"]["enum"])
     forras = Kodok(srcdir)
     if forras != listazott:
         Hiba("kodok", f"in the sources only: {sorted(forras - listazott)}; in the schema only: {sorted(listazott - forras)}")

@@ -24,7 +24,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace e2e {
+namespace teszt::e2e {
 
 namespace fs = std::filesystem;
 
@@ -268,4 +268,4 @@ Eredmeny Var(Folyamat& f) {
 }
 
 
-}  // namespace e2e
+}  // namespace teszt::e2e

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace e2e {
+namespace teszt::e2e {
 
 struct Eredmeny {
   int allapot = -1;  // exit status, or 128 + signal number
@@ -97,4 +97,4 @@ Folyamat Indit(const std::string& program, const std::vector<std::string>& args,
 // it wrote.
 Eredmeny Var(Folyamat& f);
 
-}  // namespace e2e
+}  // namespace teszt::e2e

@@ -14,7 +14,7 @@
 #include "itelet/lezaras.h"
 #include "teszt/veletlen.h"
 
-namespace tesztreferencia {
+namespace teszt::referencia {
 
 // The task read from `szoveg`, with its names as column numbers.
 inline Oszlopfeladat Olvas(const std::string& szoveg) {
@@ -87,11 +87,11 @@ std::vector<Maszk> Kulcsok(Maszk sema, const P& p) {
   return ki;
 }
 
-// Whether the join of the components `semak` over `n` columns is lossless
-// under `fd`, by the chase on a tableau: a row per component, a symbol per
-// cell (0 is a), rows that agree on a left side made equal on the right side
-// until nothing changes; lossless when a row is all a.
-inline bool VesztesegmentesE(std::uint32_t n, const std::vector<Maszk>& semak, const std::vector<MFd>& fd) {
+// The final tableau of the chase of the components `semak` over `n` columns
+// under `fd`: a row per component, a symbol per cell (0 is a), rows that
+// agree on a left side made equal on the right side until nothing changes.
+inline std::vector<std::vector<int>> UldozottTabla(std::uint32_t n, const std::vector<Maszk>& semak,
+                                                    const std::vector<MFd>& fd) {
   std::vector<std::vector<int>> t(semak.size(), std::vector<int>(n));
   for (std::size_t r = 0; r < semak.size(); ++r) {
     for (std::uint32_t c = 0; c < n; ++c) t[r][c] = (semak[r] >> c & 1u) ? 0 : static_cast<int>(r * n + c + 1);
@@ -116,10 +116,24 @@ inline bool VesztesegmentesE(std::uint32_t n, const std::vector<Maszk>& semak, c
       }
     }
   }
-  for (const auto& sor : t) {
-    if (std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; })) return true;
+  return t;
+}
+
+// The rows (0-based) of the final tableau that hold only a.
+inline std::vector<std::size_t> CsupaASorok(std::uint32_t n, const std::vector<Maszk>& semak,
+                                            const std::vector<MFd>& fd) {
+  const std::vector<std::vector<int>> t = UldozottTabla(n, semak, fd);
+  std::vector<std::size_t> ki;
+  for (std::size_t r = 0; r < t.size(); ++r) {
+    if (std::all_of(t[r].begin(), t[r].end(), [](int x) { return x == 0; })) ki.push_back(r);
   }
-  return false;
+  return ki;
+}
+
+// Whether the join of the components `semak` over `n` columns is lossless
+// under `fd`: some row of the chase's final tableau is all a.
+inline bool VesztesegmentesE(std::uint32_t n, const std::vector<Maszk>& semak, const std::vector<MFd>& fd) {
+  return !CsupaASorok(n, semak, fd).empty();
 }
 
 // The highest normal form (1 to 4 for 1NF, 2NF, 3NF, BCNF) of the component
@@ -142,14 +156,19 @@ inline int Normalforma(Maszk ri, const std::vector<MFd>& fd) {
   return bcnf ? 4 : harmadik ? 3 : masodik ? 2 : 1;
 }
 
-// Whether `f` follows from the dependencies projected onto the components
-// `semak`: X -> (X+ ∩ Ri) for every subset X of every Ri.
-inline bool Megorzott(const std::vector<Maszk>& semak, const std::vector<MFd>& fd, MFd f) {
+// The dependencies projected onto the components `semak`: X -> (X+ ∩ Ri)
+// for every subset X of every Ri.
+inline std::vector<MFd> Vetites(const std::vector<Maszk>& semak, const std::vector<MFd>& fd) {
   std::vector<MFd> vetitett;
   for (const Maszk ri : semak) {
     Reszhalmazok(ri, [&](Maszk x) { vetitett.push_back(MFd{x, Lezaras(x, fd) & ri}); });
   }
-  return Resze(f.jobb, Lezaras(f.bal, vetitett));
+  return vetitett;
+}
+
+// Whether `f` follows from the dependencies projected onto `semak`.
+inline bool Megorzott(const std::vector<Maszk>& semak, const std::vector<MFd>& fd, MFd f) {
+  return Resze(f.jobb, Lezaras(f.bal, Vetites(semak, fd)));
 }
 
 // A random task text over the names A..F: up to 5 components, up to 6
@@ -177,4 +196,4 @@ inline std::string VeletlenFeladat(Veletlen& v, int nevDb = 6) {
   return szoveg;
 }
 
-}  // namespace tesztreferencia
+}  // namespace teszt::referencia

@@ -9,6 +9,8 @@
 #include "feladat/feladat.h"
 #include "itelet/uldozes.h"
 
+namespace teszt {
+
 // --- The check -----------------------------------------------------------------
 
 namespace {
@@ -36,15 +38,15 @@ std::string ReferenciatolElteres(const Feladat& feladat) {
 
 bool ReferenciaElbirjaE(const Feladat& feladat) {
   std::size_t nevek = 0;
-  for (const auto& f : feladat.fuggosegek) nevek += f->bal.size() + f->jobb.size();
-  return feladat.semak.size() <= 16 && feladat.teljesSema->attributumok.size() <= 16 && nevek <= 64;
+  for (const auto& f : feladat.fuggosegek()) nevek += f->bal.size() + f->jobb.size();
+  return feladat.semak().size() <= 16 && feladat.teljesSema().attributumok.size() <= 16 && nevek <= 64;
 }
 
 std::string ReferenciaJelentes(const Feladat& feladat) {
   std::ostringstream ki;
-  for (const auto& s : feladat.semak) ki << *s << '\n';
+  for (const auto& s : feladat.semak()) ki << *s << '\n';
   ki << '\n';
-  for (const auto& f : feladat.fuggosegek) ki << *f << '\n';
+  for (const auto& f : feladat.fuggosegek()) ki << *f << '\n';
   ki << '\n' << (ReferenciaTanuSor(feladat) ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
   return ki.str();
 }
@@ -677,3 +679,5 @@ Feladvany General(Csalad csalad, std::size_t meret, std::uint64_t mag) {
   }
   throw std::invalid_argument("ismeretlen csalad");
 }
+
+}  // namespace teszt

@@ -17,6 +17,8 @@
 
 class Feladat;
 
+namespace teszt {
+
 // --- The check -----------------------------------------------------------------
 
 // Compares the engine's verdict (Feladat::VesztesegmentesE) and its row
@@ -124,3 +126,5 @@ Feladvany General(Csalad csalad, std::size_t meret, std::uint64_t mag);
 // side: 4 * ceil(log2(n + 1)) + 4, so that a random pair is orthogonal with
 // probability (3/4)^d, about n^-1.66 / 3.
 std::size_t OrtogonalisDimenzio(std::size_t n);
+
+}  // namespace teszt

@@ -13,6 +13,7 @@
 #include "feladat/feladat.h"
 #include "itelet/uldozes.h"
 
+namespace teszt {
 namespace {
 
 std::string Eset(Csalad c, std::size_t meret, std::uint64_t mag) {
@@ -81,7 +82,7 @@ TEST(General, HosszuLancokEgyeznekAReferenciaval) {
 }
 
 std::set<std::string> Nevek(const Feladat& f) {
-  return {f.teljesSema->attributumok.begin(), f.teljesSema->attributumok.end()};
+  return {f.teljesSema().attributumok.begin(), f.teljesSema().attributumok.end()};
 }
 
 TEST(General, AzAlakAMeretnekMegfelel) {
@@ -93,13 +94,13 @@ TEST(General, AzAlakAMeretnekMegfelel) {
       SCOPED_TRACE(Eset(c, m, 7));
       const bool ortogonalis = c == Csalad::ortogonalis || c == Csalad::ortogonalis_nelkul;
       const std::size_t d = OrtogonalisDimenzio(m);
-      EXPECT_EQ(feladat.semak.size(), ortogonalis ? 2 * m + d : m);
-      EXPECT_EQ(f.semaDb, feladat.semak.size());
-      EXPECT_EQ(f.fuggosegDb, feladat.fuggosegek.size());
+      EXPECT_EQ(feladat.semak().size(), ortogonalis ? 2 * m + d : m);
+      EXPECT_EQ(f.semaDb, feladat.semak().size());
+      EXPECT_EQ(f.fuggosegDb, feladat.fuggosegek().size());
       // Every dependency speaks of names the components hold, but in the
       // random wide shape, whose dependencies draw from all names.
       const std::set<std::string> oszlopok = Nevek(feladat);
-      for (const auto& fg : feladat.fuggosegek) {
+      for (const auto& fg : feladat.fuggosegek()) {
         ASSERT_FALSE(fg->jobb.empty());
         if (c == Csalad::szeles) continue;
         for (const auto* oldal : {&fg->bal, &fg->jobb})
@@ -122,11 +123,11 @@ TEST(General, AzAlakAMeretnekMegfelel) {
         case Csalad::szeles:
           EXPECT_EQ(f.fuggosegDb, m);
           EXPECT_LE(oszlopok.size(), m);
-          for (const auto& s : feladat.semak) {
+          for (const auto& s : feladat.semak()) {
             EXPECT_EQ(std::set<std::string>(s->attributumok.begin(), s->attributumok.end()).size(), 3u);
             EXPECT_EQ(s->attributumok.size(), 3u);
           }
-          for (const auto& fg : feladat.fuggosegek) {
+          for (const auto& fg : feladat.fuggosegek()) {
             EXPECT_GE(fg->bal.size(), 1u);
             EXPECT_LE(fg->bal.size(), 2u);
             EXPECT_EQ(fg->jobb.size(), 1u);
@@ -135,12 +136,12 @@ TEST(General, AzAlakAMeretnekMegfelel) {
           break;
         case Csalad::suru:
           EXPECT_EQ(f.fuggosegDb, 4 * m);
-          for (const auto& s : feladat.semak) {
+          for (const auto& s : feladat.semak()) {
             const std::set<std::string> kulonbozo(s->attributumok.begin(), s->attributumok.end());
             EXPECT_EQ(kulonbozo.size(), std::max<std::size_t>(1, m / 4));
             EXPECT_EQ(s->attributumok.size(), kulonbozo.size());
           }
-          for (const auto& fg : feladat.fuggosegek) {
+          for (const auto& fg : feladat.fuggosegek()) {
             EXPECT_LE(fg->bal.size(), 3u);
             EXPECT_EQ(fg->jobb.size(), 1u);
           }
@@ -167,12 +168,12 @@ TEST(General, OrtogonalisVektorokbolOlvasva) {
         // R_i holds the c_t outside a_i; Q_j the c_t of b_j.
         std::vector<std::set<std::string>> r, q;
         for (std::size_t i = 0; i < n; ++i) {
-          const auto& nevek = feladat.semak[i]->attributumok;
+          const auto& nevek = feladat.semak()[i]->attributumok;
           ASSERT_EQ(nevek.front(), "G");
           r.emplace_back(nevek.begin() + 1, nevek.end());
         }
         for (std::size_t j = n; j < 2 * n; ++j) {
-          const auto& nevek = feladat.semak[j]->attributumok;
+          const auto& nevek = feladat.semak()[j]->attributumok;
           ASSERT_EQ(nevek.back(), "Z");
           q.emplace_back(nevek.begin(), nevek.end() - 1);
         }
@@ -198,7 +199,7 @@ TEST(General, SzigetekFuggetlenekEsKicsik) {
   const Feladat feladat = Beolvas(f.szoveg);
   std::map<std::string, int> semaDb;
   std::map<std::string, std::set<std::string>> nevek;
-  for (const auto& s : feladat.semak) {
+  for (const auto& s : feladat.semak()) {
     const std::string sz = Sziget(s->attributumok.front());
     ++semaDb[sz];
     for (const auto& n : s->attributumok) {
@@ -206,7 +207,7 @@ TEST(General, SzigetekFuggetlenekEsKicsik) {
       nevek[sz].insert(n);
     }
   }
-  for (const auto& fg : feladat.fuggosegek) {
+  for (const auto& fg : feladat.fuggosegek()) {
     const std::string sz = Sziget(fg->bal.front());
     for (const auto& n : fg->bal) ASSERT_EQ(Sziget(n), sz);
     for (const auto& n : fg->jobb) ASSERT_EQ(Sziget(n), sz);
@@ -219,7 +220,7 @@ TEST(General, SzigetekFuggetlenekEsKicsik) {
   }
   // Components are shuffled together: the first ten do not all share an island.
   std::set<std::string> elso;
-  for (std::size_t i = 0; i < 10; ++i) elso.insert(Sziget(feladat.semak[i]->attributumok[0]));
+  for (std::size_t i = 0; i < 10; ++i) elso.insert(Sziget(feladat.semak()[i]->attributumok[0]));
   EXPECT_GT(elso.size(), 1u);
 }
 
@@ -254,3 +255,4 @@ TEST(General, RosszMeretetElutasit) {
 }
 
 }  // namespace
+}  // namespace teszt

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace teszt {
+
 // Random numbers that depend only on the seed: the standard distributions may
 // differ between libraries, so draws and shuffles are done here.
 class Veletlen {
@@ -29,3 +31,5 @@ class Veletlen {
  private:
   std::mt19937_64 g_;
 };
+
+}  // namespace teszt

@@ -14,9 +14,6 @@
 //                    {"szoveg": {name: shown}, "bajtok": {hex: shown}} (names
 //                    in the JSON's two forms: a string, or {"bajtok": hex}),
 //                    and whether it is the summary of a task past the limits
-//   Katalog(nyelv)   the sentences of the catalog of `nyelv` ("hu" or "en") as
-//                    {identifier: text}, placeholders {0}...{9} unfilled; an
-//                    unknown code gives the Hungarian catalog
 //   UjFeladat(kert, mag)  a new exercise: the first variant of the set with
 //                    the properties of `kert` (the JSON form of an exercise set
 //                    key's "kert" field) seeded `mag` (an integer below 2^53),
@@ -53,18 +50,27 @@ namespace {
 
 std::unique_ptr<Feladat> feladat;
 std::string fajlNev;  // the name the explanation gives the task's file
+// The engine's answer for the task, decided when first asked: the verdict,
+// the report and the explanation all take it from here.
+std::optional<std::optional<std::size_t>> tanu;
 
 void Betolt(const std::string& bajtok, const std::string& nev) {
   std::istringstream be(bajtok);
+  tanu.reset();
   feladat = std::make_unique<Feladat>(be);
   fajlNev = nev;
 }
 
-bool Dontes() { return feladat->VesztesegmentesE(); }
+const std::optional<std::size_t>& Tanu() {
+  if (!tanu) tanu = feladat->TanuSor();
+  return *tanu;
+}
+
+bool Dontes() { return Tanu().has_value(); }
 
 emscripten::val Jelentes() {
   std::ostringstream ki;
-  feladat->MegoldastKiir(ki);
+  feladat->MegoldastKiir(ki, Tanu().has_value());
   const std::string s = ki.str();
   // The view into the module's memory is copied before anything can grow it.
   return emscripten::val::global("Uint8Array")
@@ -84,13 +90,16 @@ emscripten::val UjFeladat(const std::string& kertJson, double mag) {
   if (e.valtozat) {
     eredmeny.set("szoveg", e.valtozat->szoveg);
   } else {
-    eredmeny.set("hiba", std::string(e.kudarc.tulajdonsag ? TulajdonsagNev(*e.kudarc.tulajdonsag) : "ismetles"));
+    eredmeny.set("hiba", std::string(e.kudarc.tulajdonsag ? TulajdonsagNev(*e.kudarc.tulajdonsag)
+                                     : e.kudarc.elfajulas
+                                         ? kElfajulasTabla[static_cast<std::size_t>(*e.kudarc.elfajulas)].nev
+                                         : "ismetles"));
   }
   return eredmeny;
 }
 
 emscripten::val Magyarazat(const std::string& kod) {
-  const MagyarazatAdat adat = MagyarazatKeszit(*feladat, fajlNev);
+  const MagyarazatAdat adat = MagyarazatKeszit(*feladat, fajlNev, Tanu());
   std::ostringstream szoveg;
   MagyarazatSzovegIr(adat, NyelvOlvas(kod).value_or(Nyelv::kMagyar), szoveg);
   emscripten::val eredmeny = emscripten::val::object();
@@ -98,16 +107,6 @@ emscripten::val Magyarazat(const std::string& kod) {
   eredmeny.set("szoveg", szoveg.str());
   eredmeny.set("mutatas", NevMutatasJson(adat));
   eredmeny.set("osszefoglalo", adat.tulNagy.has_value());
-  return eredmeny;
-}
-
-emscripten::val Katalog(const std::string& kod) {
-  const Nyelv nyelv = NyelvOlvas(kod).value_or(Nyelv::kMagyar);
-  emscripten::val eredmeny = emscripten::val::object();
-  for (std::size_t i = 0; i < kUzDb; ++i) {
-    const auto uz = static_cast<Uz>(i);
-    eredmeny.set(std::string(UzNev(uz)), std::string(Minta(nyelv, uz)));
-  }
   return eredmeny;
 }
 
@@ -124,7 +123,6 @@ EMSCRIPTEN_BINDINGS(vesztesegmentes) {
   emscripten::function("Dontes", &Dontes);
   emscripten::function("Jelentes", &Jelentes);
   emscripten::function("Magyarazat", &Magyarazat);
-  emscripten::function("Katalog", &Katalog);
   emscripten::function("UjFeladat", &UjFeladat);
   emscripten::function("Ertekeles", &ValaszErtekel);
 }

@@ -26,9 +26,6 @@
 // exercise's text, or {sorszam, fajta: "uj", keres, hiba} with the library's
 // reason (see UjFeladat in kotes.cpp), or {sorszam, fajta: "uj", keres,
 // kivetel} when the library stopped; keres comes back as it was sent.
-// The message {fajta: "katalog", nyelv} ("hu" or "en") is answered by
-// {fajta: "katalog", nyelv, katalog}: the page's sentences, as the library's
-// catalog holds them, {identifier: text}.
 "use strict";
 
 importScripts("kotes.js");
@@ -79,11 +76,6 @@ self.onmessage = async (e) => {
     } catch (hiba) {
       self.postMessage({sorszam, fajta: "uj", keres, kivetel: String(hiba)});
     }
-    return;
-  }
-  if (e.data.fajta === "katalog") {
-    const m = await modul;
-    self.postMessage({fajta: "katalog", nyelv: e.data.nyelv, katalog: m.Katalog(e.data.nyelv)});
     return;
   }
   const {sorszam, bajtok, nev, nyelv} = e.data;

@@ -43,22 +43,43 @@ struct TetelEredmeny {
 
 struct Ertekeles {
   std::string fajl;        // the answer's file, as given
+  std::optional<std::size_t> valtozat;  // a class run: the set's variant it was graded against
   bool ertekelheto = true;  // nothing of the answer was unreadable
   double pont = 0, max = 0;
   std::vector<TetelEredmeny> tetelek;  // in item order
   std::vector<OlvasasiHiba> hibak;
+  std::vector<OlvasasiMegjegyzes> megjegyzesek;  // what the reader read with certainty from a slip
 };
 
 struct ErtekelesBeallitas {
   Pontozas pontozas;
   Visszajelzes visszajelzes = Visszajelzes::kTipp;
   std::string feladatHash;  // SHA-256 of the task file's bytes, lowercase hex; empty: not checked
+  // Set when the task, read literally, looks written in textbook notation
+  // (TankonyviOlvasatKeres): the grade notes that it graded the task as read;
+  // true when --tankonyvi would read it as suggested.
+  std::optional<bool> tankonyviOlvasat;
+  // A class run: the maximum is fixed by what the exercise asks. Exactly the
+  // compulsory items are graded, whatever the answer holds; an item it holds
+  // that is not asked is noted and not graded; an undecided item keeps its
+  // maximum, scores nothing and makes the answer not gradable.
+  bool rogzitettMax = false;
 };
 
 // Judges `valasz` (read against `feladat`). The graded items are those the
-// answer holds and those the weights make compulsory. An answer naming
+// answer holds and those the weights make compulsory (only those under
+// rogzitettMax). An answer naming
 // another task (`feladat` hash) is refused: no item is judged and it is not
 // gradable. At Visszajelzes::kMegoldas the findings also hold the correct
 // answer; below it they never do.
 Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesBeallitas& beallitas,
                   std::string_view fajl);
+
+// Why an answer was not judged at all.
+enum class Ertekeletlen {
+  kFajl,   // its file could not be read
+  kBelso,  // grading it failed: memory, or an internal error
+};
+// The grade of an answer that was not judged at all, `ok` the reason in the
+// run's language: no item, not gradable, the reason its one fault.
+Ertekeles ErtekeletlenValasz(std::string_view fajl, Ertekeletlen miert, std::string ok);

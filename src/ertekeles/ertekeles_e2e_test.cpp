@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-using namespace e2e;
+using namespace teszt::e2e;
 
 constexpr const char* kProgram = VESZT_BINARY;
 
@@ -64,7 +64,11 @@ TEST_F(ErtekelesE2e, KilepesiAllapotok) {
       {{"--ertekel", "f.txt", "rossz.txt"}, 0, true, false},
       {{"--ertekel", "f.txt", "olvashatatlan.txt"}, 3, true, false},
       {{"--ertekel", "f.txt", "jo.txt", "olvashatatlan.txt"}, 3, true, false},
-      {{"--ertekel", "f.txt", "nincs.txt"}, 1, false, true},
+      // An answer that cannot be read is a grade of its own, not gradable;
+      // the others are still graded.
+      {{"--ertekel", "f.txt", "nincs.txt"}, 3, true, true},
+      {{"--ertekel", "f.txt", "jo.txt", "nincs.txt", "rossz.txt"}, 3, true, true},
+      {{"--ertekel", "f.txt", "."}, 3, true, true},
       {{"--ertekel", "nincs.txt", "jo.txt"}, 1, false, true},
       {{"--ertekel", "--pontozas", "pontozas.json", "f.txt", "jo.txt"}, 0, true, false},
       {{"--ertekel", "--pontozas=rossz_pontozas.json", "f.txt", "jo.txt"}, 1, false, true},
@@ -113,27 +117,31 @@ TEST_F(ErtekelesE2e, JsonEsCsv) {
   r = Futtat({"--ertekel", "--csv", "f.txt", "a.txt", "b.json"});
   ASSERT_EQ(r.allapot, 0) << r.hiba;
   EXPECT_EQ(r.ki,
-            "fajl,pont,max,ertekelheto,vesztesegmentes,kulcsok,fedes\n"
-            "a.txt,1,3,igen,1,0,\n"
-            "b.json,5,5,igen,1,2,2\n");
+            "fajl,valtozat,pont,max,szazalek,ertekelheto,ok,vesztesegmentes,lezarasok,kulcsok,fedes,normalformak,"
+            "fuggosegorzo,elveszett,javitas,felbontas3nf,felbontasBcnf,tanuSor,teljesNormalforma\n"
+            "a.txt,,1,3,33.33,igen,,1,,0,,,,,,,,,\n"
+            "b.json,,5,5,100,igen,,1,,2,2,,,,,,,,\n");
 }
 
 // The text for a person names each item with its points and its finding, in
-// the language asked for; the unreadable part is named with its line.
+// the language asked for; the unreadable part is named with its line, apart
+// from the items; an answer that cannot be graded shows no total, and an
+// item that was not read no score.
 TEST_F(ErtekelesE2e, SzovegEmberre) {
   Kiir(Ut("v.txt"), "vesztesegmentes: igen\nkulcsok: A,B\nfedes: A->B; B=>C\n");
   const Eredmeny hu = Futtat({"--ertekel", "f.txt", "v.txt"});
   EXPECT_EQ(hu.allapot, 3);
   EXPECT_EQ(hu.ki,
-            "v.txt: 1 / 5 pont\n"
+            "v.txt: nem értékelhető, a tételek pontjai nem számítanak\n"
             "  vesztesegmentes: 1 / 1 (helyes) Helyes.\n"
             "  kulcsok: 0 / 2 (hibás) A,B szuperkulcs, de nem minimális. Hiányzó jelöltkulcsok száma: 1.\n"
-            "  fedes: 0 / 2 (olvashatatlan) Ez a tétel nem olvasható, ezért nem értékeltük; a hiba helyét lásd lent.\n"
+            "  fedes: (olvashatatlan) Ez a tétel nem olvasható, ezért nem értékeltük; a hiba helyét lásd lent.\n"
+            "\n"
             "Olvashatatlan részek:\n"
             "  3. sor: hibás függőség: B=>C (alakja: A,B->C)\n"
             "A válasz nem értékelhető: javítsd az olvashatatlan részeket, és küldd be újra.\n");
   const Eredmeny en = Futtat({"--ertekel", "--nyelv", "en", "--visszajelzes=megoldas", "f.txt", "v.txt"});
-  EXPECT_NE(en.ki.find("  kulcsok: 0 / 2 (wrong) A,B is a superkey but not minimal. It can do without: B. "
+  EXPECT_NE(en.ki.find("  keys: 0 / 2 (wrong) A,B is a superkey but not minimal. It can do without: B. "
                        "Candidate keys missing: 1. The candidate keys: A.\n"),
             std::string::npos)
       << en.ki;

@@ -25,7 +25,8 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
 // A task with the facts the library's units give about it, and the answer
 // built from them in the text form: one entry per line, with its item.
@@ -42,7 +43,7 @@ struct Eset {
 
   std::string Nevek(const Oszlophalmaz& h, bool forditva = false) const {
     std::vector<std::string> n;
-    for (std::uint32_t c : h) n.push_back(feladat->teljesSema->attributumok[c]);
+    for (std::uint32_t c : h) n.push_back(feladat->teljesSema().attributumok[c]);
     if (forditva) std::reverse(n.begin(), n.end());
     std::string ki;
     for (std::size_t i = 0; i < n.size(); ++i) ki += (i ? "," : "") + n[i];
@@ -58,6 +59,7 @@ struct Eset {
     return ki;
   }
   std::string Fdk(std::vector<Fd> l, bool forditva = false) const {
+    if (l.empty()) return "{}";  // a blank is unreadable
     if (forditva) std::reverse(l.begin(), l.end());
     std::string ki;
     for (std::size_t i = 0; i < l.size(); ++i) ki += (i ? "; " : "") + FdSz(l[i], forditva);
@@ -188,7 +190,8 @@ const std::vector<Mutacio>& Mutaciok() {
        [](const Eset& e) { return std::string("vesztesegmentes: ") + (e.tanu ? "nem" : "igen"); }},
       {"elhagyott kulcs", Tetel::kKulcsok, "KULCS_HIANYZIK",
        [](const Eset& e) -> std::optional<std::string> {
-         if (!e.kulcsok.teljes) return std::nullopt;
+         // One key of several: the text form writes no empty list of sets.
+         if (!e.kulcsok.teljes || e.kulcsok.kulcsok.size() < 2) return std::nullopt;
          auto k = e.kulcsok.kulcsok;
          k.pop_back();
          return "kulcsok: " + e.Halmazok(k);
@@ -209,12 +212,28 @@ const std::vector<Mutacio>& Mutaciok() {
          k[0].pop_back();
          return "kulcsok: " + e.Halmazok(k);
        }},
-      {"folosleges fedesbeli fuggoseg", Tetel::kFedes, "FEDES_FELESLEGES",
+      {"ismetelt fedesbeli fuggoseg", Tetel::kFedes, "FEDES_ISMETELT",
        [](const Eset& e) -> std::optional<std::string> {
          if (e.fedes.empty()) return std::nullopt;
          auto f = e.fedes;
          f.push_back(f[0]);
          return "fedes: " + e.Fdk(f);
+       }},
+      {"folosleges fedesbeli fuggoseg", Tetel::kFedes, "FEDES_FELESLEGES",
+       [](const Eset& e) -> std::optional<std::string> {
+         // X -> c for a column c of X+ that the cover does not give X
+         // directly: implied by the cover.
+         const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+         for (const Fd& d : e.fedes) {
+           for (std::uint32_t c : Kulonbseg(l.Lezaras(d.bal), d.bal)) {
+             const Fd uj{d.bal, {c}};
+             if (std::find(e.fedes.begin(), e.fedes.end(), uj) != e.fedes.end()) continue;
+             auto f = e.fedes;
+             f.push_back(uj);
+             return "fedes: " + e.Fdk(f);
+           }
+         }
+         return std::nullopt;
        }},
       {"elhagyott fedesbeli fuggoseg", Tetel::kFedes, "FEDES_NEM_EKVIVALENS",
        [](const Eset& e) -> std::optional<std::string> {
@@ -223,7 +242,7 @@ const std::vector<Mutacio>& Mutaciok() {
          f.pop_back();
          return "fedes: " + e.Fdk(f);
        }},
-      {"tul magas normalforma", Tetel::kNormalformak, "NF_TUL_MAGAS",
+      {"tul magas normalforma", Tetel::kNormalformak, "NF_ROSSZ",
        [](const Eset& e) -> std::optional<std::string> {
          const auto i = NemBcnfSema(e);
          if (!i) return std::nullopt;
@@ -258,7 +277,7 @@ const std::vector<Mutacio>& Mutaciok() {
          }
          return std::nullopt;
        }},
-      {"nem eleg javitas", Tetel::kJavitas, "JAVITAS_NEM_ELEG",
+      {"nem eleg javitas", Tetel::kJavitas, "JAVITAS_ROSSZ",
        [](const Eset& e) -> std::optional<std::string> {
          if (e.tanu) return std::nullopt;
          return "javitas: " + e.Nevek(e.of.semak[0]);
@@ -460,7 +479,7 @@ constexpr const char* kKicsi = "Kod,Nev\nNev,Varos\n\nKod->Nev\nNev->Varos\n";
 // is named, the answer is not gradable, and the rest is still judged.
 TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
   struct Sor {
-    const char* sor;
+    std::string sor;
     const char* kod;
     std::optional<Tetel> tetel;
     std::string mezo;  // the JSON form's place
@@ -480,6 +499,34 @@ TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
       {"{\"javitas\": [{\"bajtok\": \"4b6f\"}], \"vesztesegmentes\": true}", "ISMERETLEN_NEV", Tetel::kJavitas, "/javitas/0/bajtok"},
       {"{\"kulcs\": [], \"vesztesegmentes\": true}", "ISMERETLEN_TETEL", std::nullopt, "/kulcs"},
       {"{\"kulcsok\": [[\"Kod\"]], ", "JSON_HIBA", std::nullopt, ""},
+      // A typo or a repeat is never read as something else.
+      {"kulcsok: Kod |", "URES_RESZ", Tetel::kKulcsok, ""},
+      {"kulcsok:", "URES_RESZ", Tetel::kKulcsok, ""},
+      {"lezaras :", "URES_RESZ", Tetel::kLezarasok, ""},
+      {"lezaras Kod:", "URES_RESZ", Tetel::kLezarasok, ""},
+      {"elveszett:", "URES_RESZ", Tetel::kElveszett, ""},
+      {"fedes: Kod->Nev;", "URES_RESZ", Tetel::kFedes, ""},
+      {"javitas: Kod,,Nev", "URES_RESZ", Tetel::kJavitas, ""},
+      {"nf R1: 3NF\nnf R1: BCNF", "ISMETELT_TETEL", Tetel::kNormalformak, ""},
+      {"lezaras Kod: Kod,Nev,Varos\nlezaras Kod: Kod", "ISMETELT_TETEL", Tetel::kLezarasok, ""},
+      {"{\"kulcsok\": [[\"Kod\"]], \"kulcsok\": [[\"Nev\"]], \"vesztesegmentes\": true}", "ISMETELT_TETEL",
+       Tetel::kKulcsok, "/kulcsok"},
+      {"{\"normalformak\": [{\"sema\": 1, \"nf\": \"BCNF\"}, {\"sema\": 1.0, \"nf\": \"3NF\"}], \"vesztesegmentes\": true}",
+       "ISMETELT_TETEL", Tetel::kNormalformak, "/normalformak/1"},
+      {"{\"normalformak\": [{\"sema\": 1, \"nf\": \"BCNF\", \"nf\": \"3NF\"}], \"vesztesegmentes\": true}",
+       "ISMETELT_KULCS", Tetel::kNormalformak, "/normalformak/0/nf"},
+      {"{\"lezarasok\": [{\"x\": [\"Kod\"], \"lezaras\": [\"Kod\"]}, {\"x\": [\"Kod\", \"Kod\"], \"lezaras\": [\"Nev\"]}], "
+       "\"vesztesegmentes\": true}",
+       "ISMETELT_TETEL", Tetel::kLezarasok, "/lezarasok/1"},
+      {"{\"formatum\": 2, \"vesztesegmentes\": true}", "ROSSZ_ERTEK", std::nullopt, "/formatum"},
+      // JSON that no reader should follow: refused as a whole, with its place.
+      {"{\"vesztesegmentes\": true, \"kulcsok\": " + std::string(65, '[') + std::string(65, ']') + "}", "JSON_TUL_MELY",
+       Tetel::kKulcsok, [] {
+         std::string m = "/kulcsok";
+         for (int i = 0; i < 63; ++i) m += "/0";
+         return m;
+       }()},
+      {"{\"vesztesegmentes\": true, \"tanuSor\": 1e309}", "SZAM_TUL_NAGY", Tetel::kTanuSor, "/tanuSor"},
   };
   const Eset e = EsetKeszit(kKicsi);
   for (const Sor& s : esetek) {
@@ -500,12 +547,90 @@ TEST(Ertekeles, OlvashatatlanReszNemKapPontot) {
       EXPECT_EQ(t->allapot, Allapot::kOlvashatatlan) << s.sor;
       EXPECT_EQ(t->pont, 0) << s.sor;
     }
-    if (std::string_view(s.kod) != "JSON_HIBA") {
+    const std::string_view kod = s.kod;
+    if (kod != "JSON_HIBA" && kod != "JSON_TUL_MELY" && kod != "SZAM_TUL_NAGY") {
       const TetelEredmeny* v = Tetele(j, Tetel::kVesztesegmentes);
       ASSERT_NE(v, nullptr) << s.sor;
       EXPECT_EQ(v->allapot, Allapot::kHelyes) << s.sor;
     }
   }
+}
+
+// A slip whose meaning is certain is read, and noted with its place; the
+// empty set and list are read as written; nothing of it is unreadable.
+TEST(Ertekeles, BiztosJelentesuElirasOlvasvaEsMegjegyezve) {
+  struct Sor {
+    std::string valasz;
+    Tetel tetel;
+    Allapot allapot;     // of the item
+    const char* kod;     // of the note; nullptr: none
+    std::size_t sor;     // the note's line (text form)
+    std::string mezo;    // the note's pointer (JSON form)
+  };
+  const Sor esetek[] = {
+      {"kulcsok: Kod, Kod", Tetel::kKulcsok, Allapot::kHelyes, "NEV_ISMETELT", 1, ""},
+      {"kulcsok: Kod | Kod", Tetel::kKulcsok, Allapot::kHelyes, "HALMAZ_ISMETELT", 1, ""},
+      {R"({"kulcsok": [["Kod"], ["Kod"], ["Kod"]]})", Tetel::kKulcsok, Allapot::kHelyes, "HALMAZ_ISMETELT", 0, "/kulcsok/1"},
+      {"vesztesegmentes: igen\nkulcsok: Kod\nkulcsok:   Kod", Tetel::kKulcsok, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
+      {"nf R1: BCNF\nnf R2: BCNF\nnf R1: BCNF", Tetel::kNormalformak, Allapot::kHelyes, "ISMETELT_SOR", 3, ""},
+      {"fedes: Kod->Nev; Nev->Varos\nfedes: Kod -> Nev ;Nev->Varos ", Tetel::kFedes, Allapot::kHelyes, "ISMETELT_SOR", 2, ""},
+      {"elveszett: {}", Tetel::kElveszett, Allapot::kHelyes, nullptr, 0, ""},
+      {"elveszett: \xE2\x88\x85", Tetel::kElveszett, Allapot::kHelyes, nullptr, 0, ""},
+      {"fedes: Kod->Nev; Nev->Varos; ->Nev", Tetel::kFedes, Allapot::kReszben, nullptr, 0, ""},
+      {R"({"kulcsok": [["Kod", "Kod"]]})", Tetel::kKulcsok, Allapot::kHelyes, "NEV_ISMETELT", 0, "/kulcsok/0"},
+      {R"({"normalformak": [{"sema": 1, "nf": "BCNF"}, {"sema": 2, "nf": "BCNF"}, {"nf": "BCNF", "sema": 1.0}]})",
+       Tetel::kNormalformak, Allapot::kHelyes, "ISMETELT_ELEM", 0, "/normalformak/2"},
+      {R"({"formatum": 1.0, "tanuSor": 1.0})", Tetel::kTanuSor, Allapot::kHelyes, nullptr, 0, ""},
+  };
+  const Eset e = EsetKeszit(kKicsi);
+  for (const Sor& s : esetek) {
+    const Ertekeles j = Jegy(e, s.valasz);
+    EXPECT_TRUE(j.ertekelheto) << s.valasz << Leiras(j);
+    const TetelEredmeny* t = Tetele(j, s.tetel);
+    ASSERT_NE(t, nullptr) << s.valasz;
+    EXPECT_EQ(t->allapot, s.allapot) << s.valasz << Leiras(j);
+    if (s.kod == nullptr) {
+      EXPECT_TRUE(j.megjegyzesek.empty()) << s.valasz;
+      continue;
+    }
+    ASSERT_EQ(j.megjegyzesek.size(), 1u) << s.valasz;
+    EXPECT_EQ(j.megjegyzesek[0].kod, s.kod) << s.valasz;
+    EXPECT_EQ(j.megjegyzesek[0].sor, s.sor) << s.valasz;
+    EXPECT_EQ(j.megjegyzesek[0].mezo, s.mezo) << s.valasz;
+    EXPECT_EQ(j.megjegyzesek[0].tetel, s.tetel) << s.valasz;
+  }
+}
+
+// Names that differ only in the white space around them: the text form,
+// which trims names, cannot tell them apart and says so; the JSON form can.
+TEST(Ertekeles, CsakSzokozbenElteroNevekASzovegesFormaban) {
+  const Eset e = EsetKeszit("A, A,B\n\nA-> A\n");
+  struct Sor {
+    std::string valasz;
+    const char* hiba;  // nullptr: readable
+    Allapot allapot;   // of kulcsok when readable
+  };
+  const Sor esetek[] = {
+      {"kulcsok: A, A,B", "NEV_KETERTELMU", Allapot::kOlvashatatlan},
+      {"kulcsok: A,B", "NEV_KETERTELMU", Allapot::kOlvashatatlan},
+      {R"({"kulcsok": [["A", "B"]]})", nullptr, Allapot::kHelyes},
+      {R"({"kulcsok": [[" A", "B"]]})", nullptr, Allapot::kHibas},
+  };
+  for (const Sor& s : esetek) {
+    const Ertekeles j = Jegy(e, s.valasz);
+    EXPECT_EQ(j.ertekelheto, s.hiba == nullptr) << s.valasz << Leiras(j);
+    if (s.hiba) {
+      ASSERT_FALSE(j.hibak.empty()) << s.valasz;
+      EXPECT_EQ(j.hibak[0].kod, s.hiba) << s.valasz;
+    }
+    const TetelEredmeny* t = Tetele(j, Tetel::kKulcsok);
+    ASSERT_NE(t, nullptr) << s.valasz;
+    EXPECT_EQ(t->allapot, s.allapot) << s.valasz << Leiras(j);
+  }
+  // A name with white space around it is still named by the text form
+  // when no other column trims to the same.
+  const Eset egy = EsetKeszit(" A ,B\n\n A ->B\n");
+  EXPECT_EQ(Tetele(Jegy(egy, "kulcsok: A"), Tetel::kKulcsok)->allapot, Allapot::kHelyes);
 }
 
 TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
@@ -516,12 +641,66 @@ TEST(Ertekeles, MasFeladatValaszatElutasitja_AzonosFeladatetNem) {
   const Ertekeles jo = Jegy(e, "feladat: " + sajat + "\nvesztesegmentes: igen\n");
   EXPECT_TRUE(jo.ertekelheto);
   EXPECT_EQ(jo.pont, 1);
+  // The text form names the line that gave the other task's hash.
+  const Ertekeles szoveg = Jegy(e, "vesztesegmentes: igen\nfeladat: " + mas + "\n");
+  ASSERT_EQ(szoveg.hibak.size(), 1u);
+  EXPECT_EQ(szoveg.hibak[0].kod, "MAS_FELADAT");
+  EXPECT_EQ(szoveg.hibak[0].sor, 2u);
   const Ertekeles rossz = Jegy(e, "{\"feladat\": \"" + mas + "\", \"vesztesegmentes\": true}");
   EXPECT_FALSE(rossz.ertekelheto);
   EXPECT_TRUE(rossz.tetelek.empty());
   ASSERT_EQ(rossz.hibak.size(), 1u);
   EXPECT_EQ(rossz.hibak[0].kod, "MAS_FELADAT");
   EXPECT_EQ(rossz.hibak[0].mezo, "/feladat");
+}
+
+// The variant's number, in both languages and both forms, read before any
+// task is known; a malformed or repeated one is unreadable and read as none;
+// it is no item: a single task's grade ignores it.
+TEST(Ertekeles, ValtozatSzamaMindketFormabanEsNyelven) {
+  const std::string hash = Sha256Hexa(kKicsi);
+  struct V {
+    const char* nev;
+    std::string valasz;
+    std::optional<std::size_t> valtozat;
+    std::size_t sor;
+    bool hibas;
+  };
+  const std::vector<V> esetek = {
+      {"szoveg", "vesztesegmentes: igen\nvaltozat: 7\n", 7, 2, false},
+      {"angol", "variant: 12\n", 12, 1, false},
+      {"ekezetes", "v\xC3\xA1ltozat: 3\n", 3, 1, false},
+      {"nagybetus", "Valtozat: 3\n", 3, 1, false},
+      {"ugyanaz ketszer", "valtozat: 3\nvariant: 3\n", 3, 1, false},
+      {"mas ketszer", "valtozat: 3\nvariant: 4\n", std::nullopt, 0, true},
+      {"nulla", "valtozat: 0\n", std::nullopt, 0, true},
+      {"vezeto nulla", "valtozat: 007\n", std::nullopt, 0, true},
+      {"betu", "valtozat: 7a\n", std::nullopt, 0, true},
+      {"ures", "valtozat:\n", std::nullopt, 0, true},
+      {"tul nagy", "valtozat: 10000000000000000000000\n", std::nullopt, 0, true},
+      {"json", "{\"valtozat\": 7, \"vesztesegmentes\": true}", 7, 0, false},
+      {"json angol", "{\"variant\": 7.0}", 7, 0, false},
+      {"json tort", "{\"valtozat\": 7.5}", std::nullopt, 0, true},
+      {"json szoveg", "{\"valtozat\": \"7\"}", std::nullopt, 0, true},
+      {"json negativ", "{\"valtozat\": -7}", std::nullopt, 0, true},
+      {"json mindketto", "{\"valtozat\": 7, \"variant\": 7}", std::nullopt, 0, true},
+      {"json kulcs ketszer", "{\"valtozat\": 7, \"valtozat\": 8}", std::nullopt, 0, true},
+      {"hash mellett", "feladat: " + hash + "\nvaltozat: 2\n", 2, 2, false},
+  };
+  const Eset e = EsetKeszit(kKicsi);
+  for (const V& c : esetek) {
+    const ValaszAzonositok a = ValaszAzonosit(c.valasz);
+    EXPECT_EQ(a.valtozat, c.valtozat) << c.nev;
+    if (c.valtozat) {
+      EXPECT_EQ(a.valtozatSor, c.sor) << c.nev;
+    }
+    const Ertekeles j = Jegy(e, c.valasz);
+    EXPECT_EQ(j.ertekelheto, !c.hibas) << c.nev << Leiras(j);
+    EXPECT_TRUE(std::none_of(j.hibak.begin(), j.hibak.end(), [](const OlvasasiHiba& h) { return h.kod == "ISMERETLEN_TETEL"; }))
+        << c.nev;
+  }
+  EXPECT_EQ(ValaszAzonosit("feladat: " + hash + "\n").feladat, hash);
+  EXPECT_EQ(ValaszAzonosit("{\"feladat\": \"" + hash + "\"}").feladat, hash);
 }
 
 // How much a message reveals: the hint names what is wrong, never the key;
@@ -582,6 +761,312 @@ TEST(Ertekeles, JsonFormaBajtnevvel) {
     } else {
       EXPECT_EQ(t.allapot, Allapot::kHelyes) << TetelNev(t.tetel) << Leiras(j);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One answer line to one task: the item's share of its maximum and the codes
+// its findings must and must not hold.
+struct Tablaeset {
+  const char* nev;
+  const char* feladat;
+  const char* valasz;
+  Tetel tetel;
+  double arany;                       // pont / max
+  std::vector<std::string> kodok;     // among the findings
+  std::vector<std::string> nemKodok;  // none of these
+};
+
+void TablaFuttat(const std::vector<Tablaeset>& esetek) {
+  for (const Tablaeset& c : esetek) {
+    const Eset e = EsetKeszit(c.feladat);
+    const Ertekeles j = Jegy(e, c.valasz, Visszajelzes::kMegoldas);
+    const TetelEredmeny* t = Tetele(j, c.tetel);
+    ASSERT_NE(t, nullptr) << c.nev;
+    EXPECT_TRUE(j.ertekelheto) << c.nev << Leiras(j);
+    EXPECT_NE(t->allapot, Allapot::kEldontetlen) << c.nev << Leiras(j);
+    EXPECT_NEAR(t->pont, c.arany * t->max, 0.011) << c.nev << Leiras(j);
+    for (const auto& k : c.kodok) EXPECT_TRUE(KodjaE(*t, k)) << c.nev << ": " << k << "\n" << Leiras(j);
+    for (const auto& k : c.nemKodok) EXPECT_FALSE(KodjaE(*t, k)) << c.nev << ": " << k << "\n" << Leiras(j);
+  }
+}
+
+constexpr const char* kHarom = "A\nB\nC\n\nA->B,C\n";
+constexpr const char* kKetLista = "C,D,E\nA,B,F\n\nF->C,D\nF->D\n";
+
+// An element of the lost list is right when it is a lost dependency of the
+// task, its unreached part or a part of it holding an unreached column,
+// under the same left side; each unreached column not named costs its share.
+TEST(Ertekeles, ElveszettListaMindenElNemErtOszlopot) {
+  TablaFuttat({
+      {"csak az egyik oszlop", kHarom, "elveszett: A->B\n", Tetel::kElveszett, 0.5, {"ELVESZETT_HIANYZIK"}, {"HELYES"}},
+      {"ahogy a feladatban", kHarom, "elveszett: A->B,C\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+      {"jobb oldal szerint bontva", kHarom, "elveszett: A->C; A->B\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+      {"hozzaadott rossz elem", kHarom, "elveszett: A->B,C; B->B\n", Tetel::kElveszett, 0.5, {"ELVESZETT_NEM_KOVETKEZIK"}, {}},
+      {"ket fuggoseg, egy oszlop", kKetLista, "elveszett: F->D\n", Tetel::kElveszett, 0.5, {"ELVESZETT_HIANYZIK"}, {}},
+      {"ket fuggoseg, mindket oszlop", kKetLista, "elveszett: F->D; F->C\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+      {"ket fuggoseg, ahogy irva", kKetLista, "elveszett: F->C,D\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+      {"nem a feladat fuggosege", kKetLista, "elveszett: F->C,D; F,A->C\n", Tetel::kElveszett, 0.5,
+       {"ELVESZETT_NEM_FELADATE"}, {}},
+      {"megorzott resz", "A,B\nB,C\n\nA->B,C\n", "elveszett: A->B\n", Tetel::kElveszett, 0, {"ELVESZETT_MEGORZOTT", "ELVESZETT_HIANYZIK"}, {}},
+      {"el nem ert resze", "A,B\nB,C\n\nA->B,C\n", "elveszett: A->C\n", Tetel::kElveszett, 1, {"HELYES"}, {}},
+  });
+}
+
+constexpr const char* kNegy = "A,B,C,D\n\nA->B\nA->D\nA->C\nC->B\n";
+
+// A cover is judged as written: each fault named once and truly, none more
+// than once, and adding a faulty dependency never raises the points.
+TEST(Ertekeles, FedesIrtaSzerintHibankentEgyszer) {
+  TablaFuttat({
+      {"folosleges bal oldali oszlop", kNegy, "fedes: A,D->C; A->D; C->B\n", Tetel::kFedes, 0.5,
+       {"FEDES_BAL_FELESLEGES"}, {"FEDES_NEM_EKVIVALENS", "FEDES_FELESLEGES", "FEDES_NEM_KOVETKEZIK"}},
+      {"es egy folosleges fuggoseg", kNegy, "fedes: A,D->C; A->D; C->B; A->B\n", Tetel::kFedes, 0,
+       {"FEDES_BAL_FELESLEGES", "FEDES_FELESLEGES"}, {"FEDES_NEM_EKVIVALENS"}},
+      {"minimalis fedes", kNegy, "fedes: A->C; C->B; A->D\n", Tetel::kFedes, 1, {"HELYES"}, {}},
+      {"tobboszlopos jobb oldal", "A,B,C\n\nB->A,C\n", "fedes: B -> A,C\n", Tetel::kFedes, 0, {"FEDES_JOBB_OLDAL"},
+       {"FEDES_NEM_EKVIVALENS", "FEDES_NEM_KOVETKEZIK"}},
+      {"hianyzo fuggoseg", kNegy, "fedes: A->C; C->B\n", Tetel::kFedes, 0.5, {"FEDES_NEM_EKVIVALENS"}, {}},
+      {"ures fedes", kNegy, "fedes: {}\n", Tetel::kFedes, 0, {"URES", "FEDES_NEM_EKVIVALENS"}, {}},
+      {"ismetelt sor", kNegy, "fedes: A->C; C->B; A->D; A->C\n", Tetel::kFedes, 0.5, {"FEDES_ISMETELT"},
+       {"FEDES_FELESLEGES"}},
+      {"haromszor ismetelt sor", kNegy, "fedes: A->C; C->B; A->D; A->C; A->C\n", Tetel::kFedes, 0.5, {"FEDES_ISMETELT"},
+       {"FEDES_FELESLEGES"}},
+      {"egy folosleges fuggoseg", kNegy, "fedes: A->C; C->B; A->D; A->B\n", Tetel::kFedes, 0.5, {"FEDES_FELESLEGES"}, {}},
+      {"nem kovetkezo fuggoseg", kNegy, "fedes: A->C; C->B; A->D; B->A\n", Tetel::kFedes, 0.5,
+       {"FEDES_NEM_KOVETKEZIK"}, {"FEDES_NEM_EKVIVALENS"}},
+  });
+  // The sentence that a cover lacks one of the task's dependencies names it
+  // only with the solution: a hint names only what the answer holds.
+  const Eset e = EsetKeszit(kNegy);
+  const Ertekeles j = Jegy(e, "fedes: A->C; C->B\n", Visszajelzes::kTipp);
+  for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+    const std::string u = TetelUzenet(j.tetelek.at(0), ny, Visszajelzes::kTipp);
+    EXPECT_EQ(u.find("A->D"), std::string::npos) << u;
+  }
+}
+
+constexpr const char* kVesztesegmentes = "A,B\nB,C\n\nB->C\n";
+constexpr const char* kVeszteseges = "A,B\nB,C\n\nA->B\n";
+
+// "None" is an answer: no repair on a lossless task, no witness row on a
+// lossy one; a wrong repair is told in the same words on both kinds of task.
+TEST(Ertekeles, NincsValaszJavitasraEsTanusorra) {
+  TablaFuttat({
+      {"nem kell javitas", kVesztesegmentes, "javitas: -\n", Tetel::kJavitas, 1, {"HELYES"}, {}},
+      {"nem kell javitas, JSON", kVesztesegmentes, R"({"javitas": null})", Tetel::kJavitas, 1, {"HELYES"}, {}},
+      {"javitas, pedig nem kell", kVesztesegmentes, "javitas: A,C\n", Tetel::kJavitas, 0, {"JAVITAS_ROSSZ"}, {}},
+      {"kell javitas", kVeszteseges, "javitas: -\n", Tetel::kJavitas, 0, {"JAVITAS_ROSSZ"}, {}},
+      {"jo javitas", kVeszteseges, "javitas: A,C\n", Tetel::kJavitas, 1, {"HELYES"}, {}},
+      {"nincs tanusor", kVeszteseges, "tanusor: -\n", Tetel::kTanuSor, 1, {"HELYES"}, {}},
+      {"nincs tanusor, JSON", kVeszteseges, R"({"tanuSor": null})", Tetel::kTanuSor, 1, {"HELYES"}, {}},
+      {"van tanusor", kVesztesegmentes, "tanusor: -\n", Tetel::kTanuSor, 0, {"TANU_ROSSZ"}, {}},
+      {"a tanusor", kVesztesegmentes, "tanusor: R1\n", Tetel::kTanuSor, 1, {"HELYES"}, {}},
+      {"egy oszlop neve -", "A,-\n-,C\n\n-->C\n", "javitas: -\n", Tetel::kJavitas, 0, {"JAVITAS_ROSSZ"}, {}},
+  });
+  for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+    std::vector<std::string> uzenetek;
+    for (const char* f : {kVesztesegmentes, kVeszteseges}) {
+      const Eset e = EsetKeszit(f);
+      const Ertekeles j = Jegy(e, "javitas: B\n", Visszajelzes::kTipp);
+      uzenetek.push_back(TetelUzenet(j.tetelek.at(0), ny, Visszajelzes::kTipp));
+    }
+    EXPECT_EQ(uzenetek[0], uzenetek[1]);
+  }
+}
+
+// A hint about a normal form says that the form given is wrong, never in
+// which direction: that would leave a single value in some cases.
+TEST(Ertekeles, NormalformaTippNemSzukitEgyErtekre) {
+  const Eset e = EsetKeszit("A,B,C\n\nA->B\nB->C\n");  // 2NF: B->C breaks 3NF
+  for (const char* nf : {"1NF", "3NF", "BCNF"}) {
+    const Ertekeles j = Jegy(e, std::string("nf R1: ") + nf + "\n", Visszajelzes::kTipp);
+    const TetelEredmeny& t = j.tetelek.at(0);
+    EXPECT_TRUE(KodjaE(t, "NF_ROSSZ")) << nf;
+    for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      const std::string u = TetelUzenet(t, ny, Visszajelzes::kTipp);
+      for (const char* mas : {"1NF", "2NF", "3NF", "BCNF"})
+        if (std::string_view(mas) != nf) {
+          EXPECT_EQ(u.find(mas), std::string::npos) << nf << ": " << u;
+        }
+    }
+  }
+}
+
+// Every finding passes its own check: random answers to random tasks never
+// make the grader report a finding it cannot confirm (an exception), and a
+// random dependency added to a cover never raises its points.
+TEST(Ertekeles, VeletlenValaszokraMindenMegallapitasIgazolhato) {
+  Veletlen v(55);
+  std::size_t fedesEset = 0;
+  for (const std::string& f : VeletlenFeladatok(200, 55)) {
+    const Eset e = EsetKeszit(f);
+    const std::uint32_t n = e.of.oszlopDb;
+    if (n == 0) continue;
+    const auto Halmaz = [&] {
+      Oszlophalmaz h;
+      for (std::uint32_t c = 0; c < n; ++c)
+        if (v.Kozott(0, 2) == 0) h.push_back(c);
+      return h;
+    };
+    for (int k = 0; k < 6; ++k) {
+      std::vector<Fd> fedes, elveszett;
+      for (std::size_t i = v.Kozott(0, 5); i > 0; --i) fedes.push_back({Halmaz(), Halmaz()});
+      for (std::size_t i = v.Kozott(0, 3); i > 0; --i) elveszett.push_back({Halmaz(), Halmaz()});
+      std::vector<Oszlophalmaz> kulcsok;
+      for (std::size_t i = v.Kozott(0, 3); i > 0; --i) kulcsok.push_back(Halmaz());
+      std::string valasz = "fedes: " + e.Fdk(fedes) + "\nelveszett: " + e.Fdk(elveszett) + "\nkulcsok: " +
+                           e.Halmazok(kulcsok) + "\njavitas: " + (v.Erme() ? std::string("-") : e.Nevek(Halmaz())) +
+                           "\ntanusor: " + (v.Erme() ? std::string("-") : "R" + std::to_string(v.Kozott(1, e.of.semak.size()))) +
+                           "\nnf R1: " + NormalformaNev(static_cast<Normalforma>(v.Kozott(0, 3))) + ", serto: " +
+                           e.FdSz({Halmaz(), Halmaz()}) + "\n";
+      Ertekeles j;
+      EXPECT_NO_THROW(j = Jegy(e, valasz, Visszajelzes::kMegoldas)) << f << valasz;
+      // The same cover with one more random dependency.
+      std::vector<Fd> tobb = fedes;
+      tobb.push_back({Halmaz(), Halmaz()});
+      const Fd& d = tobb.back();
+      const Lezaro l(e.of.oszlopDb, e.of.fuggosegek);
+      const bool hibatlan = d.jobb.size() == 1 && !Resze(d.jobb, d.bal) && Resze(d.jobb, l.Lezaras(d.bal));
+      if (fedes.empty() || hibatlan) continue;
+      const Ertekeles elotte = Jegy(e, "fedes: " + e.Fdk(fedes) + "\n");
+      const Ertekeles utana = Jegy(e, "fedes: " + e.Fdk(tobb) + "\n");
+      EXPECT_LE(utana.pont, elotte.pont) << f << e.Fdk(fedes) << "\n+ " << e.FdSz(d) << "\n" << Leiras(elotte) << Leiras(utana);
+      ++fedesEset;
+    }
+  }
+  EXPECT_GT(fedesEset, 200u);
+}
+
+// A hint about a decomposition names its components, never a dependency
+// that breaks one or that it loses: those are no part of the answer.
+TEST(Ertekeles, FelbontasTippCsakAValaszElemeit) {
+  const Eset e = EsetKeszit("A,B,C\n\nA->B\nB->C\n");
+  struct Sor {
+    const char* valasz;
+    const char* kod;
+  };
+  for (const Sor& c : {Sor{"3nf: A,B,C\n", "FELBONTAS_NEM_3NF"}, Sor{"bcnf: A,B,C\n", "FELBONTAS_NEM_BCNF"},
+                       Sor{"3nf: A,B | A,C\n", "FELBONTAS_NEM_ORZO"}}) {
+    const Ertekeles tipp = Jegy(e, c.valasz, Visszajelzes::kTipp);
+    const Ertekeles megoldas = Jegy(e, c.valasz, Visszajelzes::kMegoldas);
+    EXPECT_TRUE(KodjaE(tipp.tetelek.at(0), c.kod)) << c.valasz << Leiras(tipp);
+    for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      EXPECT_EQ(TetelUzenet(tipp.tetelek.at(0), ny, Visszajelzes::kTipp).find("B->C"), std::string::npos) << c.valasz;
+      EXPECT_NE(TetelUzenet(megoldas.tetelek.at(0), ny, Visszajelzes::kMegoldas).find("B->C"), std::string::npos) << c.valasz;
+    }
+  }
+}
+
+// The lost list against the brute-force preservation test: each unreached
+// column of a lost dependency split into its own line is right; one of them
+// dropped costs its share; a preserved task dependency added lowers it.
+TEST(Ertekeles, ElveszettListaNyersEroEllen) {
+  std::size_t esett = 0;
+  for (const std::string& f : VeletlenFeladatok(300, 66)) {
+    const Eset e = EsetKeszit(f);
+    if (e.of.oszlopDb > 8) continue;
+    std::vector<ref::Maszk> semak;
+    for (const auto& s : e.of.semak) semak.push_back(ref::MaszkBol(s));
+    const auto fd = ref::Maszkok(e.of.fuggosegek);
+    std::vector<Fd> bontott;  // X -> a per unreached column a of a lost X -> Y
+    std::optional<Fd> megorzott;
+    for (const Fd& d : e.of.fuggosegek) {
+      if (Resze(d.jobb, d.bal)) continue;
+      const ref::MFd m{ref::MaszkBol(d.bal), ref::MaszkBol(d.jobb)};
+      if (ref::Megorzott(semak, fd, m)) {
+        megorzott = d;
+        continue;
+      }
+      for (std::uint32_t a : d.jobb) {
+        const Fd egy{d.bal, {a}};
+        if (!ref::Megorzott(semak, fd, {m.bal, ref::Maszk{1} << a}) &&
+            std::find(bontott.begin(), bontott.end(), egy) == bontott.end())
+          bontott.push_back(egy);
+      }
+    }
+    if (bontott.empty()) continue;
+    ++esett;
+    const Ertekeles jo = Jegy(e, "elveszett: " + e.Fdk(bontott) + "\n");
+    EXPECT_EQ(Tetele(jo, Tetel::kElveszett)->allapot, Allapot::kHelyes) << f << e.Fdk(bontott) << Leiras(jo);
+    auto kevesebb = bontott;
+    kevesebb.pop_back();
+    const Ertekeles hianyos = Jegy(e, "elveszett: " + e.Fdk(kevesebb) + "\n");
+    const TetelEredmeny* h = Tetele(hianyos, Tetel::kElveszett);
+    EXPECT_NEAR(h->pont, h->max * static_cast<double>(kevesebb.size()) / static_cast<double>(bontott.size()), 0.011)
+        << f << Leiras(hianyos);
+    if (megorzott) {
+      auto tobb = bontott;
+      tobb.push_back(*megorzott);
+      const Ertekeles t = Jegy(e, "elveszett: " + e.Fdk(tobb) + "\n");
+      EXPECT_LT(Tetele(t, Tetel::kElveszett)->pont, Tetele(jo, Tetel::kElveszett)->pont) << f << Leiras(t);
+      EXPECT_TRUE(KodjaE(*Tetele(t, Tetel::kElveszett), "ELVESZETT_MEGORZOTT")) << f << Leiras(t);
+    }
+  }
+  EXPECT_GT(esett, 50u);
+}
+
+// A violating dependency is judged against the form above the one the
+// answer names: it is the reason given for that form.
+TEST(Ertekeles, SertoAMegadottFeletti) {
+  constexpr const char* f = "A,B,C\n\nA->B\nB->C\n";  // 2NF: B->C breaks 3NF, nothing breaks 2NF
+  TablaFuttat({
+      {"jo forma, jo serto", f, "nf R1: 2NF, serto: B->C\n", Tetel::kNormalformak, 1, {"HELYES"}, {}},
+      {"rossz forma, 2NF-et nem serto", f, "nf R1: 1NF, serto: B->C\n", Tetel::kNormalformak, 0,
+       {"NF_ROSSZ", "NF_SERTO_ROSSZ"}, {}},
+      {"BCNF felett nincs mit serteni", f, "nf R1: BCNF, serto: B->C\n", Tetel::kNormalformak, 0,
+       {"NF_ROSSZ", "NF_SERTO_ROSSZ"}, {}},
+      {"jo forma, rossz serto", f, "nf R1: 2NF, serto: A->B\n", Tetel::kNormalformak, 0.5, {"NF_SERTO_ROSSZ"}, {}},
+  });
+}
+
+// n columns in pairs that determine each other: 2^(n/2) keys.
+std::string ParosFeladat(int parDb) {
+  std::string sema, fuggosegek;
+  for (int i = 1; i <= parDb; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    if (i > 1) sema += ',';
+    sema += a + "," + b;
+    fuggosegek += a + "->" + b + "\n" + b + "->" + a + "\n";
+  }
+  return sema + "\n\n" + fuggosegek;
+}
+
+// What is cheap to decide is decided: every key of a task whose subsets fit
+// the budget, however many; a superkey with a proper subset that is a key is
+// wrong past the budget too.
+TEST(Ertekeles, KulcsokOlcsonEldonthetok) {
+  {
+    const Eset e = EsetKeszit(ParosFeladat(5));  // 10 columns, 32 keys
+    std::string kulcsok;
+    for (int m = 0; m < 32; ++m) {
+      kulcsok += m ? " | " : "";
+      for (int i = 1; i <= 5; ++i) {
+        if (i > 1) kulcsok += ',';
+        kulcsok += (m >> (i - 1)) & 1 ? 'B' : 'A';
+        kulcsok += std::to_string(i);
+      }
+    }
+    const Ertekeles j = Jegy(e, "kulcsok: " + kulcsok + "\n");
+    EXPECT_EQ(j.tetelek.at(0).allapot, Allapot::kHelyes) << Leiras(j);
+    const Ertekeles hianyos = Jegy(e, "kulcsok: A1,A2,A3,A4,A5\n");
+    EXPECT_EQ(hianyos.tetelek.at(0).allapot, Allapot::kReszben) << Leiras(hianyos);
+  }
+  {
+    const Eset e = EsetKeszit(ParosFeladat(16));  // 32 columns, 65536 keys: past the budget
+    std::string kulcs;  // A2,...,A16 with A1: a key; with B1 too: a superkey
+    for (int i = 2; i <= 16; ++i) {
+      kulcs += ",A";
+      kulcs += std::to_string(i);
+    }
+    const Ertekeles j = Jegy(e, "kulcsok: A1,B1" + kulcs + "\n");
+    EXPECT_EQ(j.tetelek.at(0).allapot, Allapot::kHibas) << Leiras(j);
+    EXPECT_TRUE(KodjaE(j.tetelek.at(0), "KULCS_NEM_MINIMALIS")) << Leiras(j);
+    const Ertekeles jo = Jegy(e, "kulcsok: A1" + kulcs + "\n");
+    EXPECT_EQ(jo.tetelek.at(0).allapot, Allapot::kEldontetlen) << Leiras(jo);
   }
 }
 

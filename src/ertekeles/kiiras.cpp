@@ -1,17 +1,15 @@
 #include "ertekeles/kiiras.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "feladat/nevmutatas.h"
-
-namespace {
-
-using Json = nlohmann::json;
 
 std::string PontSzoveg(double p) {
   std::ostringstream s;
@@ -23,6 +21,10 @@ std::string PontSzoveg(double p) {
   if (!x.empty() && x.back() == '.') x.pop_back();
   return x;
 }
+
+namespace {
+
+using Json = nlohmann::json;
 
 Uz AllapotUz(Allapot a) {
   switch (a) {
@@ -48,7 +50,59 @@ std::string Uzenet(const Megallapitas& m, Nyelv nyelv) {
 }
 
 std::string HibaUzenet(const OlvasasiHiba& h, Nyelv nyelv) {
-  return Uzenet(Megallapitas{h.kod, h.uz, h.ertekek}, nyelv);
+  Megallapitas m{h.kod, h.uz, h.ertekek};
+  if (h.nyelvi != NyelviErtek::kNincs) m.ertekek.push_back(NyelviErtekSzoveg(h.nyelvi, nyelv));
+  return Uzenet(m, nyelv);
+}
+
+// The place of a fault or a note for a person: the line, the JSON Pointer,
+// or the whole answer.
+std::string HelySzoveg(const OlvasasiHiba& h, Nyelv nyelv) {
+  if (h.sor != 0) return Mond(nyelv, Uz::kErtHelySor, {std::to_string(h.sor)});
+  if (h.mezo.empty()) return Mond(nyelv, Uz::kErtHelyEgesz);
+  return NevMutatva(h.mezo);
+}
+
+// A list of places under its title, apart from the items above it.
+void HelyekIr(const std::vector<OlvasasiHiba>& l, Uz cim, Nyelv nyelv, std::ostream& ki) {
+  if (l.empty()) return;
+  ki << '\n' << Mond(nyelv, cim) << '\n';
+  for (const OlvasasiHiba& h : l) ki << "  " << HelySzoveg(h, nyelv) << ": " << HibaUzenet(h, nyelv) << '\n';
+}
+
+Json HelyekJson(const std::vector<OlvasasiHiba>& l, Nyelv nyelv) {
+  Json ki = Json::array();
+  for (const OlvasasiHiba& h : l) {
+    Json j = Json::object();
+    if (h.sor != 0) j["sor"] = h.sor;
+    else j["mezo"] = h.mezo;
+    j["kod"] = h.kod;
+    j["uzenet"] = HibaUzenet(h, nyelv);
+    if (h.tetel) j["tetel"] = TetelNev(*h.tetel);
+    ki.push_back(std::move(j));
+  }
+  return ki;
+}
+
+// Nothing of the answer was scored: its file was not read, it names another
+// task, or none of its items could be read.
+bool SemmiPontozott(const Ertekeles& e) {
+  return !e.ertekelheto && std::all_of(e.tetelek.begin(), e.tetelek.end(), [](const TetelEredmeny& t) {
+           return t.allapot == Allapot::kOlvashatatlan;
+         });
+}
+
+// A text cell of the grade book: quoted when it holds a separator, a quote or
+// a line break; one a spreadsheet would take for a formula (starting with
+// '=', '+', '-', '@', a tab or a carriage return, as the OWASP CSV injection
+// guidance lists them) is quoted with a ' before it, so that it is shown as
+// text and never run.
+std::string CsvSzoveg(std::string_view s) {
+  const bool keplet = !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos;
+  if (!keplet && s.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(s);
+  std::string q = keplet ? "\"'" : "\"";
+  for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return q + "\"";
 }
 
 std::string_view JelzesKod(Allapot a) {
@@ -65,6 +119,10 @@ std::string_view JelzesKod(Allapot a) {
 
 }  // namespace
 
+std::string OlvasasiHibaSzoveg(const OlvasasiHiba& h, Nyelv nyelv) {
+  return (h.sor != 0 || !h.mezo.empty() ? HelySzoveg(h, nyelv) + ": " : std::string()) + HibaUzenet(h, nyelv);
+}
+
 std::string_view TetelKod(const TetelEredmeny& t) {
   return t.megallapitasok.empty() ? JelzesKod(t.allapot) : std::string_view(t.megallapitasok.front().kod);
 }
@@ -80,22 +138,33 @@ std::string TetelUzenet(const TetelEredmeny& t, Nyelv nyelv, Visszajelzes v) {
 }
 
 void ErtekelesSzovegIr(const Ertekeles& e, Nyelv nyelv, Visszajelzes v, std::ostream& ki) {
-  ki << Mond(nyelv, Uz::kErtOsszesen, {NevMutatva(e.fajl), PontSzoveg(e.pont), PontSzoveg(e.max)}) << '\n';
+  // A grade that does not count shows no score: neither the total nor an
+  // item that was not read. A class run names the variant graded against.
+  if (e.valtozat) {
+    const std::string valtozat = std::to_string(*e.valtozat);
+    if (e.ertekelheto)
+      ki << Mond(nyelv, Uz::kErtOsszesenValtozat, {NevMutatva(e.fajl), valtozat, PontSzoveg(e.pont), PontSzoveg(e.max)});
+    else
+      ki << Mond(nyelv, Uz::kErtOsszesenNemSzamitValtozat, {NevMutatva(e.fajl), valtozat});
+  } else if (e.ertekelheto) {
+    ki << Mond(nyelv, Uz::kErtOsszesen, {NevMutatva(e.fajl), PontSzoveg(e.pont), PontSzoveg(e.max)});
+  } else {
+    ki << Mond(nyelv, Uz::kErtOsszesenNemSzamit, {NevMutatva(e.fajl)});
+  }
+  ki << '\n';
   for (const TetelEredmeny& t : e.tetelek) {
-    ki << "  "
-       << Mond(nyelv, Uz::kErtTetelSor,
-               {TetelNev(t.tetel), PontSzoveg(t.pont), PontSzoveg(t.max), Mond(nyelv, AllapotUz(t.allapot)),
-                TetelUzenet(t, nyelv, v)})
-       << '\n';
+    ki << "  ";
+    if (t.allapot == Allapot::kOlvashatatlan)
+      ki << Mond(nyelv, Uz::kErtTetelSorPontNelkul,
+                 {TetelSzo(t.tetel, nyelv), Mond(nyelv, AllapotUz(t.allapot)), TetelUzenet(t, nyelv, v)});
+    else
+      ki << Mond(nyelv, Uz::kErtTetelSor,
+                 {TetelSzo(t.tetel, nyelv), PontSzoveg(t.pont), PontSzoveg(t.max), Mond(nyelv, AllapotUz(t.allapot)),
+                  TetelUzenet(t, nyelv, v)});
+    ki << '\n';
   }
-  if (!e.hibak.empty()) {
-    ki << Mond(nyelv, Uz::kErtOlvashatatlanResz) << '\n';
-    for (const OlvasasiHiba& h : e.hibak) {
-      const std::string hely = h.sor != 0 ? Mond(nyelv, Uz::kErtHelySor, {std::to_string(h.sor)})
-                                          : NevMutatva(h.mezo.empty() ? "/" : h.mezo);
-      ki << "  " << hely << ": " << HibaUzenet(h, nyelv) << '\n';
-    }
-  }
+  HelyekIr(e.hibak, Uz::kErtOlvashatatlanResz, nyelv, ki);
+  HelyekIr(e.megjegyzesek, Uz::kErtMegjegyzesekResz, nyelv, ki);
   if (!e.ertekelheto) ki << Mond(nyelv, Uz::kErtNemErtekelheto) << '\n';
 }
 
@@ -113,50 +182,38 @@ std::string ErtekelesJson(const Ertekeles& e, Nyelv nyelv, Visszajelzes v) {
                        {"uzenet", TetelUzenet(t, nyelv, v)},
                        {"reszletek", std::move(reszletek)}});
   }
-  Json hibak = Json::array();
-  for (const OlvasasiHiba& h : e.hibak) {
-    Json j = Json::object();
-    if (h.sor != 0) j["sor"] = h.sor;
-    else j["mezo"] = h.mezo;
-    j["kod"] = h.kod;
-    j["uzenet"] = HibaUzenet(h, nyelv);
-    if (h.tetel) j["tetel"] = TetelNev(*h.tetel);
-    hibak.push_back(std::move(j));
-  }
-  const Json j = {{"formatum", 1},
-                  {"fajl", e.fajl},
-                  {"ertekelheto", e.ertekelheto},
-                  {"pont", e.pont},
-                  {"max", e.max},
-                  {"visszajelzes", VisszajelzesNev(v)},
-                  {"nyelv", NyelvKod(nyelv)},
-                  {"tetelek", std::move(tetelek)},
-                  {"hibak", std::move(hibak)}};
+  Json j = {{"formatum", 1},
+           {"fajl", e.fajl},
+           {"ertekelheto", e.ertekelheto},
+           {"pont", e.pont},
+           {"max", e.max},
+           {"visszajelzes", VisszajelzesNev(v)},
+           {"nyelv", NyelvKod(nyelv)},
+           {"tetelek", std::move(tetelek)},
+           {"hibak", HelyekJson(e.hibak, nyelv)},
+           {"megjegyzesek", HelyekJson(e.megjegyzesek, nyelv)}};
+  if (e.valtozat) j["valtozat"] = *e.valtozat;
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, std::ostream& ki) {
-  std::array<bool, kTetelDb> van{};
-  for (const Ertekeles& e : ertekelesek)
-    for (const TetelEredmeny& t : e.tetelek) van[static_cast<std::size_t>(t.tetel)] = true;
-  const auto Mezo = [&](std::string_view s) {
-    if (s.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(s);
-    std::string q = "\"";
-    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return q + "\"";
-  };
-  ki << "fajl,pont,max,ertekelheto";
-  for (std::size_t i = 0; i < kTetelDb; ++i)
-    if (van[i]) ki << ',' << TetelNev(static_cast<Tetel>(i));
+void ErtekelesCsvIr(const std::vector<Ertekeles>& ertekelesek, Nyelv nyelv, std::ostream& ki) {
+  ki << "fajl,valtozat,pont,max,szazalek,ertekelheto,ok";
+  for (std::size_t i = 0; i < kTetelDb; ++i) ki << ',' << TetelNev(static_cast<Tetel>(i));
   ki << '\n';
   for (const Ertekeles& e : ertekelesek) {
-    ki << Mezo(e.fajl) << ',' << PontSzoveg(e.pont) << ',' << PontSzoveg(e.max) << ','
-       << (e.ertekelheto ? "igen" : "nem");
-    for (std::size_t i = 0; i < kTetelDb; ++i) {
-      if (!van[i]) continue;
+    const bool semmi = SemmiPontozott(e);
+    std::string ok;
+    for (const OlvasasiHiba& h : e.hibak) ok += (ok.empty() ? "" : "; ") + OlvasasiHibaSzoveg(h, nyelv);
+    ki << CsvSzoveg(e.fajl) << ',' << (e.valtozat ? std::to_string(*e.valtozat) : std::string()) << ',';
+    if (semmi) ki << "-,-,-";
+    else ki << PontSzoveg(e.pont) << ',' << PontSzoveg(e.max) << ',' << (e.max > 0 ? PontSzoveg(100 * e.pont / e.max) : "");
+    ki << ',' << (e.ertekelheto ? "igen" : "nem") << ',' << CsvSzoveg(ok);
+    std::array<const TetelEredmeny*, kTetelDb> tetelek{};
+    for (const TetelEredmeny& t : e.tetelek) tetelek[static_cast<std::size_t>(t.tetel)] = &t;
+    for (const TetelEredmeny* t : tetelek) {
       ki << ',';
-      for (const TetelEredmeny& t : e.tetelek)
-        if (static_cast<std::size_t>(t.tetel) == i) ki << PontSzoveg(t.pont);
+      if (semmi || (t && (t->allapot == Allapot::kOlvashatatlan || t->allapot == Allapot::kEldontetlen))) ki << '-';
+      else if (t) ki << PontSzoveg(t->pont);
     }
     ki << '\n';
   }

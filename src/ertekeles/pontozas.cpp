@@ -1,33 +1,48 @@
 #include "ertekeles/pontozas.h"
 
-#include <cmath>
 #include <cstddef>
 
-#include <nlohmann/json.hpp>
-
+#include "ertekeles/jsonolvaso.h"
 #include "feladat/nevmutatas.h"
 
 std::optional<Pontozas> PontozasOlvas(std::string_view szoveg, Nyelv nyelv, std::string* hiba) {
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(szoveg);
-  } catch (const nlohmann::json::parse_error& e) {
-    *hiba = Mond(nyelv, Uz::kErtPontozasJson, {std::to_string(e.byte)});
+  const JsonBeolvasott b = JsonBeolvas(szoveg);
+  if (b.hiba) {
+    switch (b.hiba->fajta) {
+      case JsonHibaFajta::kSzintaxis: *hiba = Mond(nyelv, Uz::kErtPontozasJson, {std::to_string(b.hiba->bajt)}); break;
+      case JsonHibaFajta::kTulMely:
+        *hiba = Mond(nyelv, Uz::kErtPontozasTulMely, {NevMutatva(b.hiba->mutato), std::to_string(kJsonMaxMelyseg)});
+        break;
+      case JsonHibaFajta::kTulSokErtek:
+        *hiba = Mond(nyelv, Uz::kErtPontozasTulNagy, {NevMutatva(b.hiba->mutato), std::to_string(kJsonMaxErtek)});
+        break;
+      case JsonHibaFajta::kTulNagySzam:
+        *hiba = Mond(nyelv, Uz::kErtPontozasSzam, {NevMutatva(b.hiba->mutato), NevMutatva(b.hiba->szam)});
+        break;
+    }
     return std::nullopt;
   }
+  const nlohmann::json& j = b.ertek;
   if (!j.is_object()) {
     *hiba = Mond(nyelv, Uz::kErtPontozasJson, {"1"});
+    return std::nullopt;
+  }
+  if (!b.ismeteltKulcsok.empty()) {
+    *hiba = Mond(nyelv, Uz::kErtPontozasIsmetelt, {NevMutatva(b.ismeteltKulcsok.front())});
     return std::nullopt;
   }
   Pontozas p;
   for (const auto& [kulcs, ertek] : j.items()) {
     const auto t = TetelNevbol(kulcs);
     if (!t) {
-      *hiba = Mond(nyelv, Uz::kErtPontozasTetel, {NevMutatva(kulcs)});
+      std::string tetelek;
+      for (std::size_t i = 0; i < kTetelDb; ++i) tetelek += (i ? ", " : "") + std::string(TetelNev(static_cast<Tetel>(i)));
+      *hiba = Mond(nyelv, Uz::kErtPontozasTetel, {NevMutatva(kulcs), tetelek});
       return std::nullopt;
     }
-    if (!ertek.is_number() || ertek.get<double>() < 0 || !std::isfinite(ertek.get<double>())) {
-      *hiba = Mond(nyelv, Uz::kErtPontozasSuly, {NevMutatva(kulcs)});
+    // Finite by the reader; at most kMaxSuly, so that no sum overflows.
+    if (!ertek.is_number() || ertek.get<double>() < 0 || ertek.get<double>() > kMaxSuly) {
+      *hiba = Mond(nyelv, Uz::kErtPontozasSuly, {NevMutatva(kulcs), std::to_string(static_cast<int>(kMaxSuly))});
       return std::nullopt;
     }
     p.suly[static_cast<std::size_t>(*t)] = ertek.get<double>();

@@ -178,88 +178,6 @@ std::size_t SorSzamok::Sor(std::size_t k) const {
   return f.elsoSor + (k - f.elsoElem);
 }
 
-// The names the reader numbered, in reading order, each followed by ',' or,
-// the last of its row or side, by '\n'. A read name holds neither byte, so
-// the current names reproduce this text, with as many names in every row and
-// side, only when they are these names. Kept in blocks that never move, each
-// line in one block.
-class NevSzoveg {
- public:
-  // Appends the pieces of one line, each ended by '\n'.
-  void Hozzafuz(std::string_view a) { Hely(a.size() + 1).append(a).push_back('\n'); }
-  void Hozzafuz(std::string_view a, std::string_view b) {
-    std::string& blokk = Hely(a.size() + b.size() + 2);
-    blokk.append(a).push_back('\n');
-    blokk.append(b).push_back('\n');
-  }
-
-  const std::vector<std::string>& Blokkok() const { return blokkok_; }
-
- private:
-  // Blocks start small, so that a small task costs little, and double up to
-  // 1 MiB. The later blocks are large enough that allocators map them apart
-  // and give them back to the system when freed: the report's test frees
-  // the text, and its memory should then be gone, not kept for small
-  // objects. Address space is taken a block at a time; memory only as it is
-  // written.
-  static constexpr std::size_t kElsoBlokk = std::size_t{1} << 12;
-  static constexpr std::size_t kKozepsoBlokk = std::size_t{1} << 20;
-  static constexpr std::size_t kNagyBlokk = std::size_t{32} << 20;
-  std::string& Hely(std::size_t n) {
-    if (blokkok_.empty() || blokkok_.back().capacity() - blokkok_.back().size() < n) {
-      std::size_t meret = kElsoBlokk;
-      if (!blokkok_.empty()) {
-        const std::size_t elozo = blokkok_.back().capacity();
-        meret = elozo >= kKozepsoBlokk ? kNagyBlokk : std::min(2 * elozo, kKozepsoBlokk);
-      }
-      blokkok_.emplace_back().reserve(std::max(meret, n));
-    }
-    return blokkok_.back();
-  }
-  std::vector<std::string> blokkok_;
-};
-
-// Walks a NevSzoveg along with the current names.
-class NevKurzor {
- public:
-  explicit NevKurzor(const NevSzoveg& szoveg) : blokkok_(szoveg.Blokkok()) {}
-
-  // True when the next line piece holds exactly `nevek`, which should be `db`
-  // names; steps past it.
-  bool Egyezik(const std::vector<std::string>& nevek, std::size_t db) {
-    if (nevek.size() != db || db == 0 || blokkok_.empty()) return false;
-    while (poz_ == Blokk().size()) {
-      if (++blokk_ == blokkok_.size()) return false;
-      poz_ = 0;
-    }
-    const std::string& b = Blokk();
-    for (std::size_t i = 0; i < db; ++i) {
-      const std::string& n = nevek[i];
-      if (b.size() - poz_ <= n.size() || std::memcmp(b.data() + poz_, n.data(), n.size()) != 0) return false;
-      poz_ += n.size();
-      if (b[poz_++] != (i + 1 == db ? '\n' : ',')) return false;
-    }
-    return true;
-  }
-
-  // True when every piece has been matched.
-  bool Vegen() const {
-    return blokkok_.empty() || (blokk_ + 1 == blokkok_.size() && poz_ == blokkok_.back().size());
-  }
-
- private:
-  const std::string& Blokk() const { return blokkok_[blokk_]; }
-  const std::vector<std::string>& blokkok_;
-  std::size_t blokk_ = 0;
-  std::size_t poz_ = 0;
-};
-
-struct Feladat::Olvasott {
-  MotorBemenet bemenet;
-  NevSzoveg semaNevek;  // one piece per component
-  NevSzoveg fuggNevek;  // two pieces per dependency: left and right side
-};
-
 namespace {
 
 // Feeds names to an index in runs, so that the lookups of neighbouring names
@@ -286,28 +204,27 @@ class Kotegelo {
 
 }  // namespace
 
-Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()), olvasott_(std::make_unique<Olvasott>()) {
+Feladat::Feladat(std::istream& be) {
   SorOlvaso olvaso(be);
   std::string_view sor;
   while (olvaso.Kovetkezo(sor) && !sor.empty()) {
-    semak.push_back(std::make_unique<Sema>(sor));
-    semaSorok.Hozzafuz(olvaso.Sorszam());
-    olvasott_->semaNevek.Hozzafuz(sor);
+    semak_.push_back(std::make_unique<const Sema>(sor));
+    semaSorok_.Hozzafuz(olvaso.Sorszam());
   }
   std::size_t osszes = 0;
-  for (const auto& s : semak) osszes += s->attributumok.size();
+  for (const auto& s : semak_) osszes += s->attributumok.size();
   // The engine's counts are 32-bit: a larger task is not numbered here, and
   // deciding it will say that it is too large.
-  if (osszes >= MotorBemenet::kNincs) olvasott_.reset();
+  if (osszes >= MotorBemenet::kNincs) tulNagy_ = Uz::kTulSokNevSemakban;
   std::vector<std::uint32_t> helyek;
   std::size_t kulonbozo = 0;
   {
     NevIndex index;
     SemakSzamoz(index, osszes, helyek);
     kulonbozo = index.Db();
-    if (olvasott_ && index.Db() >= MotorBemenet::kNincs) olvasott_.reset();
-    if (olvasott_) {
-      olvasott_->bemenet.oszlopDb = static_cast<std::uint32_t>(index.Db());
+    if (!tulNagy_ && index.Db() >= MotorBemenet::kNincs) tulNagy_ = Uz::kTulSokKulonbozoNev;
+    if (!tulNagy_) {
+      bemenet_.oszlopDb = static_cast<std::uint32_t>(index.Db());
       FuggosegekOlvas(olvaso, &index);
     } else {
       FuggosegekOlvas(olvaso, nullptr);
@@ -316,7 +233,11 @@ Feladat::Feladat(std::istream& be) : teljesSema(std::make_unique<Sema>()), olvas
   // The full list is built last, once the index is gone: it is the largest
   // part of the task that reading leaves behind.
   TeljesSemaEpit(helyek, kulonbozo);
-  if (olvasott_) olvasott_->bemenet.sorOszlop = std::move(helyek);
+  if (tulNagy_) {
+    bemenet_ = MotorBemenet{};
+  } else {
+    bemenet_.sorOszlop = std::move(helyek);
+  }
 }
 
 Feladat::~Feladat() = default;
@@ -325,11 +246,11 @@ void Feladat::SemakSzamoz(NevIndex& index, std::size_t osszes, std::vector<std::
   // The table is sized once for every name read; at most that many differ.
   index.Foglal(osszes);
   helyek.reserve(osszes);
-  if (olvasott_) {
-    std::vector<std::uint32_t>& kezdet = olvasott_->bemenet.sorKezdet;
-    kezdet.reserve(semak.size() + 1);
+  if (!tulNagy_) {
+    std::vector<std::uint32_t>& kezdet = bemenet_.sorKezdet;
+    kezdet.reserve(semak_.size() + 1);
     std::uint32_t sorban = 0;
-    for (const auto& s : semak) {
+    for (const auto& s : semak_) {
       sorban += static_cast<std::uint32_t>(s->attributumok.size());
       kezdet.push_back(sorban);
     }
@@ -338,7 +259,7 @@ void Feladat::SemakSzamoz(NevIndex& index, std::size_t osszes, std::vector<std::
   const auto Felvesz = [&index](std::span<const std::string_view> nevek, std::vector<std::uint32_t>& h) {
     index.Felvesz(nevek, h);
   };
-  for (const auto& s : semak) {
+  for (const auto& s : semak_) {
     for (const std::string& nev : s->attributumok) kotegelo.Hozzaad(nev, Felvesz);
   }
   kotegelo.Urit(Felvesz);
@@ -349,136 +270,60 @@ void Feladat::FuggosegekOlvas(SorOlvaso& olvaso, const NevIndex* index) {
   if (index == nullptr) {
     while (olvaso.Kovetkezo(sor)) {
       if (sor.empty()) continue;
-      fuggosegek.push_back(std::make_unique<Fuggoseg>(sor));
-      fuggosegSorok.Hozzafuz(olvaso.Sorszam());
+      fuggosegek_.push_back(std::make_unique<const Fuggoseg>(sor));
+      fuggosegSorok_.Hozzafuz(olvaso.Sorszam());
     }
     return;
   }
   // The names are looked up in runs while the index is at hand.
-  MotorBemenet& b = olvasott_->bemenet;
+  MotorBemenet& b = bemenet_;
   Kotegelo kotegelo(b.fuggOszlop);
   const auto Keres = [index](std::span<const std::string_view> nevek, std::vector<std::uint32_t>& helyek) {
     index->KeresSok(nevek, helyek);
   };
   std::size_t oldalban = 0;
-  bool tulNagy = false;
   while (olvaso.Kovetkezo(sor)) {
     if (sor.empty()) continue;
-    fuggosegek.push_back(std::make_unique<Fuggoseg>(sor));
-    fuggosegSorok.Hozzafuz(olvaso.Sorszam());
-    if (tulNagy) continue;
-    const auto [bal, jobb] = Oldalak(sor);
-    olvasott_->fuggNevek.Hozzafuz(bal, jobb);
-    const Fuggoseg& f = *fuggosegek.back();
+    fuggosegek_.push_back(std::make_unique<const Fuggoseg>(sor));
+    fuggosegSorok_.Hozzafuz(olvaso.Sorszam());
+    if (tulNagy_) continue;
+    const Fuggoseg& f = *fuggosegek_.back();
     for (const std::vector<std::string>* oldal : {&f.bal, &f.jobb}) {
       for (const std::string& nev : *oldal) kotegelo.Hozzaad(nev, Keres);
       oldalban += oldal->size();
       if (oldalban >= MotorBemenet::kNincs) {
-        tulNagy = true;
+        tulNagy_ = Uz::kTulSokNevFuggosegekben;
         break;
       }
       b.fuggKezdet.push_back(static_cast<std::uint32_t>(oldalban));
     }
   }
   kotegelo.Urit(Keres);
-  if (tulNagy) olvasott_.reset();
 }
 
 void Feladat::TeljesSemaEpit(const std::vector<std::uint32_t>& helyek, std::size_t kulonbozo) {
   // Every name in order of first appearance: the first name numbered k is
   // the k-th distinct one.
-  std::vector<std::string>& teljes = teljesSema->attributumok;
+  std::vector<std::string>& teljes = teljesSema_.attributumok;
   teljes.reserve(kulonbozo);
   std::size_t i = 0;
-  for (const auto& s : semak) {
+  for (const auto& s : semak_) {
     for (const std::string& nev : s->attributumok) {
       if (helyek[i++] == teljes.size()) teljes.push_back(nev);
     }
   }
 }
 
-bool Feladat::Valtozatlan() const {
-  if (!olvasott_) return false;
-  const MotorBemenet& b = olvasott_->bemenet;
-  if (semak.size() != b.SorDb() || fuggosegek.size() != b.FuggDb()) return false;
-  NevKurzor semaKurzor(olvasott_->semaNevek);
-  for (std::size_t r = 0; r < semak.size(); ++r) {
-    if (!semak[r] || !semaKurzor.Egyezik(semak[r]->attributumok, b.sorKezdet[r + 1] - b.sorKezdet[r])) return false;
-  }
-  NevKurzor fuggKurzor(olvasott_->fuggNevek);
-  for (std::size_t g = 0; g < fuggosegek.size(); ++g) {
-    const Fuggoseg* f = fuggosegek[g].get();
-    if (f == nullptr || !fuggKurzor.Egyezik(f->bal, b.fuggKezdet[2 * g + 1] - b.fuggKezdet[2 * g]) ||
-        !fuggKurzor.Egyezik(f->jobb, b.fuggKezdet[2 * g + 2] - b.fuggKezdet[2 * g + 1])) {
-      return false;
-    }
-  }
-  return semaKurzor.Vegen() && fuggKurzor.Vegen();
+const MotorBemenet& Feladat::Bemenet() const {
+  if (tulNagy_) throw TulNagyFeladat(*tulNagy_);
+  return bemenet_;
 }
 
-MotorBemenet Feladat::Bemenet() const { return Valtozatlan() ? olvasott_->bemenet : UjBemenet(); }
+bool Feladat::VesztesegmentesE() const { return MotorVesztesegmentesE(Bemenet()); }
 
-const MotorBemenet* Feladat::OlvasottBemenet() const { return Valtozatlan() ? &olvasott_->bemenet : nullptr; }
+std::optional<std::size_t> Feladat::TanuSor() const { return MotorTanuSor(Bemenet()); }
 
-MotorBemenet Feladat::UjBemenet() const {
-  MotorBemenet b;
-  // The index numbers the names itself, so nothing here depends on
-  // teljesSema being current.
-  NevIndex index;
-  // The names as read are only a hint of how many there are now: the table
-  // is sized once instead of growing while two copies of it exist.
-  if (teljesSema) index.Foglal(teljesSema->attributumok.size());
-  std::size_t osszes = 0;
-  for (const auto& s : semak) osszes += s->attributumok.size();
-  if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat(Uz::kTulSokNevSemakban);
-  b.sorOszlop.reserve(osszes);
-  b.sorKezdet.reserve(semak.size() + 1);
-  // Names go to the index in runs that cross rows, so that the lookups of
-  // neighbouring names overlap.
-  const auto Felvesz = [&index](std::span<const std::string_view> nevek, std::vector<std::uint32_t>& h) {
-    index.Felvesz(nevek, h);
-  };
-  Kotegelo sorok(b.sorOszlop);
-  std::uint32_t sorban = 0;
-  for (const auto& s : semak) {
-    for (const std::string& nev : s->attributumok) sorok.Hozzaad(nev, Felvesz);
-    sorban += static_cast<std::uint32_t>(s->attributumok.size());
-    b.sorKezdet.push_back(sorban);
-  }
-  sorok.Urit(Felvesz);
-  if (index.Db() >= MotorBemenet::kNincs) throw TulNagyFeladat(Uz::kTulSokKulonbozoNev);
-  b.oszlopDb = static_cast<std::uint32_t>(index.Db());
-
-  osszes = 0;
-  for (const auto& f : fuggosegek) osszes += f->bal.size() + f->jobb.size();
-  if (osszes >= MotorBemenet::kNincs) throw TulNagyFeladat(Uz::kTulSokNevFuggosegekben);
-  b.fuggOszlop.reserve(osszes);
-  b.fuggKezdet.reserve(2 * fuggosegek.size() + 1);
-  const auto Keres = [&index](std::span<const std::string_view> nevek, std::vector<std::uint32_t>& h) {
-    index.KeresSok(nevek, h);
-  };
-  Kotegelo oldalak(b.fuggOszlop);
-  std::uint32_t oldalban = 0;
-  for (const auto& f : fuggosegek) {
-    for (const std::vector<std::string>* oldal : {&f->bal, &f->jobb}) {
-      for (const std::string& nev : *oldal) oldalak.Hozzaad(nev, Keres);
-      oldalban += static_cast<std::uint32_t>(oldal->size());
-      b.fuggKezdet.push_back(oldalban);
-    }
-  }
-  oldalak.Urit(Keres);
-  return b;
-}
-
-bool Feladat::VesztesegmentesE() const {
-  return Valtozatlan() ? MotorVesztesegmentesE(olvasott_->bemenet) : MotorVesztesegmentesE(UjBemenet());
-}
-
-std::optional<std::size_t> Feladat::TanuSor() const {
-  return Valtozatlan() ? MotorTanuSor(olvasott_->bemenet) : MotorTanuSor(UjBemenet());
-}
-
-void Feladat::MegoldastKiir(std::ostream& ki) {
+bool Feladat::ListakKiir(std::ostream& ki) const {
   constexpr std::size_t kAdag = std::size_t{1} << 16;
   std::string puffer;
   puffer.reserve(kAdag * 2);
@@ -486,55 +331,47 @@ void Feladat::MegoldastKiir(std::ostream& ki) {
     ki.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
     puffer.clear();
   };
-  const bool valtozatlan = Valtozatlan();
-  if (valtozatlan) {
-    // The names as read are the report's lines already: a component's piece
-    // is its line; a dependency's two pieces are joined by "->".
-    for (const std::string& blokk : olvasott_->semaNevek.Blokkok()) {
-      ki.write(blokk.data(), static_cast<std::streamsize>(blokk.size()));
-    }
+  for (const auto& s : semak_) {
+    NevekOsszefuz(s->attributumok, puffer);
     puffer.push_back('\n');
-    for (const std::string& blokk : olvasott_->fuggNevek.Blokkok()) {
-      const char* p = blokk.data();
-      const char* const vege = p + blokk.size();
-      while (p != vege) {
-        const char* bal = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(vege - p)));
-        const char* jobb = static_cast<const char*>(std::memchr(bal + 1, '\n', static_cast<std::size_t>(vege - bal - 1)));
-        puffer.append(p, bal).append("->").append(bal + 1, jobb + 1);
-        p = jobb + 1;
-        if (puffer.size() >= kAdag) Urit();
-      }
-    }
-  } else {
-    for (const auto& s : semak) {
-      NevekOsszefuz(s->attributumok, puffer);
-      puffer.push_back('\n');
-      if (puffer.size() >= kAdag) Urit();
-    }
+    if (puffer.size() >= kAdag) Urit();
+  }
+  puffer.push_back('\n');
+  for (const auto& f : fuggosegek_) {
+    NevekOsszefuz(f->bal, puffer);
+    puffer.append("->");
+    NevekOsszefuz(f->jobb, puffer);
     puffer.push_back('\n');
-    for (const auto& f : fuggosegek) {
-      NevekOsszefuz(f->bal, puffer);
-      puffer.append("->");
-      NevekOsszefuz(f->jobb, puffer);
-      puffer.push_back('\n');
-      if (puffer.size() >= kAdag) Urit();
-    }
+    if (puffer.size() >= kAdag) Urit();
   }
   puffer.push_back('\n');
   Urit();
   ki.flush();
-  if (!ki) return;
-  bool vesztesegmentes = false;
-  if (valtozatlan) {
-    // The report decides once: the engine takes the reader's numbering and
-    // the copy of the names goes, so the task's memory does not grow while
-    // the engine works.
-    MotorBemenet bemenet = std::move(olvasott_->bemenet);
-    olvasott_.reset();
-    vesztesegmentes = MotorVesztesegmentesE(std::move(bemenet));
-  } else {
-    vesztesegmentes = MotorVesztesegmentesE(UjBemenet());
-  }
+  return static_cast<bool>(ki);
+}
+
+namespace {
+
+// The report's last line.
+void IteletKiir(std::ostream& ki, bool vesztesegmentes) {
   ki << (vesztesegmentes ? "vesztesegmentes" : "nem vesztesegmentes") << '\n';
   ki.flush();
+}
+
+}  // namespace
+
+void Feladat::MegoldastKiir(std::ostream& ki) const {
+  if (ListakKiir(ki)) IteletKiir(ki, VesztesegmentesE());
+}
+
+void Feladat::MegoldastKiir(std::ostream& ki, bool vesztesegmentes) const {
+  if (ListakKiir(ki)) IteletKiir(ki, vesztesegmentes);
+}
+
+void Feladat::MegoldastKiir(std::unique_ptr<Feladat> feladat, std::ostream& ki) {
+  if (!feladat->ListakKiir(ki)) return;
+  if (feladat->tulNagy_) throw TulNagyFeladat(*feladat->tulNagy_);
+  MotorBemenet bemenet = std::move(feladat->bemenet_);
+  feladat.reset();
+  IteletKiir(ki, MotorVesztesegmentesE(std::move(bemenet)));
 }

@@ -16,6 +16,7 @@
 
 class NevIndex;
 class SorOlvaso;
+enum class Uz : std::uint16_t;
 
 // Appends the names of the comma list `szoveg` to `nevek`: every ',' separates
 // two names, empty names are names, and the empty text is one empty name.
@@ -76,8 +77,8 @@ class SorSzamok {
   // after the lines recorded so far.
   void Hozzafuz(std::size_t sor);
 
-  // The line of item `k`, or 0 when none was recorded for it (a task built by
-  // hand). Logarithmic in the number of runs.
+  // The line of item `k`, or 0 past the items recorded. Logarithmic in the
+  // number of runs.
   std::size_t Sor(std::size_t k) const;
 
   std::size_t size() const { return db_; }
@@ -90,7 +91,10 @@ class SorSzamok {
   std::size_t db_ = 0;
 };
 
-// One task: a decomposition into components and a set of dependencies.
+// One task: a decomposition into components and a set of dependencies. A
+// task does not change after it is read: what it holds is read through the
+// accessors below, and the engine's numbering of its names is made once, by
+// the reader.
 class Feladat {
  public:
   // Reads the whole task from `be`: the component block up to the first empty
@@ -104,6 +108,17 @@ class Feladat {
   Feladat(const Feladat&) = delete;
   Feladat& operator=(const Feladat&) = delete;
 
+  // Every name of the components, each once, in order of first appearance
+  // (components in file order, names within a component in line order).
+  const Sema& teljesSema() const { return teljesSema_; }
+  // The components and the dependencies in file order.
+  const std::vector<std::unique_ptr<const Sema>>& semak() const { return semak_; }
+  const std::vector<std::unique_ptr<const Fuggoseg>>& fuggosegek() const { return fuggosegek_; }
+  // The line of the task file (1-based) each component and each dependency
+  // was read from.
+  const SorSzamok& semaSorok() const { return semaSorok_; }
+  const SorSzamok& fuggosegSorok() const { return fuggosegSorok_; }
+
   // True when the decomposition is a lossless join under the dependencies,
   // decided by the tableau chase.
   bool VesztesegmentesE() const;
@@ -115,45 +130,39 @@ class Feladat {
   // Writes the report: components, an empty line, dependencies, an empty line
   // and the verdict. Components and dependencies are flushed before the test
   // runs; the stream is flushed at the end. The caller checks the stream.
-  // The test takes over what the reader numbered: later calls number the
-  // names afresh.
-  void MegoldastKiir(std::ostream& ki);
+  void MegoldastKiir(std::ostream& ki) const;
+  // The same report with the verdict the caller has already decided for this
+  // task (VesztesegmentesE, or TanuSor having a value): nothing is decided.
+  void MegoldastKiir(std::ostream& ki, bool vesztesegmentes) const;
+  // The same report from a task the caller gives up: once the lists are
+  // written the task is freed and the engine takes its numbering, freeing
+  // that too as it reads it, so that a large task's memory does not stay
+  // while the engine works.
+  static void MegoldastKiir(std::unique_ptr<Feladat> feladat, std::ostream& ki);
 
-  // The task as the engine reads it, built from the current semak and
-  // fuggosegek: columns are the distinct component names in order of first
-  // appearance (the order of teljesSema as read). When the names are still
-  // those that were read, the reader's numbering is reused; checking that
-  // costs one sequential pass over the names.
-  MotorBemenet Bemenet() const;
-
-  // The engine's input as the reader numbered it, without a copy, when the
-  // names are still those read (checked in one pass); otherwise null, and
-  // Bemenet() builds it afresh. Valid until the task changes.
-  const MotorBemenet* OlvasottBemenet() const;
-
-  std::unique_ptr<Sema> teljesSema;
-  std::vector<std::unique_ptr<Sema>> semak;
-  std::vector<std::unique_ptr<Fuggoseg>> fuggosegek;
-  // The line of the task file (1-based) each component and each dependency
-  // was read from; empty for tasks built by hand.
-  SorSzamok semaSorok;
-  SorSzamok fuggosegSorok;
+  // The task as the engine reads it, numbered by the reader: columns are the
+  // names of teljesSema in its order. Throws TulNagyFeladat (epitokovek.h)
+  // for a task too large for the engine's 32-bit counts.
+  const MotorBemenet& Bemenet() const;
 
  private:
-  // What the reader numbered, kept with the names it numbered.
-  struct Olvasott;
-
-  // Numbers the names of semak (osszes in all) in order of first appearance,
+  // Numbers the names of semak_ (osszes in all) in order of first appearance,
   // one number per name in `helyek`.
   void SemakSzamoz(NevIndex& index, std::size_t osszes, std::vector<std::uint32_t>& helyek);
   // Reads the dependency block; with an index, also numbers its names.
   void FuggosegekOlvas(SorOlvaso& olvaso, const NevIndex* index);
   void TeljesSemaEpit(const std::vector<std::uint32_t>& helyek, std::size_t kulonbozo);
-  // True when semak and fuggosegek still hold exactly the names read, so that
-  // olvasott_ describes them.
-  bool Valtozatlan() const;
-  MotorBemenet UjBemenet() const;
+  // Writes components, an empty line, dependencies and an empty line, and
+  // flushes; false when the stream failed.
+  bool ListakKiir(std::ostream& ki) const;
 
-  // Null for a task built by hand, or one too large for the engine's counts.
-  std::unique_ptr<Olvasott> olvasott_;
+  Sema teljesSema_;
+  std::vector<std::unique_ptr<const Sema>> semak_;
+  std::vector<std::unique_ptr<const Fuggoseg>> fuggosegek_;
+  SorSzamok semaSorok_;
+  SorSzamok fuggosegSorok_;
+  // The reader's numbering; empty when the task is too large for it, and
+  // then tulNagy_ says which count overflowed.
+  MotorBemenet bemenet_;
+  std::optional<Uz> tulNagy_;
 };

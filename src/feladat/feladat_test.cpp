@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +15,8 @@ namespace {
 
 using Nevek = std::vector<std::string>;
 using namespace std::string_literals;
+using teszt::ReferenciaJelentes;
+using teszt::ReferenciatolElteres;
 
 std::string Nev(int i) {
   std::string nev = "n";
@@ -131,9 +133,9 @@ Olvasott Olvas(const std::string& szoveg) {
   std::istringstream be(szoveg);
   const Feladat f(be);
   Olvasott o;
-  for (const auto& s : f.semak) o.semak.push_back(s->attributumok);
-  for (const auto& g : f.fuggosegek) o.fuggosegek.push_back(Kiirva(*g));
-  o.teljes = f.teljesSema->attributumok;
+  for (const auto& s : f.semak()) o.semak.push_back(s->attributumok);
+  for (const auto& g : f.fuggosegek()) o.fuggosegek.push_back(Kiirva(*g));
+  o.teljes = f.teljesSema().attributumok;
   return o;
 }
 
@@ -185,13 +187,13 @@ TEST(Feladat, ElemekSorai) {
   for (const Eset& e : esetek) {
     std::istringstream be(e.szoveg);
     const Feladat f(be);
-    ASSERT_EQ(f.semaSorok.size(), e.semaSorok.size()) << e.nev;
-    ASSERT_EQ(f.fuggosegSorok.size(), e.fuggosegSorok.size()) << e.nev;
-    for (std::size_t k = 0; k < e.semaSorok.size(); ++k) EXPECT_EQ(f.semaSorok.Sor(k), e.semaSorok[k]) << e.nev << " " << k;
+    ASSERT_EQ(f.semaSorok().size(), e.semaSorok.size()) << e.nev;
+    ASSERT_EQ(f.fuggosegSorok().size(), e.fuggosegSorok.size()) << e.nev;
+    for (std::size_t k = 0; k < e.semaSorok.size(); ++k) EXPECT_EQ(f.semaSorok().Sor(k), e.semaSorok[k]) << e.nev << " " << k;
     for (std::size_t k = 0; k < e.fuggosegSorok.size(); ++k) {
-      EXPECT_EQ(f.fuggosegSorok.Sor(k), e.fuggosegSorok[k]) << e.nev << " " << k;
+      EXPECT_EQ(f.fuggosegSorok().Sor(k), e.fuggosegSorok[k]) << e.nev << " " << k;
     }
-    EXPECT_EQ(f.fuggosegSorok.Sor(e.fuggosegSorok.size()), 0u) << e.nev << ": past the last";
+    EXPECT_EQ(f.fuggosegSorok().Sor(e.fuggosegSorok.size()), 0u) << e.nev << ": past the last";
   }
 }
 
@@ -249,14 +251,14 @@ TEST(Feladat, OlvasasiHiba) {
   std::istream be(&puffer);
   const Feladat f(be);
   EXPECT_TRUE(be.bad());  // the caller sees the failure and gives no verdict
-  EXPECT_LE(f.semak.size(), 2u);  // at most what came before the failure
-  EXPECT_TRUE(f.fuggosegek.empty());
+  EXPECT_LE(f.semak().size(), 2u);  // at most what came before the failure
+  EXPECT_TRUE(f.fuggosegek().empty());
 
   HibasPuffer ep("A,B\nB,C\n\nB->C\n", 1000);
   std::istream jo(&ep);
   const Feladat g(jo);
   EXPECT_FALSE(jo.bad());
-  EXPECT_EQ(g.fuggosegek.size(), 1u);
+  EXPECT_EQ(g.fuggosegek().size(), 1u);
 }
 
 TEST(Feladat, TeljesSema) {
@@ -299,10 +301,19 @@ TEST(Feladat, Jelentes) {
   };
   for (const Eset& e : esetek) {
     std::istringstream be(e.feladat);
-    Feladat f(be);
+    const Feladat f(be);
     std::ostringstream ki;
     f.MegoldastKiir(ki);
     EXPECT_EQ(ki.str(), e.jelentes) << e.nev;
+    // The same report with the verdict decided beforehand.
+    std::ostringstream elore;
+    f.MegoldastKiir(elore, f.VesztesegmentesE());
+    EXPECT_EQ(elore.str(), e.jelentes) << e.nev << " (verdict given)";
+    // And from a task given up to the report.
+    std::istringstream ujra(e.feladat);
+    std::ostringstream atadva;
+    Feladat::MegoldastKiir(std::make_unique<Feladat>(ujra), atadva);
+    EXPECT_EQ(atadva.str(), e.jelentes) << e.nev << " (task given up)";
   }
 }
 
@@ -311,7 +322,7 @@ TEST(Feladat, Jelentes) {
 MotorBemenet Szamozva(const Feladat& f) {
   MotorBemenet b;
   std::map<std::string, std::uint32_t> oszlopok;
-  for (const auto& s : f.semak) {
+  for (const auto& s : f.semak()) {
     for (const std::string& nev : s->attributumok) {
       const auto hely = oszlopok.emplace(nev, static_cast<std::uint32_t>(oszlopok.size())).first;
       b.sorOszlop.push_back(hely->second);
@@ -319,7 +330,7 @@ MotorBemenet Szamozva(const Feladat& f) {
     b.sorKezdet.push_back(static_cast<std::uint32_t>(b.sorOszlop.size()));
   }
   b.oszlopDb = static_cast<std::uint32_t>(oszlopok.size());
-  for (const auto& g : f.fuggosegek) {
+  for (const auto& g : f.fuggosegek()) {
     for (const Nevek* oldal : {&g->bal, &g->jobb}) {
       for (const std::string& nev : *oldal) {
         const auto hely = oszlopok.find(nev);
@@ -331,61 +342,33 @@ MotorBemenet Szamozva(const Feladat& f) {
   return b;
 }
 
-// The reader's numbering is reused only while the lists hold exactly the
-// names read; every change, also one that keeps the lengths or hides a
-// separator inside a name, makes the task numbered afresh.
-TEST(Feladat, OlvasasUtaniValtozasok) {
+// The reader numbers the names once, as the obvious way does; the engine, the
+// step-by-step chase and the report agree on the task read.
+TEST(Feladat, Szamozas) {
   struct Eset {
     const char* nev;
-    std::function<void(Feladat&)> valtoztat;
-    bool ugyanazok = false;  // the lists still hold the names read
+    std::string szoveg;
   };
   const std::vector<Eset> esetek = {
-      {"unchanged", [](Feladat&) {}, true},
-      {"a name changed in place", [](Feladat& f) { f.semak[0]->attributumok[0] = "X"; }},
-      {"a name made equal to another", [](Feladat& f) { f.semak[0]->attributumok[0] = "C"; }},
-      {"two names of a row swapped", [](Feladat& f) { std::swap(f.semak[1]->attributumok[0], f.semak[1]->attributumok[1]); }},
-      {"two rows swapped", [](Feladat& f) { std::swap(f.semak[0], f.semak[2]); }},
-      {"a row replaced by an equal one", [](Feladat& f) { f.semak[1] = std::make_unique<Sema>("B,C"); }, true},
-      {"a row removed", [](Feladat& f) { f.semak.pop_back(); }},
-      {"a name added to a row", [](Feladat& f) { f.semak[0]->attributumok.push_back("D"); }},
-      {"two names joined by a comma", [](Feladat& f) { f.semak[0]->attributumok = {"A,B"}; }},
-      {"a separator moved into a name", [](Feladat& f) { f.semak[0]->attributumok = {"A,", ""}; }},
-      {"a row's names moved across rows",
-       [](Feladat& f) {
-         f.semak[0]->attributumok = {"A,B\nB"};
-         f.semak[1]->attributumok = {"C"};
-       }},
-      {"a line end inside a dependency name",
-       [](Feladat& f) {
-         f.fuggosegek[0]->bal = {"B\nC"};
-         f.fuggosegek[0]->jobb = {""};
-       }},
-      {"a dependency side changed", [](Feladat& f) { f.fuggosegek[1]->jobb = {"A"}; }},
-      {"a dependency added", [](Feladat& f) { f.fuggosegek.push_back(std::make_unique<Fuggoseg>("D->A")); }},
-      {"the dependencies removed", [](Feladat& f) { f.fuggosegek.clear(); }},
-      {"the full list cleared", [](Feladat& f) { f.teljesSema->attributumok.clear(); }, true},
+      {"chain", "A,B\nB,C\nC,D\n\nB->C\nC->D\n"},
+      {"names repeated within and across rows", "A,A,B\nB,A\nC,B,C\n\nA,A->C\nC->B,B\n"},
+      {"names in no component", "A,B\nB,C\n\nZ->A\nB->Y,C\nX->W\n"},
+      {"empty names and sides", "A,\n,B\n\n->B\nA->\n,->A\n"},
+      {"dash and angle inside component names", "A-B,C>D\nC>D,E\n\nE->A-B\nA-B>C>D\n"},
+      {"no components", "\nA->B\n"},
+      {"no dependencies", "A,B\nB,C\n"},
+      {"empty task", ""},
   };
   for (const Eset& e : esetek) {
-    Feladat f = Beolvas("A,B\nB,C\nC,D\n\nB->C\nC->D\n");
-    e.valtoztat(f);
+    std::istringstream be(e.szoveg);
+    const Feladat f(be);
     const MotorBemenet vart = Szamozva(f);
-    EXPECT_EQ(f.OlvasottBemenet() != nullptr, e.ugyanazok) << e.nev;
-    const MotorBemenet b = f.Bemenet();
+    const MotorBemenet& b = f.Bemenet();
     EXPECT_EQ(b.oszlopDb, vart.oszlopDb) << e.nev;
     EXPECT_EQ(b.sorKezdet, vart.sorKezdet) << e.nev;
     EXPECT_EQ(b.sorOszlop, vart.sorOszlop) << e.nev;
     EXPECT_EQ(b.fuggKezdet, vart.fuggKezdet) << e.nev;
     EXPECT_EQ(b.fuggOszlop, vart.fuggOszlop) << e.nev;
-    // The step-by-step chase reads its columns from teljesSema: bring it in
-    // line with the changed components first.
-    Nevek teljes;
-    for (const auto& s : f.semak) {
-      for (const std::string& nev : s->attributumok) {
-        if (std::find(teljes.begin(), teljes.end(), nev) == teljes.end()) teljes.push_back(nev);
-      }
-    }
-    f.teljesSema->attributumok = teljes;
     EXPECT_EQ(ReferenciatolElteres(f), "") << e.nev;
     std::ostringstream ki;
     f.MegoldastKiir(ki);

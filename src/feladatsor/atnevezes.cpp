@@ -104,3 +104,73 @@ bool AtnevezesselEgyenloE(const Oszlopfeladat& a, const Oszlopfeladat& b, std::s
   };
   return Lep(0);
 }
+
+namespace {
+
+// The description of `f` that a renaming keeps, hashed.
+std::uint64_t Leiras(const Oszlopfeladat& f) {
+  const std::vector<Fd> fk = FdHalmaz(f.fuggosegek);
+  std::vector<Jegy> j = OszlopJegyek(f, fk);
+  std::sort(j.begin(), j.end());
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  const auto Kever = [&](std::uint64_t x) { h = (h ^ x) * 0x100000001b3ULL; };
+  Kever(f.oszlopDb);
+  Kever(f.semak.size());
+  Kever(fk.size());
+  for (const Jegy& x : j) {
+    Kever(x.size());
+    for (std::uint32_t y : x) Kever(y);
+  }
+  return h;
+}
+
+// `f` in one array: columns, components (count, then each as its size and
+// columns), dependencies likewise (left side, right side).
+std::vector<std::uint32_t> Tomorit(const Oszlopfeladat& f) {
+  std::vector<std::uint32_t> ki{f.oszlopDb, static_cast<std::uint32_t>(f.semak.size())};
+  const auto Halmaz = [&](const Oszlophalmaz& h) {
+    ki.push_back(static_cast<std::uint32_t>(h.size()));
+    ki.insert(ki.end(), h.begin(), h.end());
+  };
+  for (const Oszlophalmaz& s : f.semak) Halmaz(s);
+  ki.push_back(static_cast<std::uint32_t>(f.fuggosegek.size()));
+  for (const Fd& d : f.fuggosegek) {
+    Halmaz(d.bal);
+    Halmaz(d.jobb);
+  }
+  return ki;
+}
+
+Oszlopfeladat Kibont(const std::vector<std::uint32_t>& t) {
+  Oszlopfeladat f;
+  std::size_t i = 0;
+  const auto Halmaz = [&] {
+    const std::uint32_t n = t[i++];
+    Oszlophalmaz h(t.begin() + static_cast<std::ptrdiff_t>(i), t.begin() + static_cast<std::ptrdiff_t>(i + n));
+    i += n;
+    return h;
+  };
+  f.oszlopDb = t[i++];
+  const std::uint32_t k = t[i++];
+  for (std::uint32_t s = 0; s < k; ++s) f.semak.push_back(Halmaz());
+  const std::uint32_t m = t[i++];
+  for (std::uint32_t d = 0; d < m; ++d) {
+    Fd fd;
+    fd.bal = Halmaz();
+    fd.jobb = Halmaz();
+    f.fuggosegek.push_back(std::move(fd));
+  }
+  return f;
+}
+
+}  // namespace
+
+bool AtnevezesKeszlet::BenneVanE(const Oszlopfeladat& f) const {
+  const auto [eleje, vege] = csoportok_.equal_range(Leiras(f));
+  for (auto i = eleje; i != vege; ++i) {
+    if (AtnevezesselEgyenloE(Kibont(i->second), f)) return true;
+  }
+  return false;
+}
+
+void AtnevezesKeszlet::Hozzaad(const Oszlopfeladat& f) { csoportok_.emplace(Leiras(f), Tomorit(f)); }

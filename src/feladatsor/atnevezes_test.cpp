@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace tesztreferencia;
+using namespace teszt::referencia;
 
 std::string Szoveg(const std::vector<std::vector<std::string>>& semak, const std::vector<std::string>& fuggosegek) {
   std::string s;

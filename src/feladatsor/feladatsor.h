@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,17 +19,15 @@
 
 #include "feladat/feladat.h"
 #include "feladatsor/tulajdonsagok.h"
+#include "itelet/lezaras.h"
 #include "itelet/normalforma.h"
 #include "magyarazat/magyarazat.h"
-
-// Where the attribute names come from: letters (A, B, ...) or meaningful
-// Hungarian words of the list szavak.inc.
-enum class NevForras : std::uint8_t { kBetuk, kSzavak };
 
 // What is asked; an empty property asks nothing. The structure (attributumok,
 // semak, fuggosegek, bal) is drawn from its range, with defaults when unset.
 struct Kert : Tulajdonsagok {
   NevForras nevek = NevForras::kBetuk;
+  Elfajulasok engedett{};  // what --engedd allows of kElfajulasTabla; none by default
 };
 
 // The properties a variant has, as its judgement found them. A field the
@@ -41,7 +40,15 @@ struct Elert {
   std::optional<std::size_t> kulcsok;
   std::optional<Normalforma> normalforma;
   std::optional<bool> fuggosegorzo;
+  Elfajulasok elfajulasok{};  // which of kElfajulasTabla the task has
 };
+
+// Which of kElfajulasTabla the task of `oszlopDb` columns, components `semak`
+// (each sorted) and dependencies `fuggosegek` has; the chase changes nothing
+// when no two rows of its starting tableau agree on a left side and differ on
+// its right side. O(k^2 n + m k n) for k components, m dependencies.
+Elfajulasok ElfajulasokMer(std::uint32_t oszlopDb, const std::vector<Oszlophalmaz>& semak,
+                           const std::vector<Fd>& fuggosegek);
 
 // The properties of the task whose judgement is `adat` (a step-by-step
 // explanation or a summary); the whole schema's normal form is judged here.
@@ -50,6 +57,9 @@ Elert ElertMer(const MagyarazatAdat& adat);
 // The properties of `kert` that `elert` misses, in option order; empty when
 // it meets all.
 std::vector<Tulajdonsag> Hianyok(const Kert& kert, const Elert& elert);
+
+// The first of kElfajulasTabla that `e` has and `kert` does not allow.
+std::optional<Elfajulas> TiltottElfajulas(const Kert& kert, const Elfajulasok& e);
 
 // One generated variant: the task file's bytes, the task read back from them,
 // and its judgement (the answer key).
@@ -68,20 +78,31 @@ struct Valtozat {
 // renaming to an earlier variant of the set.
 struct Kudarc {
   std::optional<Tulajdonsag> tulajdonsag;
+  // Instead of a property: what the request does not allow, when tasks had
+  // it most often.
+  std::optional<Elfajulas> elfajulas;
+  // The structure's range that `tulajdonsag` could not be drawn beside (as
+  // the components beside the attributes' count), when that was the cause.
+  std::optional<Tulajdonsag> utkozik;
   std::size_t hianyDb = 0;
   std::size_t probak = 0;
+  std::size_t sorszam = 0;  // the variant of a set that was not made (1-based)
 };
 
-// Tries per variant before giving up.
-inline constexpr std::size_t kValtozatProbak = 4000;
+// Tasks tried per variant (drawn blind or next to another) before giving up.
+inline constexpr std::size_t kValtozatProbak = 20000;
 
 // The seed of variant `sorszam` of the set seeded `mag`: below 2^53, so that
 // it survives a JSON number in JavaScript.
 std::uint64_t ValtozatMag(std::uint64_t mag, std::size_t sorszam);
 
 // Draws tasks from the seed `mag` until one has all the properties of `kert`
-// (at most `probak` tries), and judges it as the file `fajl`. Deterministic in
-// its arguments. The page's "new task" and a set's variants both come from here.
+// (at most `probak` tries), and judges it as the file `fajl`. A task that
+// misses some judged property (the verdict, keys, normal form, preservation)
+// is changed a dependency or a component at a time while that brings it no
+// farther from the request, so that rare combinations are reached; a search
+// that stalls starts afresh. Deterministic in its arguments. The page's "new
+// task" and a set's variants both come from here.
 struct ValtozatEredmeny {
   std::optional<Valtozat> valtozat;
   Kudarc kudarc;  // when valtozat is empty
@@ -104,3 +125,11 @@ struct Feladatsor {
 };
 Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab,
                             std::optional<std::size_t> csak = std::nullopt);
+
+// The same set, each variant handed to `kesz` as soon as it is made (with
+// the set, its valtozatok empty) instead of being kept: memory does not grow
+// with the variants' explanations. When `kesz` returns false the making
+// stops there (the set is then returned without a failure, but not whole).
+// With `csak`, only that variant is handed over.
+Feladatsor FeladatsorKeszit(const Kert& kert, std::uint64_t mag, std::size_t darab, std::optional<std::size_t> csak,
+                            const std::function<bool(const Feladatsor&, Valtozat&&)>& kesz);

@@ -21,9 +21,26 @@ std::string HtmlSzoveg(std::string_view s) {
   return ki;
 }
 
+std::string HtmlPontosan(std::string_view s, std::string_view tovabbi) {
+  std::string ki;
+  ki.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == ' ' && (i == 0 || i + 1 == s.size() || s[i - 1] == ' ')) {
+      ki += "&#160;";
+    } else if (std::string_view("&<>\"'").find(c) != std::string_view::npos ||
+               tovabbi.find(c) != std::string_view::npos) {
+      ki += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
+    } else {
+      ki += c;
+    }
+  }
+  return ki;
+}
+
 std::string Nevsor(const MagyarazatAdat& adat, const Oszlophalmaz& h) {
   std::string ki;
-  const std::vector<std::string>& nevek = adat.feladat->teljesSema->attributumok;
+  const std::vector<std::string>& nevek = adat.feladat->teljesSema().attributumok;
   for (std::size_t i = 0; i < h.size(); ++i) {
     if (i) ki += ',';
     NevMutat(nevek[h[i]], ki);
@@ -54,15 +71,15 @@ std::string Lista(const std::vector<std::string>& nevek) {
 }  // namespace
 
 std::string SemaNevsor(const MagyarazatAdat& adat, std::size_t i) {
-  return Lista(adat.feladat->semak[i]->attributumok);
+  return Lista(adat.feladat->semak()[i]->attributumok);
 }
 
 std::string FeladatHtml(const MagyarazatAdat& adat, Nyelv nyelv) {
   const Feladat& f = *adat.feladat;
   std::string ki = "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorSemak)) + "</p>\n<pre>";
-  for (const auto& s : f.semak) ki += HtmlSzoveg(Lista(s->attributumok)) + "\n";
+  for (const auto& s : f.semak()) ki += HtmlSzoveg(Lista(s->attributumok)) + "\n";
   ki += "</pre>\n<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorFuggosegek)) + "</p>\n<pre>";
-  for (const auto& d : f.fuggosegek) ki += HtmlSzoveg(Lista(d->bal) + "->" + Lista(d->jobb)) + "\n";
+  for (const auto& d : f.fuggosegek()) ki += HtmlSzoveg(Lista(d->bal) + "->" + Lista(d->jobb)) + "\n";
   ki += "</pre>\n";
   return ki;
 }

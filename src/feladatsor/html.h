@@ -14,6 +14,13 @@
 // too, so that no text of a task reads as a Moodle cloze blank.
 std::string HtmlSzoveg(std::string_view s);
 
+// `s` as HTML text that a browser shows exactly as `s`, whatever the markup
+// around it: '&', '<', '>', '"', '\'' and each (ASCII) character of
+// `tovabbi` as a decimal character reference (&#NN;), and each space that
+// HTML would fold away (at either end, or after another space) as a no-break
+// space (&#160;). No '#' stands in the result outside those references.
+std::string HtmlPontosan(std::string_view s, std::string_view tovabbi);
+
 // The shown form (NevMutat) of the names of columns `h` of `adat`'s task,
 // joined by ','; not escaped.
 std::string Nevsor(const MagyarazatAdat& adat, const Oszlophalmaz& h);

@@ -28,7 +28,12 @@ Json KertJsonErtek(const Kert& k) {
         break;
     }
   }
-  j["nevek"] = k.nevek == NevForras::kBetuk ? "betuk" : "szavak";
+  j["nevek"] = NevForrasNev(k.nevek);
+  Json engedd = Json::array();
+  for (const ElfajulasLeiras& l : kElfajulasTabla) {
+    if (Jelzo(k.engedett, l.elfajulas)) engedd.push_back(l.nev);
+  }
+  j["engedd"] = std::move(engedd);
   return j;
 }
 
@@ -40,10 +45,12 @@ std::optional<Kert> KertJsonbol(std::string_view szoveg) {
   const Json j = Json::parse(szoveg, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   Kert k;
+  // A request written before "engedd" was made without these exclusions.
+  if (!j.contains("engedd")) k.engedett.fill(true);
   for (const auto& [kulcs, ertek] : j.items()) {
     // The JSON's fields are the Hungarian spellings alone: they are the files' interface.
     const auto sor = std::find_if(kTulajdonsagTabla.begin(), kTulajdonsagTabla.end(),
-                                  [&](const TulajdonsagLeiras& l) { return kulcs == l.nev; });
+                                  [&nev = kulcs](const TulajdonsagLeiras& l) { return nev == l.nev; });
     if (sor != kTulajdonsagTabla.end() && sor->fajta == TulajdonsagFajta::kTartomany) {
       if (!ertek.is_object() || ertek.size() != 2 || !ertek.contains("tol") || !ertek.contains("ig") ||
           !ertek["tol"].is_number_unsigned() || !ertek["ig"].is_number_unsigned()) {
@@ -61,14 +68,18 @@ std::optional<Kert> KertJsonbol(std::string_view szoveg) {
         if (ertek.get<std::string>() == NormalformaNev(f)) k.*sor->normalforma = f;
       }
       if (!(k.*sor->normalforma)) return std::nullopt;
-    } else if (kulcs == "nevek") {
-      if (ertek == "betuk") {
-        k.nevek = NevForras::kBetuk;
-      } else if (ertek == "szavak") {
-        k.nevek = NevForras::kSzavak;
-      } else {
-        return std::nullopt;
+    } else if (kulcs == "engedd") {
+      if (!ertek.is_array()) return std::nullopt;
+      for (const Json& n : ertek) {
+        // The files' interface: the Hungarian spellings alone.
+        const std::optional<Elfajulas> e = n.is_string() ? ElfajulasOlvas(n.get<std::string>()) : std::nullopt;
+        if (!e || kElfajulasTabla[static_cast<std::size_t>(*e)].nev != n.get<std::string>()) return std::nullopt;
+        Jelzo(k.engedett, *e) = true;
       }
+    } else if (kulcs == "nevek") {
+      const std::optional<NevForras> forras = ertek.is_string() ? NevForrasOlvas(ertek.get<std::string>()) : std::nullopt;
+      if (!forras) return std::nullopt;
+      k.nevek = *forras;
     } else {
       return std::nullopt;
     }

@@ -34,6 +34,10 @@ std::string CData(std::string_view html) {
   return ki + "]]>";
 }
 
+// A sentence of a question as HTML: the names in it keep their spaces
+// (HtmlPontosan), and braces are references, so that no text reads as a blank.
+std::string HtmlMondat(std::string_view s) { return HtmlPontosan(s, "{}"); }
+
 // One option of a blank: its fraction ("100", "-50", "0"), its answer and feedback.
 struct Valasztas {
   std::string tort;
@@ -85,33 +89,23 @@ std::optional<std::string_view> MoodleResz(std::size_t db) {
   }
 }
 
-// Moodle's import splits a blank at a '~', '#' or '}' not preceded by a
-// backslash, '&' or "&amp;", decodes the character references of each part,
-// and then removes a backslash only before '}' and '#'. So every character
-// that could end an option, and the backslash that could hide such an end, is
-// written as a numeric reference, which ends in ';' and carries its '#' after
-// an '&'; '/' and '"' mean nothing there and stay as they are.
 std::string ClozeSzoveg(std::string_view s) {
   std::string ki;
-  for (char c : s) {
-    switch (c) {
-      case '&': ki += "&#38;"; break;
-      case '<': ki += "&lt;"; break;
-      case '>': ki += "&gt;"; break;
-      case '\\': ki += "&#92;"; break;
-      case '}': ki += "&#125;"; break;
-      case '#': ki += "&#35;"; break;
-      case '~': ki += "&#126;"; break;
-      default: ki += c;
-    }
+  for (char c : HtmlPontosan(s, "\\{}#~")) {
+    if (c == '#') ki += '\\';
+    ki += c;
   }
   return ki;
+}
+
+std::string MoodleKategoria(std::string_view nev) {
+  return "$course$/vesztesegmentes/" + XmlSzoveg(HtmlPontosan(nev, "/"));
 }
 
 MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view kategoria, Nyelv nyelv) {
   MoodleEredmeny e;
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n";
-  x += "  <question type=\"category\">\n    <category><text>$course$/" + XmlSzoveg(kategoria) +
+  x += "  <question type=\"category\">\n    <category><text>" + MoodleKategoria(kategoria) +
        "</text></category>\n    <info format=\"html\"><text></text></info>\n    <idnumber></idnumber>\n  </question>\n";
   const std::vector<std::string> formak = {"1NF", "2NF", "3NF", "BCNF"};
   for (const Valtozat& v : valtozatok) {
@@ -123,13 +117,13 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
     // The cloze question: the verdict, each component's form, the keys.
     std::string szoveg = feladat;
     const std::string igen = Mond(nyelv, Uz::kIgen), nem = Mond(nyelv, Uz::kNem);
-    szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorVesztesegmentesKerdes, {"\x01"})) + "</p>\n";
+    szoveg += "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorVesztesegmentesKerdes, {"\x01"})) + "</p>\n";
     szoveg.replace(szoveg.find('\x01'), 1, Legordulo(kVesztesegmentesSuly, {igen, nem}, a.tanu ? igen : nem, nyelv));
     for (std::size_t i = 0; i < a.semaVizsgalatok.size(); ++i) {
       const std::optional<Normalforma>& nf = a.semaVizsgalatok[i].forma;
       if (!nf) continue;  // not decided within the limits: not asked
       const std::string sorszam = std::to_string(i + 1);
-      szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorNfKerdes, {sorszam, SemaNevsor(a, i), "\x01"})) +
+      szoveg += "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorNfKerdes, {sorszam, SemaNevsor(a, i), "\x01"})) +
                 "</p>\n";
       szoveg.replace(szoveg.find('\x01'), 1, Legordulo(kNfSuly, formak, NormalformaNev(*nf), nyelv));
     }
@@ -137,12 +131,19 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
       const std::vector<Oszlophalmaz>& kulcsok = a.kulcsok.kulcsok;
       const auto resz = MoodleResz(kulcsok.size());
       if (!resz) {
+        e.hiba = MoodleHiba::kTulSokKulcs;
         e.hibasFajl = a.fajl;
         e.kulcsDb = kulcsok.size();
         return e;
       }
+      if (std::any_of(kulcsok.begin(), kulcsok.end(), [&](const Oszlophalmaz& k) { return Nevsor(a, k).empty(); })) {
+        e.hiba = MoodleHiba::kUresKulcs;
+        e.hibasFajl = a.fajl;
+        return e;
+      }
       // Wrong choices: each key with one more column (a superkey, not
-      // minimal) and without its last column (no superkey), none a key.
+      // minimal) and without its last column (no superkey), none a key and
+      // none empty (Moodle drops an option whose text trims to nothing).
       std::vector<Oszlophalmaz> rosszak;
       for (const Oszlophalmaz& k : kulcsok) {
         Oszlophalmaz tobb = k, kevesebb = k;
@@ -155,7 +156,7 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
         }
         kevesebb.pop_back();
         for (Oszlophalmaz* h : {&tobb, &kevesebb}) {
-          if (!h->empty() && std::find(kulcsok.begin(), kulcsok.end(), *h) == kulcsok.end() &&
+          if (!Nevsor(a, *h).empty() && std::find(kulcsok.begin(), kulcsok.end(), *h) == kulcsok.end() &&
               std::find(rosszak.begin(), rosszak.end(), *h) == rosszak.end()) {
             rosszak.push_back(*h);
           }
@@ -174,7 +175,7 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
       }
       std::sort(valasztasok.begin(), valasztasok.end(),
                 [](const Valasztas& p, const Valasztas& q) { return p.szoveg < q.szoveg; });
-      szoveg += "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorKulcsKerdes, {teljes, "\x01"})) + "</p>\n";
+      szoveg += "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorKulcsKerdes, {teljes, "\x01"})) + "</p>\n";
       szoveg.replace(szoveg.find('\x01'), 1, Ures(kKulcsSuly, "MULTIRESPONSE", valasztasok));
     }
     x += "  <question type=\"cloze\">\n    <name><text>" + XmlSzoveg(Mond(nyelv, Uz::kSorValtozat, {szam})) +
@@ -187,13 +188,13 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
     if (!BcnfJavaslatE(a)) continue;
     const std::string kulcs = Nevsorok(a, a.bcnf->semak, " | ");
     const std::string parancs = "vesztesegmentes --ertekel " + a.fajl + " valasz.txt";
-    const std::string kerdes = feladat + "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfKerdes, {teljes})) + "</p>\n";
-    const std::string ertekeles = "<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfKulcs, {kulcs})) + "</p>\n<p>" +
-                                  HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfErtekeles, {parancs})) + "</p>\n";
+    const std::string kerdes = feladat + "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorBcnfKerdes, {teljes})) + "</p>\n";
+    const std::string ertekeles = "<p>" + HtmlMondat(Mond(nyelv, Uz::kSorBcnfKulcs, {kulcs})) + "</p>\n<p>" +
+                                  HtmlMondat(Mond(nyelv, Uz::kSorBcnfErtekeles, {parancs})) + "</p>\n";
     x += "  <question type=\"essay\">\n    <name><text>" + XmlSzoveg(Mond(nyelv, Uz::kSorValtozatBcnf, {szam})) +
          "</text></name>\n    <questiontext format=\"html\"><text>" + CData(kerdes) +
          "</text></questiontext>\n    <generalfeedback format=\"html\"><text>" +
-         CData("<p>" + HtmlSzoveg(Mond(nyelv, Uz::kSorBcnfKulcs, {kulcs})) + "</p>\n") +
+         CData("<p>" + HtmlMondat(Mond(nyelv, Uz::kSorBcnfKulcs, {kulcs})) + "</p>\n") +
          "</text></generalfeedback>\n    <defaultgrade>1</defaultgrade>\n    <penalty>0</penalty>\n"
          "    <hidden>0</hidden>\n    <idnumber>" + XmlSzoveg(a.fajl) + "-bcnf</idnumber>\n"
          "    <responseformat>plain</responseformat>\n    <responserequired>1</responserequired>\n"

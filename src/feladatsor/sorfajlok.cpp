@@ -23,7 +23,7 @@ Json Opcio(const std::optional<T>& x) {
 std::string Mezo(Tulajdonsag t) { return std::string(TulajdonsagNev(t)); }
 
 Json ElertJson(const Elert& e) {
-  return Json{{Mezo(Tulajdonsag::kAttributumok), e.attributumok},
+  Json j = Json{{Mezo(Tulajdonsag::kAttributumok), e.attributumok},
               {Mezo(Tulajdonsag::kSemak), e.semak},
               {Mezo(Tulajdonsag::kFuggosegek), e.fuggosegek},
               {Mezo(Tulajdonsag::kBal), Json{{"tol", e.balLegkisebb}, {"ig", e.balLegnagyobb}}},
@@ -32,6 +32,8 @@ Json ElertJson(const Elert& e) {
               {Mezo(Tulajdonsag::kKulcsok), Opcio(e.kulcsok)},
               {Mezo(Tulajdonsag::kNormalforma), e.normalforma ? Json(NormalformaNev(*e.normalforma)) : Json(nullptr)},
               {Mezo(Tulajdonsag::kFuggosegorzo), Opcio(e.fuggosegorzo)}};
+  for (const ElfajulasLeiras& l : kElfajulasTabla) j[std::string(l.nev)] = Jelzo(e.elfajulasok, l.elfajulas);
+  return j;
 }
 
 }  // namespace
@@ -47,25 +49,33 @@ std::string KulcsFajlNev(const Feladatsor& sor, const Valtozat& v) {
   return n + ".kulcs.json";
 }
 
+std::vector<SorFajl> ValtozatFajlok(const Feladatsor& sor, const Valtozat& v) {
+  const Json valtozat = Json{{"mag", v.mag},
+                             {"sorszam", v.sorszam},
+                             {"kert", Json::parse(KertJson(sor.kert))},
+                             {"elert", ElertJson(v.elert)},
+                             {"verzio", VESZTESEGMENTES_VERZIO}};
+  return {{FeladatFajlNev(sor, v), v.szoveg},
+          {KulcsFajlNev(sor, v), "{\"valtozat\":" + valtozat.dump() + ",\"itelet\":" + MagyarazatJson(v.adat) + "}\n"}};
+}
+
+std::string IndexBejegyzes(const Feladatsor& sor, const Valtozat& v) {
+  return Json{{"fajl", FeladatFajlNev(sor, v)},
+              {"mag", v.mag},
+              {"tulajdonsagok", ElertJson(v.elert)},
+              {"sha256", Sha256Hexa(v.szoveg)}}
+      .dump();
+}
+
 std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor) {
   std::vector<SorFajl> ki;
-  Json index = Json{{"formatum", 1}, {"valtozatok", Json::array()}};
-  const Json kert = Json::parse(KertJson(sor.kert));
+  std::string index(kIndexEleje);
   for (const Valtozat& v : sor.valtozatok) {
-    const std::string fajl = FeladatFajlNev(sor, v);
-    ki.push_back({fajl, v.szoveg});
-    const Json valtozat = Json{{"mag", v.mag},
-                               {"sorszam", v.sorszam},
-                               {"kert", kert},
-                               {"elert", ElertJson(v.elert)},
-                               {"verzio", VESZTESEGMENTES_VERZIO}};
-    ki.push_back({KulcsFajlNev(sor, v),
-                  "{\"valtozat\":" + valtozat.dump() + ",\"itelet\":" + MagyarazatJson(v.adat) + "}\n"});
-    index["valtozatok"].push_back(Json{{"fajl", fajl},
-                                       {"mag", v.mag},
-                                       {"tulajdonsagok", ElertJson(v.elert)},
-                                       {"sha256", Sha256Hexa(v.szoveg)}});
+    for (SorFajl& f : ValtozatFajlok(sor, v)) ki.push_back(std::move(f));
+    if (index.size() > kIndexEleje.size()) index += ',';
+    index += IndexBejegyzes(sor, v);
   }
-  ki.push_back({"index.json", index.dump() + "\n"});
+  index += kIndexVege;
+  ki.push_back({"index.json", std::move(index)});
   return ki;
 }

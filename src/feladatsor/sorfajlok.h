@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "feladatsor/feladatsor.h"
@@ -20,3 +21,11 @@ struct SorFajl {
   std::string tartalom;
 };
 std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor);
+
+// The same files a variant at a time, for a set written as it is made:
+// variant `v`'s task and key; its entry of index.json's "valtozatok"; and
+// index.json is kIndexEleje, the entries separated by ',', then kIndexVege.
+std::vector<SorFajl> ValtozatFajlok(const Feladatsor& sor, const Valtozat& v);
+std::string IndexBejegyzes(const Feladatsor& sor, const Valtozat& v);
+inline constexpr std::string_view kIndexEleje = "{\"formatum\":1,\"valtozatok\":[";
+inline constexpr std::string_view kIndexVege = "]}\n";

@@ -14,9 +14,9 @@ std::vector<Sor> VegsoTabla(const Feladat& feladat) {
 
 std::vector<Sor> TablaKep(const Feladat& feladat, const Uldozes& u) {
   std::vector<Sor> tabla;
-  for (std::size_t r = 0; r < feladat.semak.size(); ++r) {
+  for (std::size_t r = 0; r < feladat.semak().size(); ++r) {
     Sor sor;
-    for (std::size_t c = 0; c < feladat.teljesSema->attributumok.size(); ++c) sor.push_back(u.Cella(r, c));
+    for (std::size_t c = 0; c < feladat.teljesSema().attributumok.size(); ++c) sor.push_back(u.Cella(r, c));
     tabla.push_back(std::move(sor));
   }
   return tabla;

@@ -13,7 +13,8 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
 TEST(Ellenpelda, TankonyviVeszteseges) {
   // A,B / A,C / C,D with A->B: the chase only fills B in R2.

@@ -10,9 +10,10 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
-using tesztreferencia::Olvas;
+using teszt::referencia::Olvas;
 
 TEST(FuggosegOrzes, LepesekEsHianyzoOszlopok) {
   struct Eset {

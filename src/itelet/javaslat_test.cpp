@@ -13,7 +13,8 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
 std::vector<ref::Maszk> Maszkok(const std::vector<Oszlophalmaz>& semak) {
   std::vector<ref::Maszk> ki;

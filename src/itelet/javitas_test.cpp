@@ -11,7 +11,8 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
 TEST(LegkisebbJavitas, Esetek) {
   struct Eset {

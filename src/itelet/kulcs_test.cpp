@@ -11,9 +11,10 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
-using tesztreferencia::Olvas;
+using teszt::referencia::Olvas;
 
 TEST(Kulcs, Esetek) {
   struct Eset {

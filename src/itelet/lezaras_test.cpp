@@ -10,7 +10,8 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
 TEST(Lezaras, Esetek) {
   // Columns 0..4; dependencies 0->1, {1,2}->3, 3->4, {}->2 (a left side of

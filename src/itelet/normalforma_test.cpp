@@ -13,9 +13,10 @@
 
 namespace {
 
-namespace ref = tesztreferencia;
+namespace ref = teszt::referencia;
+using teszt::Veletlen;
 
-using tesztreferencia::Olvas;
+using teszt::referencia::Olvas;
 
 TEST(Normalforma, TankonyviEsetek) {
   struct Eset {

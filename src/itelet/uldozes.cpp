@@ -1,14 +1,14 @@
 #include "itelet/uldozes.h"
 
 Uldozes::Uldozes(const Feladat& feladat)
-    : feladat_(feladat), sorDb_(feladat.semak.size()), oszlopDb_(feladat.teljesSema->attributumok.size()) {
-  const std::vector<std::string>& oszlopok = feladat_.teljesSema->attributumok;
+    : feladat_(feladat), sorDb_(feladat.semak().size()), oszlopDb_(feladat.teljesSema().attributumok.size()) {
+  const std::vector<std::string>& oszlopok = feladat_.teljesSema().attributumok;
   for (std::size_t c = 0; c < oszlopok.size(); ++c) oszlopSzam_.emplace(oszlopok[c], c);
   cellak_.resize(sorDb_ * oszlopDb_);
   for (std::size_t r = 0; r < sorDb_; ++r) {
     std::int32_t* sor = &cellak_[r * oszlopDb_];
     for (std::size_t c = 0; c < oszlopDb_; ++c) sor[c] = static_cast<std::int32_t>(r + 1);
-    for (const std::string& a : feladat_.semak[r]->attributumok) sor[oszlopSzam_.at(a)] = 0;
+    for (const std::string& a : feladat_.semak()[r]->attributumok) sor[oszlopSzam_.at(a)] = 0;
   }
   oszlopValtozas_.assign(oszlopDb_, 0);
   const auto Oszlopok = [&](const std::vector<std::string>& nevek, std::vector<std::uint32_t>& ki) {
@@ -16,10 +16,10 @@ Uldozes::Uldozes(const Feladat& feladat)
       if (const auto it = oszlopSzam_.find(n); it != oszlopSzam_.end()) ki.push_back(static_cast<std::uint32_t>(it->second));
     }
   };
-  fuggosegek_.resize(feladat_.fuggosegek.size());
+  fuggosegek_.resize(feladat_.fuggosegek().size());
   for (std::size_t fi = 0; fi < fuggosegek_.size(); ++fi) {
-    Oszlopok(feladat_.fuggosegek[fi]->bal, fuggosegek_[fi].bal);
-    Oszlopok(feladat_.fuggosegek[fi]->jobb, fuggosegek_[fi].jobb);
+    Oszlopok(feladat_.fuggosegek()[fi]->bal, fuggosegek_[fi].bal);
+    Oszlopok(feladat_.fuggosegek()[fi]->jobb, fuggosegek_[fi].jobb);
   }
 }
 
@@ -68,7 +68,7 @@ bool Uldozes::Menet(const std::function<void(const Valtozas&)>& figyelo) {
           }
           oszlopValtozas_[b] = ++valtozasDb_;
           if (figyelo) {
-            figyelo(Valtozas{fi, i, j, feladat_.teljesSema->attributumok[b], hi, lo, b, std::move(sorok)});
+            figyelo(Valtozas{fi, i, j, feladat_.teljesSema().attributumok[b], hi, lo, b, std::move(sorok)});
           }
         }
       }

@@ -94,10 +94,10 @@ class Tarsak {
  public:
   explicit Tarsak(const Feladat& feladat) {
     const auto Felvesz = [&](const std::string& n) { csoport_[LathatatlanNelkul(n)].insert(n); };
-    for (const auto& s : feladat.semak) {
+    for (const auto& s : feladat.semak()) {
       for (const std::string& n : s->attributumok) Felvesz(n);
     }
-    for (const auto& f : feladat.fuggosegek) {
+    for (const auto& f : feladat.fuggosegek()) {
       for (const std::string& n : f->bal) Felvesz(n);
       for (const std::string& n : f->jobb) Felvesz(n);
     }
@@ -273,15 +273,15 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
   // The marks and the table are read at random: some rows ahead, their
   // reads are started before they are needed.
   constexpr std::size_t kElore = 16;
-  for (std::size_t elore = 0; elore < feladat.semak.size() + kElore; ++elore) {
+  for (std::size_t elore = 0; elore < feladat.semak().size() + kElore; ++elore) {
     if (elore < oszlopok.SorDb()) {
       for (const std::uint32_t o : oszlopok.Sor(elore)) Elohiv(&jelek[o]);
       Elohiv(azonos.Kezdohely(elore));
     }
     if (elore < kElore) continue;
     const std::size_t k = elore - kElore;
-    const std::size_t sor = feladat.semaSorok.Sor(k);
-    const std::vector<std::string>& nevek = feladat.semak[k]->attributumok;
+    const std::size_t sor = feladat.semaSorok().Sor(k);
+    const std::vector<std::string>& nevek = feladat.semak()[k]->attributumok;
     NevFormaVizsgal({&nevek}, false, k, sor, tarsak, figyelo);
     std::vector<std::string_view> ismetlodok;
     const std::span<const std::uint32_t> oszlopai = oszlopok.Sor(k);
@@ -319,9 +319,9 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
   }
 
   std::vector<std::uint64_t> oldalJel(oszlopDb, 0);  // per column: the last side (2k+1, 2k+2) that held it
-  for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {
-    const std::size_t sor = feladat.fuggosegSorok.Sor(k);
-    const Fuggoseg& f = *feladat.fuggosegek[k];
+  for (std::size_t k = 0; k < feladat.fuggosegek().size(); ++k) {
+    const std::size_t sor = feladat.fuggosegSorok().Sor(k);
+    const Fuggoseg& f = *feladat.fuggosegek()[k];
     const NyilHiba nyil = NyilVizsgal(f);
     if (nyil != NyilHiba::kNincs) figyelo(Figyelmeztetes{Fajta::kNyil, true, k, sor, 0, nyil, {}, {}, {}});
     NevFormaVizsgal({&f.bal, &f.jobb}, true, k, sor, tarsak, figyelo);
@@ -366,18 +366,15 @@ void Figyelmeztetesek(const Feladat& feladat, const MotorBemenet& oszlopok, cons
 
 }  // namespace
 
-void FigyelmeztetesekKeres(const Feladat& feladat, const MotorBemenet& oszlopok, bool tarsakkal,
+void FigyelmeztetesekKeres(const Feladat& feladat, bool tarsakkal,
                            const std::function<void(Figyelmeztetes&&)>& figyelo) {
   std::optional<Tarsak> tarsak;
   if (tarsakkal) tarsak.emplace(feladat);
-  Figyelmeztetesek(feladat, oszlopok, tarsak ? &*tarsak : nullptr, figyelo);
+  Figyelmeztetesek(feladat, feladat.Bemenet(), tarsak ? &*tarsak : nullptr, figyelo);
 }
 
 std::size_t FigyelmeztetesDb(const Feladat& feladat) {
-  std::optional<MotorBemenet> uj;
-  const MotorBemenet* oszlopok = feladat.OlvasottBemenet();
-  if (oszlopok == nullptr) oszlopok = &uj.emplace(feladat.Bemenet());
   std::size_t db = 0;
-  FigyelmeztetesekKeres(feladat, *oszlopok, false, [&](Figyelmeztetes&&) { ++db; });
+  FigyelmeztetesekKeres(feladat, false, [&](Figyelmeztetes&&) { ++db; });
   return db;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 class Feladat;
-struct MotorBemenet;
 
 enum class FigyelmeztetesFajta : std::size_t {
   kUresNev,      // a line with an empty name
@@ -43,12 +42,11 @@ struct Figyelmeztetes {
 
 // Calls `figyelo` for each warning of `feladat`, in file order: the
 // components first, then the dependencies; within a line in the order of
-// FigyelmeztetesFajta. `oszlopok` is the engine's input of the task (it holds
-// the columns of all names). With `tarsakkal`, an invisible-character warning
+// FigyelmeztetesFajta. With `tarsakkal`, an invisible-character warning
 // also names the other names that read the same without the invisible
 // characters (a table of every name: meant for small tasks). Linear in the
 // size of the task on average.
-void FigyelmeztetesekKeres(const Feladat& feladat, const MotorBemenet& oszlopok, bool tarsakkal,
+void FigyelmeztetesekKeres(const Feladat& feladat, bool tarsakkal,
                            const std::function<void(Figyelmeztetes&&)>& figyelo);
 
 // How many warnings FigyelmeztetesekKeres finds in `feladat`: the count the

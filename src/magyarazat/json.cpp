@@ -201,6 +201,20 @@ Json FigyelmeztetesJson(const Figyelmeztetes& w) {
   return ki;
 }
 
+Json JavasoltOlvasatJson(const MagyarazatAdat& a) {
+  if (!a.javasoltOlvasat) return nullptr;
+  const JavasoltOlvasat& j = *a.javasoltOlvasat;
+  Json okok = Json::array(), kapcsolok = Json::array();
+  for (const Botlas b : j.okok) okok.push_back(BotlasNev(b));
+  for (const std::string_view k : j.kapcsolok) kapcsolok.push_back(k);
+  return Json{{"feladat", Nev(j.feladat)},
+              {"dontes", j.vesztesegmentes ? Json(*j.vesztesegmentes ? "vesztesegmentes" : "nem vesztesegmentes")
+                                           : Json(nullptr)},
+              {"okok", std::move(okok)},
+              {"kapcsolok", std::move(kapcsolok)},
+              {"tobbErtekuSor", j.tobbErtekuSor == 0 ? Json(nullptr) : Json(j.tobbErtekuSor)}};
+}
+
 Json MenetJson(const Menet& m) {
   Json lepesek = Json::array();
   for (const Valtozas& v : m.lepesek) {
@@ -265,7 +279,7 @@ Json FeleslegesJson(const FeleslegesKereses& f) {
 // Proposed components as lists of names, in the JSON's name form.
 Json SemaNevek(const MagyarazatAdat& a, const Oszlophalmaz& h) {
   Json ki = Json::array();
-  for (const std::uint32_t o : h) ki.push_back(Nev(a.feladat->teljesSema->attributumok[o]));
+  for (const std::uint32_t o : h) ki.push_back(Nev(a.feladat->teljesSema().attributumok[o]));
   return ki;
 }
 
@@ -458,6 +472,8 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
   ki.Ertek(kJsonFormatum);
   ki.Kulcs("dontes");
   ki.Ertek(a.tanu ? "vesztesegmentes" : "nem vesztesegmentes");
+  ki.Kulcs("javasoltOlvasat");
+  ki.Ertek(JavasoltOlvasatJson(a));
   // Standard input has no file name that a file could share.
   ki.Kulcs("fajl");
   if (a.szabvanyosBemenet) {
@@ -468,9 +484,9 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
   ki.Kulcs("bemenet");
   ki.Ertek(a.szabvanyosBemenet ? "standard" : "fajl");
   ki.Kulcs("semak");
-  ki.Tomb(f.semak, [&](const auto& s) { NevTomb(s->attributumok); });
+  ki.Tomb(f.semak(), [&](const auto& s) { NevTomb(s->attributumok); });
   ki.Kulcs("fuggosegek");
-  ki.Tomb(f.fuggosegek, [&](const auto& d) {
+  ki.Tomb(f.fuggosegek(), [&](const auto& d) {
     ki.Nyit();
     ki.Kulcs("bal");
     NevTomb(d->bal);
@@ -479,13 +495,13 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
     ki.Zar();
   });
   ki.Kulcs("oszlopok");
-  NevTomb(f.teljesSema->attributumok);
+  NevTomb(f.teljesSema().attributumok);
   ki.Kulcs("sorok");
   ki.Nyit();
   ki.Kulcs("semak");
-  SorTomb(f.semaSorok, f.semak.size());
+  SorTomb(f.semaSorok(), f.semak().size());
   ki.Kulcs("fuggosegek");
-  SorTomb(f.fuggosegSorok, f.fuggosegek.size());
+  SorTomb(f.fuggosegSorok(), f.fuggosegek().size());
   ki.Zar();
   ki.Kulcs("korlatok");
   ki.Ertek(KorlatokJson(a.korlatok));
@@ -523,7 +539,7 @@ void Ir(const MagyarazatAdat& a, Iro& ki) {
     ki.Ertek(nullptr);
   }
 
-  const bool itelet = reszletes && !f.semak.empty();
+  const bool itelet = reszletes && !f.semak().empty();
   const bool veszteseges = itelet && !a.tanu;
   // The chase may take hundreds of passes: written one pass at a time.
   ki.Kulcs("uldozes");
@@ -625,10 +641,10 @@ std::string NevMutatasJson(const MagyarazatAdat& adat) {
   };
   const Feladat& f = *adat.feladat;
   Felvesz(adat.fajl);
-  for (const auto& s : f.semak) {
+  for (const auto& s : f.semak()) {
     for (const std::string& n : s->attributumok) Felvesz(n);
   }
-  for (const auto& d : f.fuggosegek) {
+  for (const auto& d : f.fuggosegek()) {
     for (const std::string& n : d->bal) Felvesz(n);
     for (const std::string& n : d->jobb) Felvesz(n);
   }

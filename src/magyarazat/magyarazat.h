@@ -27,6 +27,7 @@
 #include "itelet/lezaras.h"
 #include "itelet/normalforma.h"
 #include "itelet/uldozes.h"
+#include "feladat/tankonyv.h"
 #include "magyarazat/figyelmeztetes.h"
 
 class Feladat;
@@ -73,6 +74,24 @@ struct Menet {
   std::vector<Sor> tabla;  // after the pass
 };
 
+// The reading the explanation suggests for a task that looks written as a
+// textbook writes it (feladat/tankonyv.h), decided as a task of its own.
+struct JavasoltOlvasat {
+  std::string feladat;  // the suggested task in the exact format
+  // Its verdict; nothing when it keeps a multivalued dependency, which no
+  // option reads.
+  std::optional<bool> vesztesegmentes;
+  std::vector<Botlas> okok;
+  // The options that read the file as suggested ("--tankonyvi"); empty when
+  // the file must be written so.
+  std::vector<std::string_view> kapcsolok;
+  std::size_t tobbErtekuSor = 0;  // the file line of the first multivalued dependency, or 0
+};
+
+// The suggestion for `feladat`, or nothing when its literal reading is what
+// a person most likely meant.
+std::optional<JavasoltOlvasat> JavasoltOlvasatKeres(const Feladat& feladat);
+
 struct MagyarazatAdat {
   const Feladat* feladat = nullptr;
   std::string fajl;  // the task file's name, as given (for standard input, how people are told of it)
@@ -80,6 +99,12 @@ struct MagyarazatAdat {
   MagyarazatKorlatok korlatok;
 
   std::optional<TulNagy> tulNagy;  // set: the summary; else the step-by-step explanation
+
+  // A likelier reading than the literal one, shown before it; none under
+  // --tankonyvi, where the task read is already the textbook reading.
+  std::optional<JavasoltOlvasat> javasoltOlvasat;
+  // Under --tankonyvi: the slips of the file that its reading mended.
+  std::vector<Botlas> tankonyviOkok;
 
   // Warnings: each one in the explanation, their counts by kind in the summary.
   std::vector<Figyelmeztetes> figyelmeztetesek;
@@ -133,3 +158,6 @@ struct MagyarazatAdat {
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl);
 // The same under other limits and budgets than the defaults.
 MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, const MagyarazatKorlatok& korlatok);
+// The same with the engine's answer for `feladat` (its TanuSor) already at
+// hand, so that the task is not decided again.
+MagyarazatAdat MagyarazatKeszit(const Feladat& feladat, std::string_view fajl, std::optional<std::size_t> tanu);

@@ -27,6 +27,13 @@
 
 namespace {
 
+using teszt::Beolvas;
+using teszt::ReferenciatolElteres;
+using teszt::Veletlen;
+using teszt::VeletlenFeladat;
+using teszt::kAproAlak;
+using teszt::kBajtAlak;
+
 std::string Magyarazat(const std::string& szoveg, std::string_view fajl = "feladat.txt",
                        Nyelv nyelv = Nyelv::kMagyar) {
   std::istringstream be(szoveg);
@@ -61,8 +68,11 @@ bool Tartalmaz(const std::string& szoveg, const std::string& resz) {
 // words.
 std::string Dontes(const std::string& magyarazat) {
   for (const std::string& sor : Sorok(magyarazat)) {
-    if (sor == "Döntés: veszteségmentes") return "vesztesegmentes";
-    if (sor == "Döntés: nem veszteségmentes") return "nem vesztesegmentes";
+    // Beside a suggested reading, the line says that it is the literal one's.
+    if (sor == "Döntés: veszteségmentes" || sor == "Döntés (a fájl betű szerinti olvasatában): veszteségmentes")
+      return "vesztesegmentes";
+    if (sor == "Döntés: nem veszteségmentes" || sor == "Döntés (a fájl betű szerinti olvasatában): nem veszteségmentes")
+      return "nem vesztesegmentes";
   }
   return "(nincs dontes)";
 }
@@ -258,8 +268,12 @@ TEST(MagyarazatUldozes, DontesEsLepesekEgyeznekVeletlenFeladatokon) {
     ASSERT_NO_THROW(Magyaraz(feladat, "feladat.txt", Nyelv::kAngol, angol));
     EXPECT_FALSE(Tartalmaz(angol.str(), "INTERNAL ERROR")) << angol.str();
     EXPECT_TRUE(TisztaE(angol.str())) << angol.str();
-    EXPECT_TRUE(Tartalmaz(angol.str(), feladat.VesztesegmentesE() ? "\nVerdict: lossless join\n"
-                                                                  : "\nVerdict: not a lossless join\n"));
+    // Beside a suggested reading the verdict says that it is the literal one's.
+    const bool javasolt = JavasoltOlvasatKeres(feladat).has_value();
+    const std::string igen = javasolt ? "(the file read literally): lossless join\n" : "\nVerdict: lossless join\n";
+    const std::string nem =
+        javasolt ? "(the file read literally): not a lossless join\n" : "\nVerdict: not a lossless join\n";
+    EXPECT_TRUE(Tartalmaz(angol.str(), feladat.VesztesegmentesE() ? igen : nem));
   }
 }
 

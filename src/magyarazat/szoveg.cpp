@@ -77,9 +77,13 @@ void Cim(std::string_view cim, char vonal, std::ostream& ki) {
 
 std::string Szam(std::size_t n) { return std::to_string(n); }
 
+}  // namespace
+
 std::string Szimbolum(std::int32_t s) { return s == 0 ? "a" : Fuz("b", std::to_string(s)); }
 
 std::string SorNev(std::size_t sor) { return Fuz("R", std::to_string(sor + 1)); }
+
+namespace {
 
 std::string IdezettLista(const std::vector<std::string_view>& nevek) {
   std::string ki;
@@ -104,9 +108,9 @@ std::string FigyelmeztetesSzoveg(const MagyarazatAdat& a, const Figyelmeztetes& 
   const Feladat& feladat = *a.feladat;
   std::string hely = Helye(a, w);
   if (w.fuggosegben) {
-    hely += Fuz("F", std::to_string(w.hely + 1), " (", FuggosegSzoveg(*feladat.fuggosegek[w.hely]), "): ");
+    hely += Fuz("F", std::to_string(w.hely + 1), " (", FuggosegSzoveg(*feladat.fuggosegek()[w.hely]), "): ");
   } else {
-    hely += Fuz(SorNev(w.hely), " (", Lista(feladat.semak[w.hely]->attributumok), "): ");
+    hely += Fuz(SorNev(w.hely), " (", Lista(feladat.semak()[w.hely]->attributumok), "): ");
   }
   // The first line states the fault; the indented lines after it say what the
   // program makes of it.
@@ -186,11 +190,11 @@ std::string TulNagySzoveg(const TulNagy& t, Nyelv ny) {
 // "(ures)", a set of the empty name alone as "".
 std::string OszlopLista(const Feladat& feladat, const Oszlophalmaz& h, Nyelv ny) {
   if (h.empty()) return Mond(ny, Uz::kUresHalmaz);
-  if (h.size() == 1) return Nev(feladat.teljesSema->attributumok[h[0]]);
+  if (h.size() == 1) return Nev(feladat.teljesSema().attributumok[h[0]]);
   std::string ki;
   for (std::size_t i = 0; i < h.size(); ++i) {
     if (i > 0) ki.push_back(',');
-    NevMutat(feladat.teljesSema->attributumok[h[i]], ki);
+    NevMutat(feladat.teljesSema().attributumok[h[i]], ki);
   }
   return ki;
 }
@@ -241,7 +245,7 @@ std::string RovidLista(const std::vector<std::string>& nevek, std::size_t hatar,
 void IndoklasIr(const MagyarazatAdat& a, bool rovid, Nyelv ny, std::ostream& ki) {
   switch (a.indoklas) {
     case Indoklas::kCsupaASor: {
-      const std::vector<std::string>& nevek = a.feladat->semak[*a.tanu]->attributumok;
+      const std::vector<std::string>& nevek = a.feladat->semak()[*a.tanu]->attributumok;
       ki << Mond(ny, Uz::kIndoklasCsupaA, {SorNev(*a.tanu)}) << '\n'
          << "  " << SorNev(*a.tanu) << ": " << (rovid ? RovidLista(nevek, kMaxOsszefoglaloSor, ny) : Lista(nevek))
          << '\n';
@@ -256,16 +260,77 @@ void IndoklasIr(const MagyarazatAdat& a, bool rovid, Nyelv ny, std::ostream& ki)
   }
 }
 
+// The verdict; beside a suggested reading it is labelled as the literal
+// reading's.
 void DontesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
-  ki << Mond(ny, a.tanu ? Uz::kDontesIgen : Uz::kDontesNem) << '\n';
+  const bool betuSzerint = a.javasoltOlvasat.has_value();
+  ki << Mond(ny, a.tanu ? (betuSzerint ? Uz::kDontesBetuSzerintIgen : Uz::kDontesIgen)
+                        : (betuSzerint ? Uz::kDontesBetuSzerintNem : Uz::kDontesNem))
+     << '\n';
+}
+
+// The kinds of slip, one line each.
+std::string BotlasLista(const std::vector<Botlas>& okok, Nyelv ny) {
+  std::string ki;
+  for (const Botlas b : okok) {
+    ki += "  - ";
+    switch (b) {
+      case Botlas::kSzokoz: ki += Mond(ny, Uz::kBotlasSzokoz); break;
+      case Botlas::kNyilSemaban: ki += Mond(ny, Uz::kBotlasNyilSemaban); break;
+      case Botlas::kSemaJeloles: ki += Mond(ny, Uz::kBotlasSemaJeloles); break;
+      case Botlas::kNyil: ki += Mond(ny, Uz::kBotlasNyil); break;
+      case Botlas::kOsszevonas: ki += Mond(ny, Uz::kBotlasOsszevonas); break;
+      case Botlas::kTobbErteku: ki += Mond(ny, Uz::kBotlasTobbErteku); break;
+      case Botlas::kDb: break;
+    }
+    ki += '\n';
+  }
+  return ki;
+}
+
+// What comes before the explanation: the suggested reading as a task ready
+// to use, its verdict beside the literal one; or, under --tankonyvi, what
+// its reading mended.
+void OlvasatIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
+  if (!a.tankonyviOkok.empty()) ki << Mond(ny, Uz::kTankonyviOlvasva) << '\n' << BotlasLista(a.tankonyviOkok, ny) << '\n';
+  if (!a.javasoltOlvasat) return;
+  const JavasoltOlvasat& j = *a.javasoltOlvasat;
+  Cim(Mond(ny, Uz::kOlvasatCim), '=', ki);
+  ki << Mond(ny, Uz::kOlvasatBevezetes) << '\n' << BotlasLista(j.okok, ny);
+  if (a.tulNagy) {
+    ki << Mond(ny, Uz::kOlvasatOsszefoglalo) << '\n';
+  } else {
+    ki << Mond(ny, Uz::kOlvasatFeladat) << '\n' << Mond(ny, Uz::kOlvasatVonal) << '\n';
+    std::string_view t = j.feladat;
+    while (!t.empty()) {
+      const std::size_t lf = t.find('\n');
+      const std::string_view sor = t.substr(0, lf);
+      // Shown safely, as every name is: plain lines stand as they are.
+      ki << (MutatasValtoztatE(sor) ? NevMutatva(sor) : std::string(sor)) << '\n';
+      t.remove_prefix(lf == std::string_view::npos ? t.size() : lf + 1);
+    }
+    ki << Mond(ny, Uz::kOlvasatVonal) << '\n';
+  }
+  if (j.vesztesegmentes) {
+    ki << Mond(ny, *j.vesztesegmentes ? Uz::kOlvasatDontesIgen : Uz::kOlvasatDontesNem) << '\n';
+  } else {
+    ki << Mond(ny, Uz::kOlvasatDontesTobbErteku, {Szam(j.tobbErtekuSor)}) << '\n';
+  }
+  ki << Mond(ny, a.tanu ? Uz::kOlvasatBetuSzerintIgen : Uz::kOlvasatBetuSzerintNem) << '\n';
+  if (!j.kapcsolok.empty()) {
+    ki << Mond(ny, Uz::kOlvasatKapcsolo) << '\n';
+  } else if (j.tobbErtekuSor == 0) {
+    ki << Mond(ny, Uz::kOlvasatLehetoseg) << '\n';
+  }
+  ki << Mond(ny, Uz::kOlvasatUtan) << "\n\n";
 }
 
 void Osszefoglalo(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
   ki << Mond(ny, Uz::kOsszTulNagy, {TulNagySzoveg(*a.tulNagy, ny)}) << "\n\n";
-  ki << Mond(ny, Uz::kOsszSemak, {Szam(feladat.semak.size())}) << '\n'
-     << Mond(ny, Uz::kOsszAttributumok, {Szam(feladat.teljesSema->attributumok.size())}) << '\n'
-     << Mond(ny, Uz::kOsszFuggosegek, {Szam(feladat.fuggosegek.size())}) << "\n\n";
+  ki << Mond(ny, Uz::kOsszSemak, {Szam(feladat.semak().size())}) << '\n'
+     << Mond(ny, Uz::kOsszAttributumok, {Szam(feladat.teljesSema().attributumok.size())}) << '\n'
+     << Mond(ny, Uz::kOsszFuggosegek, {Szam(feladat.fuggosegek().size())}) << "\n\n";
 
   std::string sorok;
   for (std::size_t f = 0; f < static_cast<std::size_t>(Fajta::kDb); ++f) {
@@ -294,7 +359,7 @@ void Osszefoglalo(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
        << '\n';
   }
   if (o.elsoElveszett) {
-    const Fuggoseg& f = *feladat.fuggosegek[*o.elsoElveszett];
+    const Fuggoseg& f = *feladat.fuggosegek()[*o.elsoElveszett];
     ki << Mond(ny, o.nemDontott > 0 ? Uz::kOsszElsoElveszettDontottek : Uz::kOsszElsoElveszett,
                {Szam(*o.elsoElveszett + 1), Fuz(RovidLista(f.bal, kMaxOsszefoglaloSor / 2, ny), "->",
                                                 RovidLista(f.jobb, kMaxOsszefoglaloSor / 2, ny))})
@@ -307,7 +372,7 @@ void Osszefoglalo(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
 // The widths of the tableau's columns: the row labels first, then one per
 // name of teljesSema. The widest symbol is that of the last row.
 std::vector<std::size_t> OszlopSzelessegek(const Feladat& feladat, const std::vector<std::string>& fejlecek) {
-  const std::size_t n = feladat.semak.size();
+  const std::size_t n = feladat.semak().size();
   const std::size_t cimke = Szelesseg(SorNev(n == 0 ? 0 : n - 1));
   const std::size_t szimbolum = n == 0 ? 1 : Szelesseg(Szimbolum(static_cast<std::int32_t>(n)));
   std::vector<std::size_t> sz{cimke};
@@ -318,14 +383,14 @@ std::vector<std::size_t> OszlopSzelessegek(const Feladat& feladat, const std::ve
 class Tablazat {
  public:
   Tablazat(const Feladat& feladat, Nyelv ny) : feladat_(feladat), ny_(ny) {
-    for (const std::string& n : feladat.teljesSema->attributumok) fejlecek_.push_back(Nev(n));
+    for (const std::string& n : feladat.teljesSema().attributumok) fejlecek_.push_back(Nev(n));
     szelessegek_ = OszlopSzelessegek(feladat, fejlecek_);
   }
 
   // Writes the tableau `tabla`, every line indented by two spaces. The rows
   // that `jelolt` (when given) sets get the all-a mark.
   void Ir(const std::vector<Sor>& tabla, const std::vector<bool>* jelolt, std::ostream& ki) const {
-    if (feladat_.semak.empty()) {
+    if (feladat_.semak().empty()) {
       ki << Mond(ny_, Uz::kUresTablazat) << '\n';
       return;
     }
@@ -403,17 +468,17 @@ void EllenpeldaIr(const MagyarazatAdat& a, const Tablazat& tablazat, Nyelv ny, s
     return;
   }
   const Ellenpelda& e = *a.ellenpelda;
-  const std::vector<std::string>& oszlopok = feladat.teljesSema->attributumok;
+  const std::vector<std::string>& oszlopok = feladat.teljesSema().attributumok;
   ki << Mond(ny, e.legkevesebb ? Uz::kEllenpeldaLegkevesebb : Uz::kEllenpeldaKeret,
              {Nev(oszlopok[0]), Nev(oszlopok[std::min<std::size_t>(1, oszlopok.size() - 1)])})
      << '\n';
   NevMegjegyzes(a, Uz::kEllenpeldaKihagyott, ny, ki);
   ki << "r:\n";
   tablazat.Resz(a.vegsoTabla, e.forras, nullptr, ki);
-  ki << Mond(ny, feladat.fuggosegek.empty() ? Uz::kEllenpeldaNincsFuggoseg : Uz::kEllenpeldaTeljesit) << '\n';
+  ki << Mond(ny, feladat.fuggosegek().empty() ? Uz::kEllenpeldaNincsFuggoseg : Uz::kEllenpeldaTeljesit) << '\n';
   ki << Mond(ny, Uz::kEllenpeldaVetuletek) << '\n';
-  for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
-    ki << "  " << SorNev(k) << " (" << Lista(feladat.semak[k]->attributumok) << "):\n";
+  for (std::size_t k = 0; k < feladat.semak().size(); ++k) {
+    ki << "  " << SorNev(k) << " (" << Lista(feladat.semak()[k]->attributumok) << "):\n";
     tablazat.Vetulet(a.oszlopok.semak[k], e.vetuletek[k], ki);
   }
   ki << Mond(ny, Uz::kEllenpeldaIllesztes) << '\n';
@@ -439,7 +504,7 @@ void JavitasIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     return;
   }
   const LegkisebbJavitas& j = *a.javitas;
-  const std::size_t uj = feladat.semak.size();
+  const std::size_t uj = feladat.semak().size();
   const std::string sema = OszlopLista(feladat, j.sema, ny);
   ki << Mond(ny, j.legkisebb ? Uz::kJavitasLegkisebb : Uz::kJavitasKeret) << '\n';
   ki << "  " << SorNev(uj) << ": " << sema << '\n';
@@ -460,14 +525,14 @@ void JavitasIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   }
   if (j.szuperkulcsKell) ki << Mond(ny, Uz::kJavitasSzuperkulcs) << '\n';
   ki << Mond(ny, Uz::kJavitasTanu) << '\n'
-     << "  " << SorNev(*j.tanu) << ": " << (*j.tanu < uj ? Lista(feladat.semak[*j.tanu]->attributumok) : sema) << '\n';
+     << "  " << SorNev(*j.tanu) << ": " << (*j.tanu < uj ? Lista(feladat.semak()[*j.tanu]->attributumok) : sema) << '\n';
 }
 
 void OrzesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
   ki << '\n';
   Cim(Mond(ny, Uz::kOrzesCim), '=', ki);
-  if (feladat.fuggosegek.empty()) {
+  if (feladat.fuggosegek().empty()) {
     ki << Mond(ny, Uz::kOrzesNincsFuggoseg) << '\n';
     return;
   }
@@ -477,13 +542,13 @@ void OrzesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     const OrzesEredmeny& e = a.orzes[g];
     const bool megorzott = e.orzes == Orzes::kMegorzott;
     ki << Mond(ny, megorzott ? Uz::kOrzesMegorzott : Uz::kOrzesElveszett,
-               {Szam(g + 1), FuggosegSzoveg(*feladat.fuggosegek[g])})
+               {Szam(g + 1), FuggosegSzoveg(*feladat.fuggosegek()[g])})
        << '\n'
        << "    Z = " << OszlopLista(feladat, a.oszlopok.fuggosegek[g].bal, ny) << '\n';
     for (std::size_t l = 0; l < e.lepesek.size(); ++l) {
       const std::size_t k = e.lepesek[l].sema;
       ki << Mond(ny, Uz::kOrzesLepes,
-                 {SorNev(k), Lista(feladat.semak[k]->attributumok), OszlopLista(feladat, a.orzesZ[g][l], ny)})
+                 {SorNev(k), Lista(feladat.semak()[k]->attributumok), OszlopLista(feladat, a.orzesZ[g][l], ny)})
          << '\n';
     }
     if (megorzott) {
@@ -504,7 +569,7 @@ void OrzesIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     if (elso) {
       ki << Mond(ny, Uz::kOrzesTobbiElveszettel,
                  {Szam(tobbi), Szam(tobbi - elveszett), Szam(elveszett), Szam(*elso + 1),
-                  FuggosegSzoveg(*feladat.fuggosegek[*elso])})
+                  FuggosegSzoveg(*feladat.fuggosegek()[*elso])})
          << '\n';
     } else {
       ki << Mond(ny, Uz::kOrzesTobbiMegorzott, {Szam(tobbi)}) << '\n';
@@ -629,10 +694,10 @@ void KulcsNormalformaIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     FormaIr(a, t, "R", t.hiany == SemaHiany::kTulSokOszlop, ny, ki);
   }
   ki << Mond(ny, Uz::kKulcsSemakBevezetes) << '\n';
-  for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
+  for (std::size_t k = 0; k < feladat.semak().size(); ++k) {
     const SemaVizsgalat& v = a.semaVizsgalatok[k];
     const std::string nev = SorNev(k);
-    ki << "  " << nev << " (" << Lista(feladat.semak[k]->attributumok) << ")\n";
+    ki << "  " << nev << " (" << Lista(feladat.semak()[k]->attributumok) << ")\n";
     const bool vetitesNelkul = v.hiany == SemaHiany::kTulSokOszlop || v.hiany == SemaHiany::kTulSokMunka;
     if (v.hiany == SemaHiany::kTulSokOszlop) {
       ki << Mond(ny, Uz::kKulcsTulSokOszlop, {Szam(a.oszlopok.semak[k].size()), Szam(korlatok.oszlop)}) << '\n';
@@ -758,7 +823,7 @@ void JavaslatokIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   if (!b.elveszett.empty()) {
     ki << Mond(ny, Uz::kBcnfElveszett) << '\n';
     for (const std::size_t g : b.elveszett) {
-      ki << Mond(ny, Uz::kBcnfElveszettSor, {Szam(g + 1), FuggosegSzoveg(*feladat.fuggosegek[g])}) << '\n';
+      ki << Mond(ny, Uz::kBcnfElveszettSor, {Szam(g + 1), FuggosegSzoveg(*feladat.fuggosegek()[g])}) << '\n';
     }
   } else {
     ki << Mond(ny, nyitott == 0 ? Uz::kBcnfMindOrzott : Uz::kBcnfNincsElveszettNyitott) << '\n';
@@ -775,21 +840,21 @@ void JavaslatokIr(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
 void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
   const Feladat& feladat = *a.feladat;
   Cim(Mond(ny, Uz::kFeladatCim), '=', ki);
-  if (feladat.semak.empty()) {
+  if (feladat.semak().empty()) {
     ki << Mond(ny, Uz::kSemakNincsenek) << '\n';
   } else {
     ki << Mond(ny, Uz::kSemakCim) << '\n';
-    for (std::size_t k = 0; k < feladat.semak.size(); ++k) {
-      ki << "  " << SorNev(k) << ": " << Lista(feladat.semak[k]->attributumok) << '\n';
+    for (std::size_t k = 0; k < feladat.semak().size(); ++k) {
+      ki << "  " << SorNev(k) << ": " << Lista(feladat.semak()[k]->attributumok) << '\n';
     }
-    ki << Mond(ny, Uz::kAttributumokCim) << "\n  " << Lista(feladat.teljesSema->attributumok) << '\n';
+    ki << Mond(ny, Uz::kAttributumokCim) << "\n  " << Lista(feladat.teljesSema().attributumok) << '\n';
   }
-  if (feladat.fuggosegek.empty()) {
+  if (feladat.fuggosegek().empty()) {
     ki << Mond(ny, Uz::kFuggosegekNincsenek) << '\n';
   } else {
     ki << Mond(ny, Uz::kFuggosegekCim) << '\n';
-    for (std::size_t k = 0; k < feladat.fuggosegek.size(); ++k) {
-      ki << "  F" << k + 1 << ": " << FuggosegSzoveg(*feladat.fuggosegek[k]) << '\n';
+    for (std::size_t k = 0; k < feladat.fuggosegek().size(); ++k) {
+      ki << "  F" << k + 1 << ": " << FuggosegSzoveg(*feladat.fuggosegek()[k]) << '\n';
     }
   }
   ki << '\n';
@@ -814,7 +879,7 @@ void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
     ki << Mond(ny, Uz::kMenet, {Szam(m + 1)}) << '\n';
     for (const Valtozas& v : a.menetek[m].lepesek) {
       ki << Mond(ny, Uz::kLepes,
-                 {Szam(v.fuggoseg + 1), FuggosegSzoveg(*feladat.fuggosegek[v.fuggoseg]), SorNev(v.i), SorNev(v.j),
+                 {Szam(v.fuggoseg + 1), FuggosegSzoveg(*feladat.fuggosegek()[v.fuggoseg]), SorNev(v.i), SorNev(v.j),
                   Nev(v.oszlop), Szimbolum(v.regi), Szimbolum(v.uj)})
          << '\n';
     }
@@ -845,7 +910,7 @@ void Reszletes(const MagyarazatAdat& a, Nyelv ny, std::ostream& ki) {
        << '\n';
   }
 
-  if (feladat.semak.empty()) return;
+  if (feladat.semak().empty()) return;
   if (!a.tanu) {
     EllenpeldaIr(a, tablazat, ny, ki);
     JavitasIr(a, ny, ki);
@@ -861,6 +926,7 @@ void MagyarazatSzovegIr(const MagyarazatAdat& adat, Nyelv nyelv, std::ostream& k
   // Built whole before it is written: running out of memory writes nothing.
   // Readable too (in and out), so that its buffer is written without a copy.
   std::stringstream szoveg;
+  OlvasatIr(adat, nyelv, szoveg);
   if (adat.tulNagy) {
     Osszefoglalo(adat, nyelv, szoveg);
   } else {

@@ -14,6 +14,20 @@
 
 namespace {
 
+using teszt::Beolvas;
+using teszt::Csalad;
+using teszt::CsaladNev;
+using teszt::General;
+using teszt::ReferenciatolElteres;
+using teszt::Veletlen;
+using teszt::VeletlenAlak;
+using teszt::VeletlenFeladat;
+using teszt::kAproAlak;
+using teszt::kBajtAlak;
+using teszt::kHosszuAlak;
+using teszt::kKozepesAlak;
+using teszt::kSzelesAlak;
+
 struct AlakEset {
   const char* nev;
   const VeletlenAlak* alak;

@@ -1,6 +1,8 @@
 #include "nyelv/nyelv.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -61,27 +63,107 @@ std::string_view UzNev(Uz uz) { return kNevek[static_cast<std::size_t>(uz)]; }
 
 namespace {
 
-// A placeholder at m[i]: "{n}" (the value) or "{n|one|other}" (the first form
-// when the n-th value is "1", else the second). Gives n, the forms (empty for
-// "{n}") and the length of the placeholder; nothing when none stands there.
+// A placeholder at m[i]: "{n}" (the value), "{n|one|other}" (the first form
+// when the n-th value is "1", else the second) or "{az:n}" / "{Az:n}" (the
+// article the n-th value takes, then the value). Gives n, the kind, the forms
+// (empty for the others) and the length of the placeholder; nothing when none
+// stands there.
 struct Hely {
+  enum class Fajta { kErtek, kValasztas, kNevelo, kNagyNevelo } fajta;
   std::size_t n;
-  bool valasztas;
   std::string_view egy, tobb;
   std::size_t hossz;
 };
 std::optional<Hely> HelyOlvas(std::string_view m, std::size_t i) {
-  if (m[i] != '{' || i + 2 >= m.size() || m[i + 1] < '0' || m[i + 1] > '9') return std::nullopt;
-  const auto n = static_cast<std::size_t>(m[i + 1] - '0');
-  if (m[i + 2] == '}') return Hely{n, false, {}, {}, 3};
-  if (m[i + 2] != '|') return std::nullopt;
-  const std::size_t vonal = m.find('|', i + 3);
-  const std::size_t vege = m.find('}', i + 3);
+  const std::string_view s = m.substr(i);
+  const auto Szamjegy = [&](std::size_t j) { return j < s.size() && s[j] >= '0' && s[j] <= '9'; };
+  if ((s.starts_with("{az:") || s.starts_with("{Az:")) && Szamjegy(4) && s.size() > 5 && s[5] == '}') {
+    return Hely{s[1] == 'A' ? Hely::Fajta::kNagyNevelo : Hely::Fajta::kNevelo, static_cast<std::size_t>(s[4] - '0'),
+                {}, {}, 6};
+  }
+  if (s[0] != '{' || !Szamjegy(1) || s.size() < 3) return std::nullopt;
+  const auto n = static_cast<std::size_t>(s[1] - '0');
+  if (s[2] == '}') return Hely{Hely::Fajta::kErtek, n, {}, {}, 3};
+  if (s[2] != '|') return std::nullopt;
+  const std::size_t vonal = s.find('|', 3);
+  const std::size_t vege = s.find('}', 3);
   if (vonal == std::string_view::npos || vege == std::string_view::npos || vonal > vege) return std::nullopt;
-  return Hely{n, true, m.substr(i + 3, vonal - i - 3), m.substr(vonal + 1, vege - vonal - 1), vege + 1 - i};
+  return Hely{Hely::Fajta::kValasztas, n, s.substr(3, vonal - 3), s.substr(vonal + 1, vege - vonal - 1), vege + 1};
+}
+
+// Whether the Hungarian numeral of the digits at the start of `s` begins
+// with a vowel. Its first word is that of the leading group of three digits
+// (the one before the thousands, millions ...): "egy" (or "ezer",
+// "egymillió") for a leading 1, else its hundreds ("száz", "ötszáz" ...),
+// tens ("tíz", "ötven" ...) or units ("öt").
+bool SzamMaganhangzoval(std::string_view s) {
+  std::size_t db = 0;
+  while (db < s.size() && s[db] >= '0' && s[db] <= '9') ++db;
+  if (s[0] == '0') return false;  // "nulla"
+  const std::size_t elso = db % 3 == 0 ? 3 : db % 3;
+  const std::string_view csoport = s.substr(0, elso);
+  if (csoport == "1") return true;
+  return csoport[0] == '5';  // ötszáz, ötven, öt; the other leading digits are said with a consonant
+}
+
+// Whether the UTF-8 letter at the start of `s` is a vowel; `hossz` gets its
+// length in bytes (0 when no letter stands there).
+bool MaganhangzoBetu(std::string_view s, std::size_t& hossz) {
+  static constexpr std::string_view kEkezetes[] = {"á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű",
+                                                   "Á", "É", "Í", "Ó", "Ö", "Ő", "Ú", "Ü", "Ű"};
+  const char c = s[0];
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+    hossz = 1;
+    return std::string_view("aeiouAEIOU").find(c) != std::string_view::npos;
+  }
+  for (const std::string_view e : kEkezetes) {
+    if (s.starts_with(e)) {
+      hossz = e.size();
+      return true;
+    }
+  }
+  hossz = 0;
+  return false;
 }
 
 }  // namespace
+
+bool AzNeveloE(std::string_view szo) {
+  // The silent marks before a word: spaces, quotes, brackets, dashes.
+  static constexpr std::string_view kNemina[] = {"\u201e", "\u201c", "\u201d", "\u00bb", "\u00ab"};
+  std::size_t i = 0;
+  while (i < szo.size()) {
+    const char c = szo[i];
+    if ((c == '-' || c == '+') && i + 1 < szo.size() && szo[i + 1] >= '0' && szo[i + 1] <= '9') return false;
+    if (std::string_view(" \t\"'([{<-_").find(c) != std::string_view::npos) {
+      ++i;
+      continue;
+    }
+    const std::string_view maradek = szo.substr(i);
+    const auto jel = std::find_if(std::begin(kNemina), std::end(kNemina),
+                                  [&](std::string_view j) { return maradek.starts_with(j); });
+    if (jel == std::end(kNemina)) break;
+    i += jel->size();
+  }
+  const std::string_view s = szo.substr(i);
+  if (s.empty()) return false;
+  if (s[0] >= '0' && s[0] <= '9') return SzamMaganhangzoval(s);
+  std::size_t hossz = 0;
+  const bool maganhangzo = MaganhangzoBetu(s, hossz);
+  if (hossz == 0) return false;
+  // Said letter by letter: a letter alone, or capitals without a vowel.
+  std::size_t betuk = 0;
+  bool betunkent = true;
+  for (std::size_t j = 0, h = 0; j < s.size(); j += h, ++betuk) {
+    const bool m = MaganhangzoBetu(s.substr(j), h);
+    if (h == 0) break;
+    betunkent = betunkent && !m && s[j] >= 'A' && s[j] <= 'Z';
+  }
+  if (betuk == 1 || betunkent) {
+    return maganhangzo || std::string_view("FLMNRSXYflmnrsxy").find(s[0]) != std::string_view::npos;
+  }
+  return maganhangzo;
+}
 
 void MondHozza(std::string& ki, Nyelv nyelv, Uz uz, std::initializer_list<std::string_view> ertekek) {
   MondHozzaSorbol(ki, nyelv, uz, std::span<const std::string_view>(ertekek.begin(), ertekek.size()));
@@ -95,11 +177,21 @@ void MondHozzaSorbol(std::string& ki, Nyelv nyelv, Uz uz, std::span<const std::s
       ++i;
     } else if (const std::optional<Hely> h = HelyOlvas(m, i)) {
       if (h->n >= ertekek.size()) {
-        throw std::logic_error("a(z) " + std::string(UzNev(uz)) + " mondat " + std::to_string(h->n) +
+        throw std::logic_error("a " + std::string(UzNev(uz)) + " mondat " + std::to_string(h->n) +
                                ". helye nincs kitöltve");
       }
       const std::string_view ertek = ertekek[h->n];
-      ki.append(!h->valasztas ? ertek : ertek == "1" ? h->egy : h->tobb);
+      switch (h->fajta) {
+        case Hely::Fajta::kErtek: ki.append(ertek); break;
+        case Hely::Fajta::kValasztas: ki.append(ertek == "1" ? h->egy : h->tobb); break;
+        case Hely::Fajta::kNevelo:
+        case Hely::Fajta::kNagyNevelo:
+          ki.append(h->fajta == Hely::Fajta::kNevelo ? "a" : "A");
+          if (AzNeveloE(ertek)) ki.push_back('z');
+          ki.push_back(' ');
+          ki.append(ertek);
+          break;
+      }
       i += h->hossz - 1;
     } else {
       ki.push_back(m[i]);

@@ -7,7 +7,10 @@
 // A catalog entry is UZ(kAzonosito, "text"), where the text may hold the
 // placeholders {0} ... {9}, filled in by Mond, and plural choices
 // {0|form|forms}: the first form when value 0 is "1", else the second (for
-// English nouns after a number; Hungarian needs none). "{{" stands for "{".
+// English nouns after a number; Hungarian needs none), and Hungarian's
+// definite article before a value: {az:0} is "az " or "a " and the value,
+// as AzNeveloE chooses ({Az:0} capitalised, to begin a sentence).
+// "{{" stands for "{".
 #pragma once
 
 #include <cstddef>
@@ -60,7 +63,18 @@ void MondHozza(std::string& ki, Nyelv nyelv, Uz uz, std::initializer_list<std::s
 // The same with values gathered at run time (a table's names).
 void MondHozzaSorbol(std::string& ki, Nyelv nyelv, Uz uz, std::span<const std::string_view> ertekek);
 
+// True when Hungarian's definite article before `szo` is "az", false for
+// "a": by how the word is said, its first sound a vowel. Leading spaces,
+// quotes, brackets and dashes are silent (an option "--ertekel"), but a sign
+// before a digit is said (-1: "mínusz egy"). A number is said as its
+// Hungarian numeral: 1 egy, 5 öt, 50 ötven, 500 ötszáz, 1000 ezer, 5000
+// ötezer (and their ordinals: "az 1.", "a 2.", "az 5.", "a 10.", "a 11.");
+// a leading zero is "nulla". A single letter, and a run of capitals with no
+// vowel (BCNF, SQL), is said letter by letter (ef, el, em, en, er, es, iksz,
+// ipszilon begin with a vowel); any other word by its first letter.
+bool AzNeveloE(std::string_view szo);
+
 // The placeholder numbers that `minta` uses, one bit each ({0} and
-// {0|a|b} are bit 0).
+// {0|a|b} and {az:0} are bit 0).
 // Both languages of an entry must use the same ones.
 std::uint32_t Helyorzok(std::string_view minta);

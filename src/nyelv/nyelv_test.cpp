@@ -54,6 +54,56 @@ TEST(Katalog, Tobbesszam) {
             "A,... (2 more names, 1 byte not shown; 3 names in all)");
 }
 
+// Hungarian's article by the first sound of the word as it is said: "az"
+// before a vowel, numbers by their numeral (1 egy, 5 öt, 1000 ezer), letters
+// alone and vowelless capitals by their names (ef, er, es, iksz).
+TEST(Katalog, Nevelo) {
+  struct Eset {
+    const char* szo;
+    bool az;
+  };
+  const Eset esetek[] = {
+      {"1", true},       {"2", false},       {"5", true},        {"10", false},     {"11", false},
+      {"15", false},     {"50", true},       {"55", true},       {"100", false},    {"101", false},
+      {"500", true},     {"1000", true},     {"1999", true},     {"2000", false},   {"5000", true},
+      {"10000", false},  {"50000", true},    {"100000", false},  {"500000", true},  {"1000000", true},
+      {"5000000", true}, {"20000000", false}, {"0", false},      {"007.txt", false}, {"1.", true},
+      {"12.", false},    {"alma", true},     {"körte", false},   {"Ödön", true},    {"ének", true},
+      {"Úr", true},      {"--nyelv", false}, {"--ertekel", true}, {"\"x\"", true},  {"\u201ealma\u201d", true},
+      {"R1", true},      {"F2", true},       {"B", false},       {"s/t", true},     {"BCNF", false},
+      {"SQL", true},     {"NF", true},       {"HTML", false},    {"SZEMELY", false}, {"ORSZAG", true},
+      {"-1", false},     {"+5", false},      {"", false},        {"--", false},     {"\u00df", false},
+  };
+  for (const Eset& e : esetek) EXPECT_EQ(AzNeveloE(e.szo), e.az) << e.szo;
+  // The placeholder writes the article and the value, capitalised in {Az:n};
+  // it counts as the value's placeholder.
+  EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kSorNfKerdes, {"1", "A,B", "?"}), "Az 1. komponens (A,B) legmagasabb normálformája: ?");
+  EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kSorNfKerdes, {"2", "A,B", "?"}), "A 2. komponens (A,B) legmagasabb normálformája: ?");
+  EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kSorMegoldasVesztesegmentes, {"5"}),
+            "A felbontás veszteségmentes: az üldözés végén az 5. sor csupa a.");
+  EXPECT_EQ(Mond(Nyelv::kMagyar, Uz::kRosszErtek, {"--nyelv", "hu vagy en"}),
+            "a --nyelv kapcsoló ezt az értéket nem fogadja el (értéke lehet: hu vagy en)");
+  EXPECT_EQ(Helyorzok("{az:0} {Az:2} {a:1} {az:x}"), 5u);
+  EXPECT_THROW(Mond(Nyelv::kMagyar, Uz::kSorMegoldasVesztesegmentes), std::logic_error);
+}
+
+// The page fills its sentences itself (web/nyelv.js), knowing {n} alone: no
+// sentence of the page takes a plural or an article.
+TEST(Katalog, OldalMondataiEgyszeruek) {
+  for (std::size_t i = 0; i < kUzDb; ++i) {
+    const auto uz = static_cast<Uz>(i);
+    if (!UzNev(uz).starts_with("kOldal")) continue;
+    for (const Nyelv ny : {Nyelv::kMagyar, Nyelv::kAngol}) {
+      const std::string_view m = Bejegyzes(ny, uz);
+      EXPECT_EQ(m.find("{az:"), std::string_view::npos) << UzNev(uz);
+      EXPECT_EQ(m.find("{Az:"), std::string_view::npos) << UzNev(uz);
+      for (std::size_t p = m.find('|'); p != std::string_view::npos; p = m.find('|', p + 1)) {
+        EXPECT_FALSE(p >= 2 && m[p - 2] == '{' && m[p - 1] >= '0' && m[p - 1] <= '9') << UzNev(uz);
+      }
+    }
+  }
+}
+
 TEST(Katalog, NyelvAKornyezetbol) {
   struct Eset {
     const char* lcAll;

@@ -35,7 +35,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using namespace e2e;
+using namespace teszt::e2e;
 
 constexpr const char* kProgram = VESZT_BINARY;
 constexpr const char* kPeldak = VESZT_PELDAK;
@@ -107,7 +107,7 @@ class E2e : public ::testing::Test {
   // directory, without waiting for it. With a pipe as standard input, its
   // write end is left open in Folyamat::cso for the caller.
   Folyamat Indit(const std::vector<std::string>& args, const Futas& futas = {}, const std::string& nev = "1") {
-    return e2e::Indit(kProgram, args, futas, munka_, naplo_, nev);
+    return teszt::e2e::Indit(kProgram, args, futas, munka_, naplo_, nev);
   }
 
   // Runs the tool with `args` in the working directory and waits for it.
@@ -673,6 +673,8 @@ TEST_F(E2e, FigyelmeztetesekSzamaTerminalon) {
       {"the task from standard input", "-", hibas, {}, true, true,
        "vesztesegmentes: standard bemenet: 1 figyelmeztetés (a jelentés elkészült); részletek: vesztesegmentes "
        "FELADAT\n"},
+      {"the task from standard input, in English", "-", hibas, {"--lang=en"}, true, true,
+       "vesztesegmentes: standard input: 1 warning (the report is written); details: vesztesegmentes TASK\n"},
   };
   for (const Eset& es : esetek) {
     SCOPED_TRACE(es.nev);
@@ -762,15 +764,17 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        Fajlok{{"-t.txt", t}, {"-r.txt", tJ}}},
       {"-- alone names no task", {}, {"--"}, {}, 2, kHasznalatMinta, {}, {}},
       {"an option of another mode, nothing written", {{"t.txt", t}}, {"t.txt", "r.txt", "--mag", "3"}, {}, 2,
-       ("vesztesegmentes: a(z) --mag csak ezek egyikével adható meg: --general\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: a --mag csak ezek egyikével adható meg: --general\n") + kHasznalatMinta, {}, {}},
       {"a value option's next argument is its value", {{"t.txt", t}}, {"--nyelv", "t.txt", "t.txt"}, {}, 2,
-       ("vesztesegmentes: a(z) --nyelv kapcsoló ezt az értéket nem fogadja el: t.txt\n") + kHasznalatMinta, {}, {}},
+       ("vesztesegmentes: a --nyelv kapcsoló ezt az értéket nem fogadja el (értéke lehet: hu vagy en): t.txt\n") +
+           kHasznalatMinta,
+       {}, {}},
       {"--nyelv en gives the message in English", {{"t.txt", t}}, {"--nyelv=en", "t.txt", "-o"}, {}, 2,
        "vesztesegmentes: unknown option: -o\n"
-       "usage: vesztesegmentes FELADAT [JELENTES]\n"
-       "       vesztesegmentes --json FELADAT\n"
-       "       vesztesegmentes --ertekel | --general | --moodle | --prairielearn |\n"
-       "                       --nyomtat ...\n"
+       "usage: vesztesegmentes TASK [REPORT]\n"
+       "       vesztesegmentes --json TASK\n"
+       "       vesztesegmentes --grade | --generate | --moodle | --prairielearn |\n"
+       "                       --print ...\n"
        "Help (every mode and option): vesztesegmentes --help\n",
        {}, {}},
       {"LANG=en gives the messages in English", {}, {"nincs.txt"}, Kornyezettel({"LANG=en_US.UTF-8"}), 1,
@@ -787,7 +791,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
 
       // The JSON form: the explanation's data on standard output, never a report.
       {"--json prints the explanation as JSON", {{"t.txt", t}}, {"--json", "t.txt"}, {}, 0, "",
-       "...{\"formatum\":2,\"dontes\":\"vesztesegmentes\",\"fajl\":\"t.txt\",\"bemenet\":\"fajl\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
+       "...{\"formatum\":2,\"dontes\":\"vesztesegmentes\",\"javasoltOlvasat\":null,\"fajl\":\"t.txt\",\"bemenet\":\"fajl\",\"semak\":[[\"A\",\"B\"],[\"A\",\"C\"]],", {}},
       {"--json after the path, from standard input", {}, {"-", "--json"}, Csobol(t), 0, "",
        "...\"fajl\":null,\"bemenet\":\"standard\",", {}},
       {"--json with a report path is a usage error, nothing written", {{"t.txt", t}}, {"--json", "t.txt", "r.txt"}, {},

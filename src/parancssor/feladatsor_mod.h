@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "feladatsor/sorfajlok.h"
@@ -21,9 +22,41 @@
 // case nothing is left behind and `ut` is as it was.
 int KonyvtarbaIr(const std::string& ut, const std::vector<SorFajl>& fajlok);
 
-// vesztesegmentes --general KONYVTAR: makes the set and writes it. Returns the
-// exit status: 0, 1 (the directory), 4 (the properties were not met, with the
-// one missed most often named on `hibak`; nothing is written).
+// The same a file at a time, for a directory too large to hold in memory:
+// Kezd checks `ut` and makes the directory beside it, Ir writes a file into
+// it (with `hozza`, appends to one written before), Befejez puts it in
+// place. Each returns 0 or an errno. Until Befejez succeeds nothing is at
+// `ut`; unfinished, the destructor (or Elvet) removes what was written. The
+// signals are not held back: the caller decides what a signal does.
+class KonyvtarIro {
+ public:
+  KonyvtarIro() = default;
+  KonyvtarIro(const KonyvtarIro&) = delete;
+  KonyvtarIro& operator=(const KonyvtarIro&) = delete;
+  ~KonyvtarIro();
+
+  int Kezd(const std::string& ut);
+  int Ir(const std::string& nev, std::string_view tartalom, bool hozza = false);
+  int Befejez();
+  void Elvet();
+
+ private:
+  std::string cel_, szulo_, ideiglenes_;
+  int dfd_ = -1;
+  bool kesz_ = false;
+  std::vector<std::string> hozzak_;      // files appended to
+  std::vector<std::string> konyvtarak_;  // made inside, in order
+};
+
+// vesztesegmentes --general KONYVTAR: makes the set and writes it, each
+// variant into the new directory as it is made (memory does not grow with
+// --darab). On a terminal, `hibak` shows how far it got; above
+// kBecslesHatar variants it first says what the whole will take. SIGINT,
+// SIGTERM, SIGHUP or SIGQUIT stop it: what was written is removed and the
+// process ends by that signal. Returns the exit status: 0, 1 (the
+// directory), 4 (the properties were not met, with the one missed most often
+// named on `hibak`; nothing is written).
+inline constexpr std::size_t kBecslesHatar = 5000;
 int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, std::size_t darab,
             std::optional<std::size_t> csak, Nyelv nyelv, std::ostream& hibak);
 
@@ -33,15 +66,23 @@ int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, st
 // index or a task cannot be read or a task was changed.
 std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
 
+// The exports below are titled `cim` (--cim) when given, else after the
+// set's directory: the sheet and PrairieLearn "Feladatsor: NAME", Moodle's
+// category NAME.
+
 // vesztesegmentes --moodle FAJL KONYVTAR: the set as a Moodle XML file, written
 // as the report is (whole or not at all). Returns the exit status (0 or 1).
-int Moodle(const std::string& fajl, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
+int Moodle(const std::string& fajl, const std::string& konyvtar, const std::optional<std::string>& cim, Nyelv nyelv,
+           std::ostream& hibak);
 
 // vesztesegmentes --nyomtat FAJL KONYVTAR: the set as one printable HTML file,
 // with the solutions unless `csakFeladatok`. Returns the exit status (0 or 1).
-int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok, Nyelv nyelv, std::ostream& hibak);
+int Nyomtat(const std::string& fajl, const std::string& konyvtar, bool csakFeladatok,
+            const std::optional<std::string>& cim, Nyelv nyelv, std::ostream& hibak);
 
 // vesztesegmentes --prairielearn CEL KONYVTAR: the set as a PrairieLearn
 // question folder CEL, which must not exist or be empty; written as --general
-// writes a set. Returns the exit status (0 or 1).
-int Prairielearn(const std::string& cel, const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
+// writes a set; `kep` is the grader's Docker image (--kep, DockerKepE holds).
+// Returns the exit status (0 or 1).
+int Prairielearn(const std::string& cel, const std::string& konyvtar, std::string_view kep,
+                 const std::optional<std::string>& cim, Nyelv nyelv, std::ostream& hibak);

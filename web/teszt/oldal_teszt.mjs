@@ -4,7 +4,7 @@
 // against the one-argument run, and what the page draws against the JSON
 // (never against the text's wording). Also: the layout on a phone and a
 // laptop, an empty task, a chase of many passes and a file of megabytes
-// without stalling the page.
+// without stalling the page, and Lighthouse's layout shift and scores.
 //
 //   node oldal_teszt.mjs OLDAL CLI PELDAK KIMENET
 // OLDAL: the built page folder; CLI: the built tool; PELDAK: the examples
@@ -12,12 +12,13 @@
 // the number of generated tasks, VESZT_MAG their seed.
 import {execFileSync} from "node:child_process";
 import {createHash} from "node:crypto";
-import {createServer} from "node:http";
 import {mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from "node:fs";
 import {cpus, loadavg, tmpdir} from "node:os";
-import {dirname, extname, join, resolve} from "node:path";
-import {fileURLToPath} from "node:url";
+import {dirname, join, resolve} from "node:path";
+import {fileURLToPath, pathToFileURL} from "node:url";
 import {chromium} from "playwright-core";
+import {FeladatLink, Lighthouse, Sor as LighthouseSor} from "./lighthouse.mjs";
+import {Kiszolgal} from "./szerver.mjs";
 
 const [oldalDir, cli, peldakDir, kimenet] = process.argv.slice(2).map((p) => resolve(p));
 const kGeneralt = Number(process.env.VESZT_GENERALT ?? 300);
@@ -60,6 +61,10 @@ function Katalogus(nyelv) {
   return k;
 }
 
+const kKatalogok = {hu: Katalogus("hu"), en: Katalogus("en")};
+// The exercise properties as the build gave them to the page.
+const {kTulajdonsagok} = await import(pathToFileURL(join(oldalDir, "tulajdonsagok.js")).href);
+
 const Egyenlo = (a, b) => Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
 const Rovid = (s) => JSON.stringify(String(s).slice(0, 200));
 
@@ -83,22 +88,7 @@ function CliFuttat(bajtok, nev = "feladat.txt", nyelv = "hu") {
 // ---------------------------------------------------------------------------
 // A static server for the page.
 
-const kTipus = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-                ".wasm": "application/wasm"};
-const szerver = createServer((kerdes, valasz) => {
-  const ut = join(oldalDir, decodeURIComponent(new URL(kerdes.url, "http://x").pathname));
-  const fajl = ut.endsWith("/") ? join(ut, "index.html") : ut;
-  try {
-    const tartalom = readFileSync(fajl);
-    valasz.writeHead(200, {"Content-Type": kTipus[extname(fajl)] ?? "application/octet-stream"});
-    valasz.end(tartalom);
-  } catch {
-    valasz.writeHead(404);
-    valasz.end();
-  }
-});
-await new Promise((ok) => szerver.listen(0, "127.0.0.1", ok));
-const cim = `http://127.0.0.1:${szerver.address().port}/`;
+const {szerver, cim} = await Kiszolgal(oldalDir);
 
 // ---------------------------------------------------------------------------
 // The page.
@@ -198,7 +188,9 @@ async function EredmenyOlvas() {
     const jv = m.querySelector('section[data-resz="javitas"]');
     return {
       allapot: document.documentElement.dataset.allapot,
-      dontes: document.getElementById("dontes").textContent,
+      dontes: document.getElementById("dontes").dataset.dontes,
+      cim: document.getElementById("dontes").textContent,
+      dontesCim: m.querySelector('section[data-resz="dontes"] h2')?.textContent,
       jelentes: await Letolt("letoltes"),
       json: await Letolt("json-letoltes"),
       szoveg: document.getElementById("szoveg").textContent,
@@ -268,6 +260,11 @@ async function Osszevet(eset, bajtok, nev = "feladat.txt", nyelv = "hu") {
   Ellenoriz(e.allapot === "kesz", `${eset}: the page finished`, e.allapot);
   const vartDontes = vart.jelentes.toString("latin1").trimEnd().split("\n").pop();
   Ellenoriz(e.dontes === vartDontes, `${eset}: verdict`, `${Rovid(e.dontes)} != ${Rovid(vartDontes)}`);
+  // The headline and the reason's title in the page's words, the report's bytes unchanged.
+  const k = kKatalogok[nyelv];
+  const cim = k.get(vartDontes === "vesztesegmentes" ? "kOldalVesztesegmentes" : "kOldalNemVesztesegmentes");
+  Ellenoriz(e.cim === cim && e.dontesCim === k.get("kOldalDontesCim").replace("{0}", cim),
+            `${eset}: the verdict's headline in the page's language`, `${Rovid(e.cim)}, ${Rovid(e.dontesCim)}`);
   Ellenoriz(BajtokEgyenlok(e.jelentes, vart.jelentes), `${eset}: report bytes`, Rovid(e.jelentes?.eleje));
   Ellenoriz(BajtokEgyenlok(e.json, vart.json), `${eset}: the page's JSON equals --json byte for byte`, Rovid(e.json?.eleje));
   Ellenoriz(e.szoveg === vart.magyarazat, `${eset}: text view equals the one-argument run`);
@@ -761,7 +758,7 @@ async function IdozitoOlvas() {
   Ellenoriz(utana > elotte && utana <= db, "thousands of dependencies: the button draws more of them", `${elotte} -> ${utana}`);
   // What is drawn against the JSON (all of it drawn takes minutes in the test).
   const rajzolt = await oldal.evaluate(() => ({
-    dontes: document.getElementById("dontes").textContent,
+    dontes: document.getElementById("dontes").dataset.dontes,
     orzes: [...document.querySelectorAll("ul.orzes > li")].map((li) => li.dataset.orzes)}));
   Ellenoriz(rajzolt.dontes === adat.dontes && rajzolt.orzes.length === utana &&
             J(rajzolt.orzes) === J(adat.orzes.fuggosegek.slice(0, utana).map((o) => o.orzes)),
@@ -1106,11 +1103,66 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   await Kesz();
 }
 
+// --- The page's text before the WebAssembly has arrived: with the library's
+// file held back by the server, the page in the link's language shows its
+// sentences, the link's task in the text area and that it is working; once
+// the file comes, the verdict.
+{
+  const eset = "the WebAssembly held back";
+  let Enged;
+  const engedve = new Promise((ok) => { Enged = ok; });
+  let kiszolgalva = false;
+  const lassu = await Kiszolgal(oldalDir, (fajl) => fajl.endsWith("kotes.wasm") && engedve.then(() => { kiszolgalva = true; }));
+  const o = await bongeszo.newPage();
+  const bajtok = readFileSync(join(peldakDir, "alap.txt"));
+  await o.goto(FeladatLink(lassu.cim, bajtok) + "&nyelv=en");
+  const dolgozik = await o.waitForSelector('html[data-allapot="dolgozik"]', {timeout: 10000}).then(() => true, () => false);
+  const sz = await o.evaluate(() => ({
+    bevezeto: document.querySelector('[data-uz="kOldalBevezeto"]').textContent,
+    allapot: document.getElementById("allapot").textContent,
+    feladat: document.getElementById("feladat").value,
+  }));
+  const en = Katalogus("en");
+  Ellenoriz(dolgozik && !kiszolgalva && sz.bevezeto === en.get("kOldalBevezeto") && sz.allapot === en.get("kOldalSzamolok") &&
+            sz.feladat === bajtok.toString("utf8"), `${eset}: the page's text, the task and its state`, J(sz));
+  Enged();
+  await o.waitForSelector('html[data-allapot="kesz"]', {timeout: 120000});
+  Ellenoriz(kiszolgalva && (await o.textContent("#dontes")) === en.get("kOldalVesztesegmentes"), `${eset}: the verdict once it has come`);
+  await o.close();
+  lassu.szerver.close();
+}
+
+// --- Opened straight from the file system, where the page's modules do not
+// load: it says in both languages how to serve its folder, naming the folder,
+// and shows nothing that would not work.
+{
+  const eset = "opened from the file system";
+  const fajlbol = await bongeszo.newPage();
+  await fajlbol.goto("file://" + join(oldalDir, "index.html"));
+  await fajlbol.waitForSelector("#kiszolgalas:not([hidden])", {timeout: 10000});
+  const sz = await fajlbol.evaluate(() => ({
+    mondatok: [...document.querySelectorAll("#kiszolgalas p")].map((p) => ({lang: p.lang, szoveg: p.textContent,
+                                                                             kodok: [...p.querySelectorAll("code")].map((c) => c.textContent)})),
+    fo: getComputedStyle(document.querySelector("main")).display,
+  }));
+  // The folder as the shell reads it: quoted unless plain.
+  const mappa = oldalDir + "/";
+  const parancs = "python3 -m http.server -d " + (/^[\w/.-]+$/.test(mappa) ? mappa : `'${mappa.replace(/'/g, "'\\''")}'`) + " 8000";
+  const Kitolt = (minta) => minta.replace("{0}", parancs).replace("{1}", "http://localhost:8000/");
+  const vart = [["hu", Katalogus("hu")], ["en", Katalogus("en")]].map(([lang, k]) => ({lang, szoveg: Kitolt(k.get("kOldalKiszolgalas")),
+                                                                                 kodok: [parancs, "http://localhost:8000/"]}));
+  Ellenoriz(J(sz.mondatok) === J(vart), `${eset}: the sentence of each catalog, with the folder's command and the address`,
+            `${J(sz.mondatok)} != ${J(vart)}`);
+  Ellenoriz(sz.fo === "none", `${eset}: the page's controls hidden`, sz.fo);
+  await fajlbol.close();
+}
+
 // --- Check my work: a link opens the page with the solution hidden; the
 // learner's answer is typed, the check pressed from the keyboard, and each
 // item's mark is the grader's (the tool's --ertekel --json on the same
 // answer); one planted error is marked wrong, the right items right; the
-// full solution shows on request; all of it within a phone's width.
+// full solution shows on request; all of it within a phone's width, and on a
+// laptop the numbered task beside the answer.
 {
   const bajtok = readFileSync(join(peldakDir, "veszteseges.txt"));
   const adat = JSON.parse(CliFuttat(bajtok).json.toString("utf8"));
@@ -1150,7 +1202,25 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
   l = await Lathato();
   Ellenoriz(l.magyarazat && l["dontes-sor"], "check my work: the full solution shown on request", J(l));
   await Akadalymentes("check my work");
+  // What the answer refers to, beside it on a laptop: the task's components
+  // and dependencies numbered as the JSON has them; the page no wider than
+  // the window, the answer area at least 480 px wide.
   await oldal.setViewportSize({width: 1280, height: 900});
+  await oldal.goto("about:blank");
+  await oldal.goto(cim + "#feladat=" + kodolt + "&mod=ellenorzes");
+  await Kesz();
+  const szamozva = await oldal.evaluate(() => ({
+    sorok: [...document.querySelectorAll("#ell-feladat li")].map((li) => li.textContent),
+    gorgetes: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    valasz: document.getElementById("valasz").getBoundingClientRect().width,
+    lathato: document.getElementById("ell-feladat").getClientRects().length > 0,
+  }));
+  const szamok = [...adat.semak.map((sema, k) => `R${k + 1}: ${sema.join(",")}`),
+                  ...adat.fuggosegek.map((f, g) => `F${g + 1}: ${f.bal.join(",")}->${f.jobb.join(",")}`)];
+  Ellenoriz(szamozva.lathato && J(szamozva.sorok) === J(szamok), "check my work: the task's components and dependencies numbered",
+            `${J(szamozva.sorok)} != ${J(szamok)}`);
+  Ellenoriz(szamozva.gorgetes <= 0 && szamozva.valasz >= 480, "check my work at 1280 px: no sideways scroll, the answer area 480 px wide or more",
+            J(szamozva));
   await oldal.goto("about:blank");
   await oldal.goto(cim);
   await Kesz();
@@ -1383,7 +1453,11 @@ Ellenoriz(kGeneralt === 0 || (lossless > 0 && lossless < kGeneralt), "generated 
     let vart;
     if (tul) {
       const n = Nativ(tul, mag, nyelv);
-      const nevezett = /--(\w+) \(/.exec(n.uzenet ?? "")?.[1];
+      // "...(in N tries): --normalforma BCNF": the option the tool names, with
+      // its value; in English under its English spelling (--normal-form),
+      // which the property table maps to the name the page uses.
+      const kapcsolo = /\): --([\w-]+) /.exec(n.uzenet ?? "")?.[1];
+      const nevezett = kTulajdonsagok.find((t) => t.nev === kapcsolo || t.angol === kapcsolo)?.nev;
       Ellenoriz(n.statusz === 4 && nevezett !== undefined, `${eset}: the tool cannot meet it either (status 4)`, J(n));
       Ellenoriz(a.hiba === nevezett, `${eset}: the property named is the tool's`, `${a.hiba} != ${nevezett}`);
       vart = Kitolt(k.get("kOldalUjNemTalalt"), k.get(kCimkek[nevezett]));
@@ -1432,6 +1506,17 @@ Ellenoriz(konzolHibak.length === 0, "no errors on the page's console", konzolHib
 Ellenoriz(idegenKeresek.length === 0, "no request leaves the local server", idegenKeresek.slice(0, 3).join(" "));
 
 await bongeszo.close();
+
+// --- Lighthouse on the page with a task in its link: the scores printed, the
+// layout shift asserted (the median of three runs per preset). What arrives
+// later (the texts, the verdict, the report, the explanation) has its room
+// kept, so that nothing the reader sees moves.
+for (const preset of ["mobile", "desktop"]) {
+  const m = await Lighthouse(FeladatLink(cim, readFileSync(join(peldakDir, "alap.txt"))), preset, 3);
+  console.log(LighthouseSor(preset, 3, m));
+  Ellenoriz(m["cumulative-layout-shift"] < 0.1, `lighthouse ${preset}: layout shift under 0.1`,
+            m["cumulative-layout-shift"].toFixed(3));
+}
 szerver.close();
 rmSync(profil, {recursive: true, force: true});
 rmSync(munkaDir, {recursive: true, force: true});
