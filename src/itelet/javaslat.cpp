@@ -1,6 +1,7 @@
 #include "itelet/javaslat.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 #include <map>
 #include <set>
@@ -389,19 +390,15 @@ class BcnfKereso {
   // known, which only one that loses fewer replaces.
   void Keres(const Oszlophalmaz& teljes, const Felbontas* legjobb = nullptr) {
     if (legjobb != nullptr) legjobb_ = *legjobb;
+    if (teljes_) BcnfTablak();
     if (teljes_ && legjobb_ && legjobb_->orzes.nyitott == 0) {
       // The dependencies that no decomposition keeps: when the best loses
       // only those, no choice does better.
-      for (const std::size_t g : legjobb_->orzes.elveszett) {
-        std::set<std::pair<Oszlophalmaz, Oszlophalmaz>> latott;
-        const std::optional<bool> m = Megtarthato(feladat_.fuggosegek[g], teljes, {}, latott);
-        if (!m) {
-          kifogyott_ = true;
-          return;
-        }
-        if (!*m) elkerulhetetlen_.push_back(g);
+      const std::vector<bool> v = Veszett({Maszk(teljes)}, {});
+      for (std::size_t g = 0; g < v.size(); ++g) {
+        if (v[g]) elkerulhetetlen_.push_back(g);
       }
-      if (elkerulhetetlen_.size() == legjobb_->orzes.elveszett.size()) return;
+      if (elkerulhetetlen_.size() >= legjobb_->orzes.elveszett.size()) return;
     }
     vart_.push_back(teljes);
     vartLepes_.push_back(0);
@@ -598,39 +595,74 @@ class BcnfKereso {
     std::swap(vartKenyszer_[elso], vartKenyszer_.back());
   }
 
-  // False when every decomposition the splits reach from the component `w`
-  // (which holds f whole) and the components of the union `tobbi` loses
-  // `f`; true when one may keep it. Every component is split in the end and
-  // the order of splits does not matter, so w goes first; the others stand
-  // as their union, which only keeps more. A split on a single column beside
-  // its left side stands for every split that could keep f (see
-  // JeloltekKeres). Nothing when the budget stopped it.
-  std::optional<bool> Megtarthato(const Fd& f, const Oszlophalmaz& w, const Oszlophalmaz& tobbi,
-                                  std::set<std::pair<Oszlophalmaz, Oszlophalmaz>>& latott) {
-    const Oszlophalmaz u = Unio(f.bal, f.jobb);
-    const Jeloltek& j = JeloltekKeres(w);
-    if (j.lepesek.empty()) return true;  // w is in BCNF and keeps f
-    for (const BcnfLepes& l : j.lepesek) {
-      if (munka_ > korlatok_.keresesMunka) return std::nullopt;
-      const bool elsoben = Resze(u, l.elso), masodikban = Resze(u, l.masodik);
-      if (elsoben || masodikban) {
-        const Oszlophalmaz& uj = elsoben ? l.elso : l.masodik;
-        const Oszlophalmaz maradek = Unio(tobbi, elsoben ? l.masodik : l.elso);
-        munka_ += uj.size() + maradek.size();
-        if (!latott.emplace(uj, maradek).second) continue;
-        const std::optional<bool> m = Megtarthato(f, uj, maradek, latott);
-        if (!m || *m) return m;
-        continue;
+  static std::uint64_t Maszk(const Oszlophalmaz& h) {
+    std::uint64_t m = 0;
+    for (const std::uint32_t o : h) m |= std::uint64_t{1} << o;
+    return m;
+  }
+
+  // The closure of every set of columns, and which sets are in BCNF (each
+  // proper subset Z has Z+ ∩ S either Z or S): at most 3^10 steps, work of
+  // the search.
+  void BcnfTablak() {
+    const std::uint64_t n = std::uint64_t{1} << feladat_.oszlopDb;
+    const std::size_t elotte = lezaro_.Munka();
+    lez_.resize(n);
+    for (std::uint64_t m = 0; m < n; ++m) lez_[m] = lezaro_.MaszkLezaras(m);
+    munka_ += lezaro_.Munka() - elotte;
+    bcnf_.assign(n, true);
+    for (std::uint64_t m = 1; m < n; ++m) {
+      // A subset of a schema in BCNF is in BCNF: only the sets whose every
+      // one-smaller subset is need their own test.
+      for (std::uint64_t t = m; t != 0 && bcnf_[m]; t &= t - 1) bcnf_[m] = bcnf_[m & ~(t & -t)];
+      for (std::uint64_t z = (m - 1) & m; bcnf_[m] && z != 0; z = (z - 1) & m) {
+        const std::uint64_t c = lez_[z] & m;
+        bcnf_[m] = c == z || c == m;
+        ++munka_;
       }
-      std::vector<Oszlophalmaz> semak{l.elso, l.masodik};
-      if (!tobbi.empty()) semak.push_back(tobbi);
-      const FuggosegOrzo orzo(lezaro_, semak);
-      const OrzesEredmeny r = orzo.Vizsgal(f, korlatok_.keresesMunka - std::min(munka_, korlatok_.keresesMunka));
-      munka_ += orzo.Munka();
-      if (r.orzes == Orzes::kNemDontott) return std::nullopt;
-      if (r.orzes == Orzes::kMegorzott) return true;
     }
-    return false;
+    fdMaszk_.clear();
+    for (const Fd& f : feladat_.fuggosegek) fdMaszk_.emplace_back(Maszk(f.bal), Maszk(f.jobb));
+  }
+
+  // The largest subsets of `w` in BCNF: the leaves of every decomposition
+  // the splits make of w are among their subsets.
+  const std::vector<std::uint64_t>& MaxBcnf(std::uint64_t w) {
+    auto [hol, uj] = maxBcnf_.try_emplace(w);
+    if (!uj) return hol->second;
+    for (std::uint64_t m = w;; m = (m - 1) & w) {
+      bool maximalis = bcnf_[m];
+      for (std::uint64_t t = w & ~m; t != 0 && maximalis; t &= t - 1) maximalis = !bcnf_[m | (t & -t)];
+      if (maximalis) hol->second.push_back(m);
+      ++munka_;
+      if (m == 0) break;
+    }
+    munka_ += std::size_t{1} << std::popcount(w);
+    return hol->second;
+  }
+
+  // The task's dependencies that the projections on `vegso` and on the
+  // largest BCNF subsets of each of `varo` do not keep (the textbook test:
+  // Z grows by (Z ∩ Ri)+ ∩ Ri). Every decomposition the splits reach from
+  // those components loses them: its leaves lie within these, and a smaller
+  // component's projection follows from a larger one's.
+  std::vector<bool> Veszett(const std::vector<std::uint64_t>& varo, const std::vector<std::uint64_t>& vegso) {
+    std::vector<std::uint64_t> csalad = vegso;
+    for (const std::uint64_t w : varo) {
+      const std::vector<std::uint64_t>& mb = MaxBcnf(w);
+      csalad.insert(csalad.end(), mb.begin(), mb.end());
+    }
+    std::vector<bool> ki(fdMaszk_.size(), false);
+    for (std::size_t g = 0; g < fdMaszk_.size(); ++g) {
+      std::uint64_t z = fdMaszk_[g].first, elozo = 0;
+      do {
+        elozo = z;
+        for (const std::uint64_t r : csalad) z |= lez_[z & r] & r;
+        munka_ += csalad.size();
+      } while (z != elozo && (fdMaszk_[g].second & ~z) != 0);
+      ki[g] = (fdMaszk_[g].second & ~z) != 0;
+    }
+    return ki;
   }
 
   // The dependencies that every split of the waiting component `k` loses,
@@ -689,13 +721,12 @@ class BcnfKereso {
       megallt_ = kifogyott_ = true;
       return true;
     }
-    std::vector<Oszlophalmaz> semak = aktualis_.semak;
-    semak.insert(semak.end(), vart_.begin(), vart_.end());
     const std::size_t legfeljebb = legjobb_->orzes.elveszett.size() - 1;
-    const OrzesAllas o =
-        OrzesVizsgal(feladat_, lezaro_, fedes_, semak, std::min(korlatok_.keresesMunka, munka_ + korlatok_.orzesMunka),
-                     munka_, legfeljebb);
-    if (o.tobb) return true;
+    std::vector<std::uint64_t> varo, vegso;
+    for (const Oszlophalmaz& s : vart_) varo.push_back(Maszk(s));
+    for (const Oszlophalmaz& s : aktualis_.semak) vegso.push_back(Maszk(s));
+    const std::vector<bool> most = Veszett(varo, vegso);
+    if (static_cast<std::size_t>(std::count(most.begin(), most.end(), true)) > legfeljebb) return true;
     // Those lost now, and those each waiting component loses whichever way
     // it is split (for the two just made; the others' stand from theirs).
     for (std::size_t k = vart_.size() - 2; k < vart_.size(); ++k) vartKenyszer_[k] = Kenyszer(k);
@@ -706,7 +737,9 @@ class BcnfKereso {
     std::vector<bool> veszett(feladat_.fuggosegek.size(), false);
     std::size_t db = 0;
     const auto Jelol = [&](std::size_t g) { db += !veszett[g]; veszett[g] = true; };
-    for (const std::size_t g : o.elveszett) Jelol(g);
+    for (std::size_t g = 0; g < most.size(); ++g) {
+      if (most[g]) Jelol(g);
+    }
     for (const std::size_t g : elkerulhetetlen_) Jelol(g);
     for (const std::vector<std::size_t>& k : vartKenyszer_) {
       for (const std::size_t g : k) Jelol(g);
@@ -791,9 +824,13 @@ class BcnfKereso {
   std::set<std::vector<Oszlophalmaz>> reszek_;  // the components after each split walked, sorted
   std::size_t bejart_ = 0;
   std::vector<Oszlophalmaz> vart_;  // components still to examine: the last one next
-  std::vector<std::size_t> vartLepes_, lepesbol_;
+  std::vector<std::size_t> vartLepes_, lepesbol_;  // per waiting and per final component: the split that made it
   std::vector<std::vector<std::size_t>> vartKenyszer_;  // per waiting component: Kenyszer when it was made
-  std::vector<std::size_t> elkerulhetetlen_;  // lost by the best, and kept by no decomposition  // per waiting and per final component: the split that made it
+  std::vector<std::size_t> elkerulhetetlen_;  // kept by no decomposition the splits reach
+  std::vector<std::uint64_t> lez_;            // the closure of each set of columns (full search only)
+  std::vector<bool> bcnf_;                    // whether each set of columns is in BCNF (full search only)
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> fdMaszk_;  // the task's dependencies as masks
+  std::map<std::uint64_t, std::vector<std::uint64_t>> maxBcnf_;   // MaxBcnf by component
   Felbontas aktualis_;
   std::optional<Felbontas> legjobb_;
   std::size_t osszevetett_ = 0, munka_ = 0, vetitesMunka_ = 0;
@@ -837,7 +874,7 @@ BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKo
     // every left side is tried too, with the best so far to beat; in a
     // larger one the search cannot say that none loses fewer.
     std::optional<BcnfKereso> teljes;
-    if (vesztes && !b.keresesKifogyott && legjobb->orzes.nyitott == 0 && feladat.oszlopDb <= kMindenBal) {
+    if (vesztes && legjobb->orzes.nyitott == 0 && feladat.oszlopDb <= kMindenBal) {
       teljes.emplace(feladat, lezaro, fedes.fedes, korlatok, true);
       teljes->Keres(minden, legjobb);
       vetitesMunka += teljes->VetitesMunka();

@@ -233,23 +233,47 @@ TEST(Javaslat, VeletlenFeladatokonLegkevesebbVesztesFeleslegesSemaNelkul) {
 
 // The fewest lost over every decomposition the splits reach from `semak`
 // (as Felbontasok: the first component not in BCNF split on each X in turn,
-// equal components kept apart), by branch and bound: a split only takes
-// projections away, so components that already lose `legjobb` are given up.
-// Lost is the textbook test (Z grows by (Z ∩ Ri)+ ∩ Ri), fast enough for 9
-// names. Throws past `allapotKorlat` states.
+// equal components kept apart), fewer than `legjobb` only, by branch and
+// bound: every leaf a component S ends in is a subset of S in BCNF, so it
+// lies within one of S's largest subsets in BCNF, and a smaller component's
+// projection follows from a larger one's; components whose largest BCNF
+// subsets already lose `legjobb` are given up. Lost is the textbook test
+// (Z grows by (Z ∩ Ri)+ ∩ Ri). Throws past `allapotKorlat` states.
 struct LegkevesebbVesztes {
   const std::vector<ref::MFd>& fd;
   std::size_t legjobb;
   std::size_t allapotKorlat;
   std::set<std::vector<ref::Maszk>> latott{};
+  std::map<ref::Maszk, bool> bcnf{};
 
-  std::size_t Elveszett(const std::vector<ref::Maszk>& semak) const {
+  bool Bcnf(ref::Maszk s) {
+    auto [hol, uj] = bcnf.try_emplace(s, true);
+    if (uj) {
+      ref::Reszhalmazok(s, [&](ref::Maszk x) {
+        const ref::Maszk l = ref::Lezaras(x, fd) & s;
+        if (l != x && l != s) hol->second = false;
+      });
+    }
+    return hol->second;
+  }
+
+  std::size_t Elveszett(const std::vector<ref::Maszk>& semak) {
+    std::vector<ref::Maszk> csalad;
+    for (const ref::Maszk s : semak) {
+      ref::Reszhalmazok(s, [&](ref::Maszk m) {
+        if (!Bcnf(m)) return;
+        for (ref::Maszk t = s & ~m; t != 0; t &= t - 1) {
+          if (Bcnf(m | (t & (~t + 1)))) return;
+        }
+        csalad.push_back(m);
+      });
+    }
     std::size_t db = 0;
     for (const ref::MFd& d : fd) {
       ref::Maszk z = d.bal, elozo = 0;
       do {
         elozo = z;
-        for (const ref::Maszk ri : semak) z |= ref::Lezaras(z & ri, fd) & ri;
+        for (const ref::Maszk ri : csalad) z |= ref::Lezaras(z & ri, fd) & ri;
       } while (z != elozo);
       db += !ref::Resze(d.jobb, z);
     }
@@ -326,12 +350,12 @@ TEST(Javaslat, VeletlenNagyobbFeladatokonLegkevesebbVesztes) {
     osszevetve += b.osszevetett > 1;
   }
   // The cases the property is about do come up, and the search seldom stops.
-  // (600 tasks: 19 lossy ones checked, 5 of them after more than one
-  // decomposition weighed; the search stopped on 49, the reference on 2.)
-  EXPECT_GT(vesztes, 10u);
-  EXPECT_GT(osszevetve, 2u);
-  EXPECT_LT(kifogyott, probaDb / 8u);
-  EXPECT_LT(tulNagy, 10u);
+  // (600 tasks: 69 lossy ones checked, each after more than one
+  // decomposition weighed; the search stopped on 1, the reference on none.)
+  EXPECT_GT(vesztes, 40u);
+  EXPECT_GT(osszevetve, 20u);
+  EXPECT_LT(kifogyott, probaDb / 100u);
+  EXPECT_LT(tulNagy, 3u);
 }
 
 // A split on a left side that is neither a dependency's nor one of the
