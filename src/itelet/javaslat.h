@@ -135,8 +135,9 @@ struct BcnfFelbontas {
 // first of the fewest is kept). In a task of at most 10 columns the choices
 // are every left side X ⊆ S (those above first), so the search reaches the
 // fewest lost of every decomposition the splits can make unless it says
-// keresesKifogyott; a choice whose components so far already lose as many as
-// the best is not followed (a split only takes projections away), nor one
-// that reaches components met before. Last, needless components are dropped.
+// keresesKifogyott; a choice is not followed when the final components so far
+// and the largest BCNF subsets of those waiting (every leaf lies within one)
+// already lose as many as the best, nor one that reaches components met
+// before. Last, needless components are dropped.
 BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKorlatok& korlatok = {},
                                   const Szintezis* szintezis = nullptr);

@@ -227,7 +227,7 @@ TEST(Javaslat, VeletlenFeladatokonLegkevesebbVesztesFeleslegesSemaNelkul) {
   }
   // The cases the properties are about do come up.
   EXPECT_GT(szintezisbol, 500u);
-  EXPECT_GT(javitott, 10u);  // complete decompositions only: choices ruled out early are not counted
+  EXPECT_GT(javitott, 30u);
   EXPECT_GT(feleslegesSz, 3u);
 }
 
