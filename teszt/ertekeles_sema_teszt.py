@@ -26,7 +26,8 @@ import tempfile
 import jsonschema
 
 TETELEK = ["vesztesegmentes", "lezarasok", "kulcsok", "fedes", "normalformak", "fuggosegorzo",
-           "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma"]
+           "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma",
+           "bcnfValasztas"]
 
 
 def Hiba(eset, uzenet):
@@ -67,7 +68,7 @@ def VeletlenValasz(r, semak, nevek, json_forma):
             v[t] = r.random() < 0.5
         elif t == "lezarasok":
             v[t] = [{"x": Halmaz(), "lezaras": Halmaz()} for _ in range(r.randint(1, 3))]
-        elif t in ("kulcsok", "felbontas3nf", "felbontasBcnf"):
+        elif t in ("kulcsok", "felbontas3nf", "felbontasBcnf", "bcnfValasztas"):
             v[t] = [Halmaz() for _ in range(r.randint(0, 3))]
         elif t in ("fedes", "elveszett"):
             v[t] = [Fd() for _ in range(r.randint(0, 4))]
@@ -93,7 +94,7 @@ def VeletlenValasz(r, semak, nevek, json_forma):
             sorok.append(f"{t}: {'igen' if x else 'nem'}")
         elif t == "lezarasok":
             sorok += [f"lezaras {','.join(e['x'])}: {','.join(e['lezaras'])}" for e in x]
-        elif t in ("kulcsok", "felbontas3nf", "felbontasBcnf"):
+        elif t in ("kulcsok", "felbontas3nf", "felbontasBcnf", "bcnfValasztas"):
             sorok.append(f"{t}: " + " | ".join(",".join(h) for h in x))
         elif t in ("fedes", "elveszett"):
             sorok.append(f"{t}: " + "; ".join(x))

@@ -38,7 +38,7 @@ FEJLEC = ["fajl", "valtozat", "pont", "max", "szazalek", "ertekelheto", "ok"]
 # The default weights, as --help and the README state them.
 ALAP_SULYOK = {"vesztesegmentes": 1, "lezarasok": 1, "kulcsok": 2, "fedes": 2, "normalformak": 2,
                "fuggosegorzo": 1, "elveszett": 1, "javitas": 1, "felbontas3nf": 2, "felbontasBcnf": 2,
-               "tanuSor": 1, "teljesNormalforma": 1}
+               "tanuSor": 1, "teljesNormalforma": 1, "bcnfValasztas": 1}
 
 
 def hiba(uzenet):

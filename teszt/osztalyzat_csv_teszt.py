@@ -32,7 +32,8 @@ import tempfile
 
 FEJLEC = ["fajl", "valtozat", "pont", "max", "szazalek", "ertekelheto", "ok",
           "vesztesegmentes", "lezarasok", "kulcsok", "fedes", "normalformak", "fuggosegorzo",
-          "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma"]
+          "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma",
+          "bcnfValasztas"]
 KEPLET = ("=", "+", "-", "@", "\t", "\r")
 
 

@@ -63,7 +63,7 @@ function ErtekelesRajzol(v) {
   }
   if (e.tetelek.length === 0) reszek.push(Uj("p", {}, Mond("kOldalNincsTetel")));
   const lista = Uj("ul", {className: "jelolesek"}, ...e.tetelek.map((t) => {
-    const li = Uj("li", {className: t.allapot}, Uj("b", {}, t.tetel), ": ",
+    const li = Uj("li", {className: t.allapot}, Uj("b", {}, t.nev || t.tetel), ": ",
                   Uj("span", {className: "jel"}, kAllapotok[t.allapot] ? Mond(kAllapotok[t.allapot]) : t.allapot),
                   t.allapot === "olvashatatlan" ? "" : " (" + t.pont + " / " + t.max + ")",
                   ...(t.uzenet ? [Uj("br"), t.uzenet] : []));

@@ -58,6 +58,7 @@ class Biro {
   TetelEredmeny Elveszett(const std::vector<Fd>& valasz);
   TetelEredmeny Javitas(const std::optional<Oszlophalmaz>& valasz);
   TetelEredmeny Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalforma cel);
+  TetelEredmeny BcnfValasztas(const std::vector<Oszlophalmaz>& valasz);
   TetelEredmeny TanuSor(const std::optional<std::size_t>& valasz);
 
  private:
@@ -556,7 +557,9 @@ TetelEredmeny Biro::Normalformak(const std::vector<NfValasz>& valasz, const std:
       for (const Megsertes& m : v.megsertesek)
         if (static_cast<int>(m.forma) == static_cast<int>(igaz) + 1) megsertes = FdSz(m.fuggoseg);
       if (megsertes.empty()) Megoldas(t, Uz::kErtMegoldasNf, {R(e.sema), NormalformaNev(igaz)});
-      else Megoldas(t, Uz::kErtMegoldasNfSerto, {R(e.sema), NormalformaNev(igaz), megsertes});
+      else
+        Megoldas(t, Uz::kErtMegoldasNfSerto,
+                 {R(e.sema), NormalformaNev(igaz), megsertes, NormalformaNev(static_cast<Normalforma>(static_cast<int>(igaz) + 1))});
     }
     pont[e.sema] = pont[e.sema] ? std::min(*pont[e.sema], p) : p;
   }
@@ -608,7 +611,9 @@ TetelEredmeny Biro::TeljesNormalforma(Normalforma valasz) {
     for (const Megsertes& m : v.megsertesek)
       if (megsertes.empty() && static_cast<int>(m.forma) == static_cast<int>(igaz) + 1) megsertes = FdSz(m.fuggoseg);
     if (megsertes.empty()) Megoldas(t, Uz::kErtMegoldasTeljesNf, {NormalformaNev(igaz)});
-    else Megoldas(t, Uz::kErtMegoldasTeljesNfSerto, {NormalformaNev(igaz), megsertes});
+    else
+      Megoldas(t, Uz::kErtMegoldasTeljesNfSerto,
+               {NormalformaNev(igaz), megsertes, NormalformaNev(static_cast<Normalforma>(static_cast<int>(igaz) + 1))});
   }
   Zar(t, valasz == igaz ? 1 : 0);
   return t;
@@ -849,6 +854,19 @@ TetelEredmeny Biro::Felbontas(const std::vector<Oszlophalmaz>& valasz, Normalfor
   return t;
 }
 
+// A choice is right or wrong as a whole: right exactly when the
+// decomposition is a right answer to felbontasBcnf (every component in BCNF,
+// every column in one, the join lossless); the findings are that item's.
+TetelEredmeny Biro::BcnfValasztas(const std::vector<Oszlophalmaz>& valasz) {
+  TetelEredmeny t = Felbontas(valasz, Normalforma::kBCNF);
+  t.tetel = Tetel::kBcnfValasztas;
+  if (t.allapot == Allapot::kReszben) {
+    t.allapot = Allapot::kHibas;
+    t.pont = 0;
+  }
+  return t;
+}
+
 TetelEredmeny Biro::TanuSor(const std::optional<std::size_t>& valasz) {
   TetelEredmeny t = Uj(Tetel::kTanuSor);
   const auto& tanu = Tanu();
@@ -955,6 +973,7 @@ Ertekeles Ertekel(const Feladat& feladat, const Valasz& valasz, const ErtekelesB
         case Tetel::kFelbontas3nf: r = biro.Felbontas(valasz.felbontas3nf, Normalforma::k3NF); break;
         case Tetel::kFelbontasBcnf: r = biro.Felbontas(valasz.felbontasBcnf, Normalforma::kBCNF); break;
         case Tetel::kTanuSor: r = biro.TanuSor(valasz.tanuSor); break;
+        case Tetel::kBcnfValasztas: r = biro.BcnfValasztas(valasz.bcnfValasztas); break;
         case Tetel::kTeljesNormalforma:
           r = biro.TeljesNormalforma(valasz.teljesNormalforma.value_or(Normalforma::k1NF));
           break;

@@ -113,14 +113,16 @@ TEST_F(ErtekelesE2e, JsonEsCsv) {
   EXPECT_EQ(j[1]["pont"], 5.0);
   EXPECT_EQ(j[1]["nyelv"], "en");
   EXPECT_EQ(j[1]["tetelek"][0]["uzenet"], "Correct.");
+  EXPECT_EQ(j[1]["tetelek"][1]["nev"], "keys");
+  EXPECT_EQ(j[1]["tetelek"][1]["tetel"], "kulcsok");
 
   r = Futtat({"--ertekel", "--csv", "f.txt", "a.txt", "b.json"});
   ASSERT_EQ(r.allapot, 0) << r.hiba;
   EXPECT_EQ(r.ki,
             "fajl,valtozat,pont,max,szazalek,ertekelheto,ok,vesztesegmentes,lezarasok,kulcsok,fedes,normalformak,"
-            "fuggosegorzo,elveszett,javitas,felbontas3nf,felbontasBcnf,tanuSor,teljesNormalforma\n"
-            "a.txt,,1,3,33.33,igen,,1,,0,,,,,,,,,\n"
-            "b.json,,5,5,100,igen,,1,,2,2,,,,,,,,\n");
+            "fuggosegorzo,elveszett,javitas,felbontas3nf,felbontasBcnf,tanuSor,teljesNormalforma,bcnfValasztas\n"
+            "a.txt,,1,3,33.33,igen,,1,,0,,,,,,,,,,\n"
+            "b.json,,5,5,100,igen,,1,,2,2,,,,,,,,,\n");
 }
 
 // The text for a person names each item with its points and its finding, in

@@ -175,6 +175,7 @@ std::string ErtekelesJson(const Ertekeles& e, Nyelv nyelv, Visszajelzes v) {
     if (v != Visszajelzes::kJelzes)
       for (const Megallapitas& m : t.megallapitasok) reszletek.push_back({{"kod", m.kod}, {"uzenet", Uzenet(m, nyelv)}});
     tetelek.push_back({{"tetel", TetelNev(t.tetel)},
+                       {"nev", TetelSzo(t.tetel, nyelv)},
                        {"pont", t.pont},
                        {"max", t.max},
                        {"allapot", AllapotNev(t.allapot)},

@@ -172,7 +172,8 @@ bool Helyes(const Eset& e, const Elem& a) {
       return ref::VesztesegmentesE(m.n, semak, m.fd);
     }
     case Tetel::kFelbontas3nf: return ref::FelbontasHelyesE(m, a.halmazok, 3);
-    case Tetel::kFelbontasBcnf: return ref::FelbontasHelyesE(m, a.halmazok, 4);
+    case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas: return ref::FelbontasHelyesE(m, a.halmazok, 4);
     case Tetel::kTanuSor:
       if (!a.tanu) return !e.vesztesegmentes;
       return std::find(e.csupaA.begin(), e.csupaA.end(), *a.tanu) != e.csupaA.end();
@@ -226,6 +227,7 @@ std::string Json(const Eset& e, const Elem& a, Veletlen& v) {
     case Tetel::kKulcsok:
     case Tetel::kFelbontas3nf:
     case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas:
       ertek = "[";
       for (std::size_t i = 0; i < a.halmazok.size(); ++i) ertek += (i ? ", " : "") + JsonNevek(e, a.halmazok[i], v);
       ertek += "]";
@@ -407,7 +409,8 @@ Elem JoValasz(const Eset& e, Tetel t, Veletlen& v) {
       }
       break;
     case Tetel::kFelbontas3nf: a.halmazok = Szintezis(e, v); break;
-    case Tetel::kFelbontasBcnf: a.halmazok = BcnfBontas(m, v); break;
+    case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas: a.halmazok = BcnfBontas(m, v); break;
     case Tetel::kTanuSor:
       if (e.vesztesegmentes) a.tanu = e.csupaA[v.Also(e.csupaA.size())];
       break;
@@ -519,7 +522,8 @@ std::vector<Elem> Hibak(const Eset& e, const Elem& jo, Veletlen& v) {
       }
       break;
     case Tetel::kFelbontas3nf:
-    case Tetel::kFelbontasBcnf: {
+    case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas: {
       const std::size_t i = v.Also(jo.halmazok.size());
       Elem& kimarad = Uj();
       kimarad.halmazok.erase(kimarad.halmazok.begin() + static_cast<std::ptrdiff_t>(i));
@@ -596,7 +600,8 @@ std::vector<Elem> RosszElemek(const Eset& e, Tetel t, Veletlen& v) {
       if (m.n >= 2 && !ref::KovetkezikE(m.fd, MFd{Bit(0), Bit(1)})) Uj().get().fuggosegek.push_back(MFd{Bit(0), Bit(1)});
       break;
     case Tetel::kFelbontas3nf:
-    case Tetel::kFelbontasBcnf: {
+    case Tetel::kFelbontasBcnf:
+    case Tetel::kBcnfValasztas: {
       const int cel = t == Tetel::kFelbontas3nf ? 3 : 4;
       for (int probal = 0; probal < 12 && ki.empty(); ++probal) {
         const Maszk x = VeletlenHalmaz();
@@ -749,13 +754,16 @@ std::string HamisMegoldas(const Eset& e, const Elem& a, const Megallapitas& k, c
       const std::size_t s = SemaBol(Ertek(0));
       if (s >= m.semak.size() || NfBol(Ertek(1)) != e.nf[s]) return "not the component's form";
       if (k.uz == Uz::kErtMegoldasNf) return "";
-      return Igaz(e.nf[s] < 4 && ref::SertiE(m.semak[s], m.fd, FdBol(e, Ertek(2)), e.nf[s] + 1));
+      // The form named as violated is the one above the component's.
+      return Igaz(e.nf[s] < 4 && NfBol(Ertek(3)) == e.nf[s] + 1 &&
+                  ref::SertiE(m.semak[s], m.fd, FdBol(e, Ertek(2)), e.nf[s] + 1));
     }
     case Uz::kErtMegoldasTeljesNf:
     case Uz::kErtMegoldasTeljesNfSerto:
       if (NfBol(Ertek(0)) != e.teljesNf) return "not the whole schema's form";
       if (k.uz == Uz::kErtMegoldasTeljesNf) return "";
-      return Igaz(e.teljesNf < 4 && ref::SertiE(m.minden, m.fd, FdBol(e, Ertek(1)), e.teljesNf + 1));
+      return Igaz(e.teljesNf < 4 && NfBol(Ertek(2)) == e.teljesNf + 1 &&
+                  ref::SertiE(m.minden, m.fd, FdBol(e, Ertek(1)), e.teljesNf + 1));
     case Uz::kErtMegoldasOrzo: return Igaz(e.orzo);
     case Uz::kErtMegoldasNemOrzo: return Igaz(Elveszett(FdBol(e, Ertek(0))));
     case Uz::kErtMegoldasElveszett: return Igaz(ref::ElveszettHelyesE(e.elveszett, FdkBol(e, Ertek(0))));

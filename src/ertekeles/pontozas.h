@@ -13,7 +13,7 @@
 // The weight (the item's maximum) of each item, and whether it is graded
 // even when the answer lacks it.
 struct Pontozas {
-  std::array<double, kTetelDb> suly = {1, 1, 2, 2, 2, 1, 1, 1, 2, 2, 1, 1};
+  std::array<double, kTetelDb> suly = {1, 1, 2, 2, 2, 1, 1, 1, 2, 2, 1, 1, 1};
   std::array<bool, kTetelDb> kotelezo{};
 };
 

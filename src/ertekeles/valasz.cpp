@@ -1,6 +1,7 @@
 #include "ertekeles/valasz.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -23,7 +24,8 @@ using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, kTetelDb> kTetelNevek = {
     "vesztesegmentes", "lezarasok", "kulcsok", "fedes", "normalformak", "fuggosegorzo",
-    "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma"};
+    "elveszett", "javitas", "felbontas3nf", "felbontasBcnf", "tanuSor", "teljesNormalforma",
+    "bcnfValasztas"};
 
 // The heads of the text form's lines, folded (Egyszerusit), words apart by
 // one space: each item in both languages. lezarasok takes a set after its
@@ -51,7 +53,8 @@ constexpr Fej kFejek[] = {
     {"tanusor", Tetel::kTanuSor},                 {"witness", Tetel::kTanuSor},
     {"witness row", Tetel::kTanuSor},             {"feladat", Tetel::kDb},
     {"task", Tetel::kDb},                         {"valtozat", Tetel::kDb, true},
-    {"variant", Tetel::kDb, true},
+    {"variant", Tetel::kDb, true},                {"bcnfvalasztas", Tetel::kBcnfValasztas},
+    {"bcnf choice", Tetel::kBcnfValasztas},
 };
 // The fields of an element of normalformak in the JSON form.
 constexpr std::string_view kNfMezok[] = {"sema", "nf", "serto"};
@@ -61,12 +64,14 @@ constexpr std::string_view kSertoSzavak[] = {"serto", "violation", "violations"}
 
 // The words of the items as shown, per language, in item order, then the
 // task's fingerprint and the variant's number.
-constexpr std::array<std::string_view, kTetelDb + 2> kMagyarSzavak = {
+constexpr std::string_view kMagyarSzavak[] = {
     "vesztesegmentes", "lezaras X", "kulcsok", "fedes", "nf R1", "fuggosegorzo", "elveszett",
-    "javitas", "3nf", "bcnf", "tanusor", "nf", "feladat", "valtozat"};
-constexpr std::array<std::string_view, kTetelDb + 2> kAngolSzavak = {
+    "javitas", "3nf", "bcnf", "tanusor", "nf", "bcnfvalasztas", "feladat", "valtozat"};
+constexpr std::string_view kAngolSzavak[] = {
     "lossless", "closure X", "keys", "cover", "normal form R1", "preserving", "lost",
-    "repair", "3nf", "bcnf", "witness", "normal form", "task", "variant"};
+    "repair", "3nf", "bcnf", "witness", "normal form", "bcnf choice", "task", "variant"};
+static_assert(std::size(kMagyarSzavak) == kTetelDb + 2 && std::size(kAngolSzavak) == kTetelDb + 2,
+              "the words of every item, the fingerprint and the variant");
 
 // The letters with an accent that the folding knows (UTF-8), and their base.
 struct Ekezetes {
@@ -312,6 +317,7 @@ class Olvaso {
       ekezetOszlop_[EkezetNelkul(n)].push_back(c);
       egyKarakteres_ = egyKarakteres_ && !n.empty() && KodpontDb(n) == 1 && n != " ";
       kapcsosNev_ = kapcsosNev_ || n.find_first_of("{}") != std::string_view::npos;
+      zarojelesNev_ = zarojelesNev_ || n.find_first_of("()") != std::string_view::npos;
       pontosvesszosNev_ = pontosvesszosNev_ || n.find(';') != std::string_view::npos;
       nyilasNev_ = nyilasNev_ || n.find(kNyil) != std::string_view::npos;
     }
@@ -566,13 +572,37 @@ class Olvaso {
     return NevekSzoveg(s, h, t);
   }
 
-  // Sets apart by '|' (or ';', and ',' between sets in braces, as textbooks
-  // write them, when no name holds one): "{}" is one set, the empty one.
+  // "R1(A,B)" and "(A,B)" as "{A,B}": each '(' with the label of letters
+  // and digits before it as '{', each ')' as '}'.
+  static std::string ZarojelKapcsos(std::string_view s) {
+    std::string ki;
+    for (char c : s) {
+      if (c == ')') {
+        ki += '}';
+        continue;
+      }
+      if (c != '(') {
+        ki += c;
+        continue;
+      }
+      std::size_t eleje = ki.size();
+      while (eleje > 0 && std::isalnum(static_cast<unsigned char>(ki[eleje - 1]))) --eleje;
+      ki.resize(eleje);
+      ki += '{';
+    }
+    return ki;
+  }
+
+  // Sets apart by '|' (or ';', and ',' between sets in braces or as
+  // R1(A,B), as textbooks write them, when no name holds one): "{}" is one
+  // set, the empty one.
   std::optional<std::vector<Oszlophalmaz>> HalmazokSzoveg(std::string_view s, const Hely& h, Tetel t) {
     std::vector<Oszlophalmaz> ki;
     bool jo = true;
     std::string egyseges(s);
     if (!pontosvesszosNev_) std::replace(egyseges.begin(), egyseges.end(), ';', '|');
+    // "R1(A,B), R2(B,C)" as textbooks write a decomposition: "{A,B}, {B,C}".
+    if (!kapcsosNev_ && !zarojelesNev_) egyseges = ZarojelKapcsos(egyseges);
     // "{A,B}, {A,D}": a comma between sets in braces parts them as '|' does.
     if (!kapcsosNev_) {
       std::string reszek;
@@ -792,10 +822,15 @@ class Olvaso {
         else if (auto x = NevekSzoveg(ertek, h, tetel)) v_.javitas = std::move(*x);
         return;
       case Tetel::kFelbontas3nf:
-      case Tetel::kFelbontasBcnf: {
+      case Tetel::kFelbontasBcnf:
+      case Tetel::kBcnfValasztas: {
         if (!Elso(tetel, fej, ertekLevagva, h)) return;
         auto k = HalmazokSzoveg(ertek, h, tetel);
-        if (k) (tetel == Tetel::kFelbontas3nf ? v_.felbontas3nf : v_.felbontasBcnf) = std::move(*k);
+        if (k) {
+          (tetel == Tetel::kFelbontas3nf   ? v_.felbontas3nf
+           : tetel == Tetel::kFelbontasBcnf ? v_.felbontasBcnf
+                                            : v_.bcnfValasztas) = std::move(*k);
+        }
         return;
       }
       case Tetel::kTanuSor:
@@ -1223,6 +1258,9 @@ class Olvaso {
           if (ertek.is_null()) v_.tanuSor.reset();
           else if (auto s = SemaJson(ertek, h, *t)) v_.tanuSor = *s;
           break;
+        case Tetel::kBcnfValasztas:
+          if (auto k = HalmazokJson(ertek, h, *t)) v_.bcnfValasztas = std::move(*k);
+          break;
         case Tetel::kTeljesNormalforma:
           if (ertek.is_string()) {
             if (auto nf = NfSzoveg(ertek.get_ref<const std::string&>(), h, *t)) v_.teljesNormalforma = *nf;
@@ -1299,6 +1337,7 @@ class Olvaso {
   std::unordered_map<std::string, std::vector<std::uint32_t>> ekezetOszlop_;
   bool egyKarakteres_ = false;     // every name of the task, trimmed, is one code point
   bool kapcsosNev_ = false;        // some name holds '{' or '}'
+  bool zarojelesNev_ = false;      // some name holds '(' or ')'
   bool pontosvesszosNev_ = false;  // some name holds ';'
   bool nyilasNev_ = false;         // some name holds kNyil
   bool osszevonasJelezve_ = false;  // names run together were noted
@@ -1325,14 +1364,15 @@ std::optional<Tetel> TetelNevbol(std::string_view nev) {
 }
 
 std::string_view TetelSzo(Tetel t, Nyelv nyelv) {
-  constexpr std::array<std::string_view, kTetelDb> kAngol = {
+  constexpr std::string_view kAngol[] = {
       "lossless", "closures", "keys", "cover", "normal forms", "preserving",
-      "lost", "repair", "3nf", "bcnf", "witness", "normal form"};
+      "lost", "repair", "3nf", "bcnf", "witness", "normal form", "bcnf choice"};
+  static_assert(std::size(kAngol) == kTetelDb, "an English word for every item");
   return nyelv == Nyelv::kAngol ? kAngol[static_cast<std::size_t>(t)] : TetelNev(t);
 }
 
 std::string TetelSzavak(Nyelv nyelv) {
-  const auto& szavak = nyelv == Nyelv::kAngol ? kAngolSzavak : kMagyarSzavak;
+  const std::span<const std::string_view> szavak = nyelv == Nyelv::kAngol ? std::span(kAngolSzavak) : std::span(kMagyarSzavak);
   std::string ki;
   for (std::string_view s : szavak) {
     ki += ki.empty() ? "" : ", ";

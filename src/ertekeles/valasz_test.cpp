@@ -94,6 +94,8 @@ TEST(ValaszOlvas, MindenTetelMindketNyelvenEsIrasmodban) {
       {"felbontas3nf: AB | BC | CD", Tetel::kFelbontas3nf},
       {"bcnf: A,B | B,C | C,D", Tetel::kFelbontasBcnf},
       {"BCNF: {A, B}; {B, C}; {C, D}", Tetel::kFelbontasBcnf},
+      {"bcnf: R1(A,B), R2(B,C), R3(C,D)", Tetel::kFelbontasBcnf},
+      {"3nf: S1(A, B) | S2(B, C) | (C, D)", Tetel::kFelbontas3nf},
       {"nf: 2NF", Tetel::kTeljesNormalforma},
       {"normal form: 2nf", Tetel::kTeljesNormalforma},
       {"NF : 2NF", Tetel::kTeljesNormalforma},
@@ -147,6 +149,8 @@ TEST(ValaszOlvas, TankonyviRovidites) {
       {"tagszám,név\n\ntagszám->név\n", "kulcsok: tagszam", {{"tagszám"}}, "NEV_EKEZET"},
       {"kör,kór,x\n\nkör,kór->x\n", "kulcsok: kor", {}, "NEV_KETERTELMU"},
       {"kör,kor,x\n\nkör,kor->x\n", "kulcsok: kor", {{"kor"}}, nullptr},
+      // A name with a parenthesis: parentheses stay names.
+      {"f(x),y\n\nf(x)->y\n", "kulcsok: f(x)", {{"f(x)"}}, nullptr},
       // ';' in a name: it stays a name.
       {"x;y,z\n\nx;y->z\n", "kulcsok: x;y", {{"x;y"}}, nullptr},
   };
@@ -281,7 +285,7 @@ TEST(ValaszOlvas, TeljesSemaNormalformaja) {
   }
   const std::string megoldas = Szoveg(Jegy(*f, "nf: 3NF", Visszajelzes::kMegoldas), Nyelv::kAngol);
   EXPECT_NE(megoldas.find("normal form: 0 / 1 (wrong) The normal form of the whole schema is not 3NF. The normal form "
-                          "of the whole schema: 2NF; B->C, for one, violates the next."),
+                          "of the whole schema: 2NF; B->C, for one, violates 3NF."),
             std::string::npos)
       << megoldas;
 }

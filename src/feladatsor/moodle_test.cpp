@@ -7,13 +7,19 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iostream>
+#include <tuple>
+#include <numeric>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ertekeles/ertekeles.h"
 #include "feladat/nevmutatas.h"
+#include "teszt/ertekelesreferencia.h"
 #include "teszt/tesztreferencia.h"
 
 namespace {
@@ -459,8 +465,28 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
           return s;
         };
 
-        const std::vector<Ures> uresek = Uresek(kerdesek[i], vonal);
-        ASSERT_EQ(uresek.size(), 1 + f.semak.size() + 1);
+        std::vector<Ures> uresek = Uresek(kerdesek[i], vonal);
+        // The choice among BCNF decompositions, when asked, is the last
+        // blank: a single choice with one option or more in full and at
+        // least one wrong (qtype_multianswer_validate_question wants two
+        // options and one of fraction 1), none dropped, all shown apart.
+        if (uresek.size() == 2 + f.semak.size() + 2) {
+          const Ures& b = uresek.back();
+          EXPECT_EQ(b.tipus, "MULTICHOICE");
+          EXPECT_EQ(Megmarad(b).size(), b.opciok.size());
+          std::set<std::string> mind;
+          std::size_t jo = 0;
+          for (const Opcio& o : b.opciok) {
+            EXPECT_TRUE(o.irott == 100 || o.irott == 0) << o.irott;
+            EXPECT_TRUE(mind.insert(Latszik(o.szoveg)).second) << Latszik(o.szoveg);
+            jo += o.irott == 100 ? 1 : 0;
+          }
+          EXPECT_GE(jo, 1u);
+          EXPECT_LT(jo, b.opciok.size());
+          uresek.pop_back();
+        }
+        // The verdict, the whole schema's form, each component's, the keys.
+        ASSERT_EQ(uresek.size(), 2 + f.semak.size() + 1);
         // The options' shown texts that are right; each feedback shown is
         // `jo` for a right option and `rossz(right answer)` for a wrong one.
         const auto Helyes = [](const Ures& u, const std::string& jo,
@@ -490,11 +516,14 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
         EXPECT_EQ(uresek[0].tipus, "MULTICHOICE");
         const bool veszt = teszt::referencia::VesztesegmentesE(f.oszlopDb, semak, fd);
         EXPECT_EQ(Legordulo(uresek[0]), std::set<std::string>{Mond(nyelv, veszt ? Uz::kIgen : Uz::kNem)});
+        EXPECT_EQ(Legordulo(uresek[1]), std::set<std::string>{NormalformaNev(
+                                            static_cast<Normalforma>(teszt::referencia::Normalforma(minden, fd)))})
+            << "the whole schema";
         for (std::size_t s = 0; s < semak.size(); ++s) {
           const int nf = teszt::referencia::Normalforma(semak[s], fd);
-          EXPECT_EQ(Legordulo(uresek[1 + s]), std::set<std::string>{NormalformaNev(static_cast<Normalforma>(nf))})
+          EXPECT_EQ(Legordulo(uresek[2 + s]), std::set<std::string>{NormalformaNev(static_cast<Normalforma>(nf))})
               << "component " << s + 1;
-          EXPECT_EQ(uresek[1 + s].opciok.size(), 4u);
+          EXPECT_EQ(uresek[2 + s].opciok.size(), 4u);
         }
         const Ures& kulcsUres = uresek.back();
         EXPECT_EQ(kulcsUres.tipus, "MULTIRESPONSE");
@@ -645,6 +674,320 @@ TEST(Moodle, Resz) {
       EXPECT_NEAR(std::stod(std::string(*r)) * static_cast<double>(db), 100, 1e-3) << db;
     }
   }
+}
+
+
+// Weights no whole multiplier up to 100000 makes whole cannot be cloze
+// weights, which Moodle reads as whole numbers (ANSWER_REGEX's [0-9]*): the
+// variant is refused and named, not weighted approximately.
+TEST(Moodle, EgeszreNemSzorozhatoSuly) {
+  std::vector<Valtozat> valtozatok;
+  valtozatok.push_back(Kezzel("A,B\nB,C\n\nA->B\n", 1));
+  MoodleBeallitas b;
+  Pontozas p;
+  p.kotelezo.fill(true);
+  p.suly[static_cast<std::size_t>(Tetel::kKulcsok)] = 0.123456789;
+  b.pontozasok = {p};
+  const MoodleEredmeny e = MoodleXml(valtozatok, "proba", Nyelv::kMagyar, b);
+  EXPECT_FALSE(e.xml);
+  EXPECT_EQ(e.hiba, MoodleHiba::kSuly);
+  EXPECT_EQ(e.hibasFajl, "1.txt");
+  // Not asked, it weighs nothing.
+  b.pontozasok[0].kotelezo[static_cast<std::size_t>(Tetel::kKulcsok)] = false;
+  EXPECT_TRUE(MoodleXml(valtozatok, "proba", Nyelv::kMagyar, b).xml);
+}
+
+// The questions of a file where Moodle's import puts them:
+// qformat_default::importprocess (question/format.php) meets a category
+// pseudo-question and, with "Get category from file" ticked, makes
+// create_category_path of its path the category of every question after it.
+// Each question with its type, its <idnumber> and its category as shown.
+struct Importalt {
+  std::vector<std::string> kategoria;
+  std::string tipus, idnumber;
+};
+std::vector<Importalt> Importal(const std::string& xml) {
+  std::vector<Importalt> ki;
+  std::vector<std::string> kategoria;
+  const std::string nyito = "<question type=\"";
+  for (std::size_t p = xml.find(nyito); p != std::string::npos; p = xml.find(nyito, p + 1)) {
+    const std::size_t a = p + nyito.size();
+    const std::string tipus = xml.substr(a, xml.find('"', a) - a);
+    const std::string q = xml.substr(p, xml.find("</question>", p) - p);
+    if (tipus == "category") {
+      kategoria = KategoriaLatszik(Szovegek(q, "<category>", "<category>").at(0));
+      continue;
+    }
+    const std::size_t i = q.find("<idnumber>") + 10;
+    ki.push_back({kategoria, tipus, XmlVissza(q.substr(i, q.find("</idnumber>", i) - i))});
+  }
+  return ki;
+}
+
+// A quiz drawing random questions from a category never pairs two
+// variants' questions: without --essze every variant is one cloze question
+// in the set's category; with it a variant that has an essay keeps its cloze
+// and its essay in a category of its own, below the set's, named after it,
+// and the set's category holds only whole variants.
+TEST(Moodle, KategoriakValtozatonkent) {
+  Kert k;
+  k.attributumok = Tartomany{4, 6};
+  const Feladatsor sor = FeladatsorKeszit(k, 5, 8);
+  ASSERT_FALSE(sor.kudarc);
+  for (const bool essze : {false, true}) {
+    SCOPED_TRACE(essze ? "--essze" : "without --essze");
+    MoodleBeallitas b;
+    b.essze = essze;
+    const MoodleEredmeny e = MoodleXml(sor.valtozatok, "proba", Nyelv::kMagyar, b);
+    ASSERT_TRUE(e.xml);
+    const std::vector<Importalt> kerdesek = Importal(*e.xml);
+    const std::vector<std::string> sorKategoria = {"vesztesegmentes", "proba"};
+    std::map<std::vector<std::string>, std::vector<const Importalt*>> kategoriak;
+    for (const Importalt& q : kerdesek) kategoriak[q.kategoria].push_back(&q);
+    std::size_t esszek = 0;
+    for (const Valtozat& v : sor.valtozatok) {
+      const auto Itt = [&](const std::string& id) {
+        return std::find_if(kerdesek.begin(), kerdesek.end(), [&](const Importalt& q) { return q.idnumber == id; });
+      };
+      const auto cloze = Itt(v.adat.fajl), essay = Itt(v.adat.fajl + "-bcnf");
+      ASSERT_NE(cloze, kerdesek.end()) << v.adat.fajl;
+      EXPECT_EQ(cloze->tipus, "cloze");
+      if (!essze) {
+        EXPECT_EQ(essay, kerdesek.end()) << "an essay without --essze";
+        EXPECT_EQ(cloze->kategoria, sorKategoria);
+        continue;
+      }
+      if (essay == kerdesek.end()) {
+        EXPECT_EQ(cloze->kategoria, sorKategoria);
+        continue;
+      }
+      ++esszek;
+      std::vector<std::string> sajat = sorKategoria;
+      sajat.push_back(Mond(Nyelv::kMagyar, Uz::kSorValtozat, {std::to_string(v.sorszam)}));
+      EXPECT_EQ(cloze->kategoria, sajat);
+      EXPECT_EQ(essay->kategoria, sajat);
+      EXPECT_EQ(kategoriak[sajat].size(), 2u);
+    }
+    for (const Importalt* q : kategoriak[sorKategoria]) EXPECT_EQ(q->tipus, "cloze") << q->idnumber;
+    EXPECT_EQ(kerdesek.size(), sor.valtozatok.size() + esszek);
+    if (essze) {
+      EXPECT_GT(esszek, 0u) << "no variant got an essay: the case is not tried";
+    }
+  }
+}
+
+// What an answer of a text form names: the columns of shown names `s`
+// joined by ',' (names of the generated sets hold no ',' or '|').
+Oszlophalmaz Oszlopok(const Valtozat& v, std::string_view s) {
+  const std::vector<std::string>& nevek = v.feladat->teljesSema().attributumok;
+  Oszlophalmaz ki;
+  for (std::size_t a = 0; a <= s.size();) {
+    std::size_t b = s.find(',', a);
+    if (b == std::string_view::npos) b = s.size();
+    const std::string nev(s.substr(a, b - a));
+    std::size_t c = 0;
+    while (c < nevek.size() && NevMutatva(nevek[c]) != nev) ++c;
+    EXPECT_LT(c, nevek.size()) << "no column shows as \"" << nev << '"';
+    ki.push_back(static_cast<std::uint32_t>(c));
+    a = b + 1;
+  }
+  Rendez(ki);
+  return ki;
+}
+std::vector<Oszlophalmaz> Semak(const Valtozat& v, std::string_view s) {
+  std::vector<Oszlophalmaz> ki;
+  for (std::size_t a = 0; a <= s.size();) {
+    std::size_t b = s.find(" | ", a);
+    if (b == std::string_view::npos) b = s.size();
+    ki.push_back(Oszlopok(v, s.substr(a, b - a)));
+    a = b + 3;
+  }
+  return ki;
+}
+
+// One set's grades mean the same in Moodle as in the grader: for every
+// answer a student can give in the cloze question (each choice of each
+// drop-down, every subset of the key options, each decomposition offered),
+// each item's points in Moodle equal the grader's points for the same
+// answer under the same weights. Moodle grades as its code does:
+// qtype_multianswer_question::grade_response (question/type/multianswer/
+// question.php) sums each blank's fraction times its weight (its
+// defaultmark, the number before the type, which qtype_multianswer_
+// extract_question also adds up into the question's defaultmark) over the
+// sum of the weights; a single choice scores the fraction of the option
+// chosen; qtype_multichoice_multi_question::grade_response (question/type/
+// multichoice/question.php) sums the chosen options' fractions and clamps
+// the sum to [0, 1]. A quiz scales the question's fraction to the slot's
+// mark, here the grader's maximum. The BCNF choice's right options are also
+// those the brute-force reference calls lossless decompositions into BCNF.
+TEST(Moodle, PontokTetelenkentAzErtekelovel) {
+  constexpr double kKerekites = 0.005 + 1e-9;  // the grader gives points to hundredths
+  Pontozas mas;  // weights that need a multiplier
+  mas.suly[static_cast<std::size_t>(Tetel::kVesztesegmentes)] = 3;
+  mas.suly[static_cast<std::size_t>(Tetel::kNormalformak)] = 1.5;
+  mas.suly[static_cast<std::size_t>(Tetel::kKulcsok)] = 0.5;
+  mas.suly[static_cast<std::size_t>(Tetel::kBcnfValasztas)] = 2;
+  mas.suly[static_cast<std::size_t>(Tetel::kTeljesNormalforma)] = 0.25;
+  mas.kotelezo.fill(true);
+  Pontozas alap;
+  alap.kotelezo.fill(true);
+  std::size_t bcnfKerdes = 0, osszevetes = 0;
+  for (const Pontozas& pontozas : {alap, mas}) {
+    for (const auto& [tol, ig, mag] : {std::tuple{3u, 5u, 7u}, std::tuple{5u, 7u, 8u}}) {
+      Kert k;
+      k.attributumok = Tartomany{tol, ig};
+      const Feladatsor sor = FeladatsorKeszit(k, mag, 12);
+      ASSERT_FALSE(sor.kudarc);
+      MoodleBeallitas b;
+      b.pontozasok.assign(sor.valtozatok.size(), pontozas);
+      const MoodleEredmeny e = MoodleXml(sor.valtozatok, "proba", Nyelv::kAngol, b);
+      ASSERT_TRUE(e.xml);
+      const std::vector<std::string> kerdesek = Szovegek(*e.xml, "<question type=\"cloze\">", "<questiontext");
+      ASSERT_EQ(kerdesek.size(), sor.valtozatok.size());
+      for (std::size_t i = 0; i < kerdesek.size(); ++i) {
+        const Valtozat& v = sor.valtozatok[i];
+        SCOPED_TRACE("variant " + std::to_string(v.sorszam) + ":\n" + v.szoveg);
+        const std::vector<Ures> uresek = Uresek(kerdesek[i], Vonal::k51);
+        EXPECT_EQ(uresek.size(), Uresek(kerdesek[i], Vonal::k45).size());
+        // Each blank's item, told by its options.
+        const std::string igen = Mond(Nyelv::kAngol, Uz::kIgen);
+        std::vector<Tetel> tetelek;
+        double osszSuly = 0;
+        for (const Ures& u : uresek) {
+          osszSuly += u.suly;
+          const std::string elso = Latszik(u.opciok.at(0).szoveg);
+          if (u.tipus == "MULTIRESPONSE") tetelek.push_back(Tetel::kKulcsok);
+          else if (elso == igen || elso == Mond(Nyelv::kAngol, Uz::kNem)) tetelek.push_back(Tetel::kVesztesegmentes);
+          // The whole schema's form stands before the components'.
+          else if (u.opciok.size() == 4 && elso == "1NF")
+            tetelek.push_back(std::find(tetelek.begin(), tetelek.end(), Tetel::kTeljesNormalforma) == tetelek.end()
+                                  ? Tetel::kTeljesNormalforma
+                                  : Tetel::kNormalformak);
+          else tetelek.push_back(Tetel::kBcnfValasztas);
+        }
+        const auto nfDb = static_cast<std::size_t>(std::count(tetelek.begin(), tetelek.end(), Tetel::kNormalformak));
+        ASSERT_EQ(nfDb, v.adat.oszlopok.semak.size()) << "every component's form is asked";
+        ASSERT_NE(std::find(tetelek.begin(), tetelek.end(), Tetel::kTeljesNormalforma), tetelek.end());
+        std::string teljes;
+        for (const std::string& n : v.feladat->teljesSema().attributumok) {
+          if (!teljes.empty()) teljes += ',';
+          teljes += NevMutatva(n);
+        }
+        EXPECT_NE(Latszik(kerdesek[i]).find(Mond(Nyelv::kAngol, Uz::kSorTeljesNfKerdes, {teljes, ""})), std::string::npos)
+            << Latszik(kerdesek[i]);
+        const teszt::referencia::MFeladat mf = teszt::referencia::MFeladatBol(teszt::referencia::Olvas(v.szoveg));
+
+        // The grader's answer for one choice per blank: `valasztas[j]` the
+        // options chosen of blank j.
+        const auto ValaszBol = [&](const std::vector<std::vector<std::size_t>>& valasztas) {
+          Valasz va;
+          std::size_t nf = 0;
+          for (std::size_t j = 0; j < uresek.size(); ++j) {
+            const Tetel t = tetelek[j];
+            va.megadva[static_cast<std::size_t>(t)] = true;
+            for (std::size_t o : valasztas[j]) {
+              const std::string szoveg = Latszik(uresek[j].opciok[o].szoveg);
+              switch (t) {
+                case Tetel::kVesztesegmentes: va.vesztesegmentes = szoveg == igen; break;
+                case Tetel::kTeljesNormalforma: {
+                  const std::vector<std::string> formak = {"1NF", "2NF", "3NF", "BCNF"};
+                  const auto f = std::find(formak.begin(), formak.end(), szoveg) - formak.begin();
+                  va.teljesNormalforma = static_cast<Normalforma>(f + 1);
+                  break;
+                }
+                case Tetel::kNormalformak: {
+                  const std::vector<std::string> formak = {"1NF", "2NF", "3NF", "BCNF"};
+                  const auto f = std::find(formak.begin(), formak.end(), szoveg) - formak.begin();
+                  va.normalformak.push_back({nf, static_cast<Normalforma>(f + 1), {}});
+                  break;
+                }
+                case Tetel::kKulcsok: va.kulcsok.push_back(Oszlopok(v, szoveg)); break;
+                default: va.bcnfValasztas = Semak(v, szoveg); break;
+              }
+            }
+            if (t == Tetel::kNormalformak) ++nf;
+          }
+          return va;
+        };
+        // Moodle's points per item for the same choices, scaled to `max`.
+        const auto MoodlePontok = [&](const std::vector<std::vector<std::size_t>>& valasztas, double max) {
+          std::map<Tetel, double> ki;
+          for (std::size_t j = 0; j < uresek.size(); ++j) {
+            double f = 0;
+            for (std::size_t o : valasztas[j]) f += uresek[j].opciok[o].tort;
+            if (uresek[j].tipus == "MULTIRESPONSE") f = std::min(std::max(0.0, f), 1.0);
+            ki[tetelek[j]] += f * uresek[j].suly / osszSuly * max;
+          }
+          return ki;
+        };
+        ErtekelesBeallitas eb;
+        eb.pontozas = pontozas;
+        eb.pontozas.kotelezo.fill(false);  // the items answered, those the question asks
+        // The right answer fixes the grader's maximum, the quiz slot's mark.
+        std::vector<std::vector<std::size_t>> jo(uresek.size());
+        for (std::size_t j = 0; j < uresek.size(); ++j) {
+          for (std::size_t o = 0; o < uresek[j].opciok.size(); ++o) {
+            if (uresek[j].opciok[o].tort > 0) {
+              jo[j].push_back(o);
+              if (uresek[j].tipus != "MULTIRESPONSE") break;
+            }
+          }
+        }
+        const double max = Ertekel(*v.feladat, ValaszBol(jo), eb, "").max;
+        // Every choice of one blank (every subset for the keys), the others
+        // as in the right answer; the drop-downs of the forms also all alike.
+        std::vector<std::vector<std::vector<std::size_t>>> mintak = {jo};
+        for (std::size_t j = 0; j < uresek.size(); ++j) {
+          const std::size_t n = uresek[j].opciok.size();
+          if (uresek[j].tipus == "MULTIRESPONSE") {
+            ASSERT_LE(n, 12u);
+            for (std::size_t m = 0; m < (std::size_t{1} << n); ++m) {
+              auto x = jo;
+              x[j].clear();
+              for (std::size_t o = 0; o < n; ++o)
+                if (m >> o & 1) x[j].push_back(o);
+              if (!x[j].empty()) mintak.push_back(x);  // nothing chosen: not gradable in Moodle
+            }
+            continue;
+          }
+          for (std::size_t o = 0; o < n; ++o) {
+            auto x = jo;
+            x[j] = {o};
+            mintak.push_back(x);
+            if (tetelek[j] == Tetel::kNormalformak) {
+              for (std::size_t l = 0; l < uresek.size(); ++l)
+                if (tetelek[l] == Tetel::kNormalformak) x[l] = {o};
+              mintak.push_back(x);
+            }
+          }
+          if (tetelek[j] == Tetel::kBcnfValasztas) {
+            ++bcnfKerdes;
+            for (std::size_t o = 0; o < n; ++o) {
+              std::vector<teszt::referencia::Maszk> m;
+              for (const Oszlophalmaz& s : Semak(v, Latszik(uresek[j].opciok[o].szoveg)))
+                m.push_back(teszt::referencia::MaszkBol(s));
+              EXPECT_EQ(uresek[j].opciok[o].tort > 0, teszt::referencia::FelbontasHelyesE(mf, m, 4))
+                  << Latszik(uresek[j].opciok[o].szoveg);
+            }
+          }
+        }
+        for (const auto& minta : mintak) {
+          const Ertekeles g = Ertekel(*v.feladat, ValaszBol(minta), eb, "");
+          ASSERT_TRUE(g.ertekelheto);
+          const std::map<Tetel, double> m = MoodlePontok(minta, max);
+          ASSERT_EQ(g.tetelek.size(), m.size());
+          for (const TetelEredmeny& t : g.tetelek) {
+            ++osszevetes;
+            EXPECT_NEAR(m.at(t.tetel), t.pont, kKerekites) << TetelNev(t.tetel);
+          }
+          EXPECT_NEAR(std::accumulate(m.begin(), m.end(), 0.0, [](double s, const auto& x) { return s + x.second; }),
+                      g.pont, kKerekites * static_cast<double>(m.size()));
+        }
+      }
+    }
+  }
+  EXPECT_GT(bcnfKerdes, 10u) << "the BCNF choice is seldom asked: the case is hardly tried";
+  std::cout << "compared " << osszevetes << " item grades\n";
 }
 
 }  // namespace

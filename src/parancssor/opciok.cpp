@@ -78,9 +78,9 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{{"csv", "csv"}, Fajta::kJelzo, Bit(Mod::kErtekel)},
     // The task read in textbook notation: the explanation, its JSON, the
     // report and the grader's task.
-    Kapcsolo{{"tankonyvi", "textbook"}, Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
+    Kapcsolo{{"tankonyvi", "textbook"}, Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel) | Bit(Mod::kGyujt)},
     Kapcsolo{{"nyelv", "lang"}, Fajta::kErtek, kMindenMod, ErtekFajta::kSzavak, kNyelvek},
-    Kapcsolo{{"pontozas", "weights"}, Fajta::kErtek, Bit(Mod::kErtekel), ErtekFajta::kFajl},
+    Kapcsolo{{"pontozas", "weights"}, Fajta::kErtek, Bit(Mod::kErtekel) | Bit(Mod::kGyujt), ErtekFajta::kFajl},
     Kapcsolo{{"visszajelzes", "feedback"}, Fajta::kErtek, Bit(Mod::kErtekel), ErtekFajta::kSzavak, kVisszajelzesek},
     Kapcsolo{{"mag", "seed"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzam, {}, 0, kLegnagyobbMag},
     Kapcsolo{{"darab", "count"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzam, {}, 1, kLegnagyobbDarab},
@@ -93,6 +93,8 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{{"cim", "title"}, Fajta::kErtek, Bit(Mod::kNyomtat) | Bit(Mod::kMoodle) | Bit(Mod::kPrairielearn),
              ErtekFajta::kCim},
     Kapcsolo{{"kep", "image"}, Fajta::kErtek, Bit(Mod::kPrairielearn), ErtekFajta::kKep},  // the grader's Docker image
+    // The free-form BCNF decomposition as an essay, graded by hand.
+    Kapcsolo{{"essze", "essay"}, Fajta::kJelzo, Bit(Mod::kMoodle)},
 };
 
 
@@ -116,7 +118,7 @@ struct ModNev {
 constexpr std::array kModok = {
     ModNev{Mod::kErtekel, {"ertekel", "grade"}},   ModNev{Mod::kGeneral, {"general", "generate"}},
     ModNev{Mod::kMoodle, {"moodle", "moodle"}},     ModNev{Mod::kPrairielearn, {"prairielearn", "prairielearn"}},
-    ModNev{Mod::kNyomtat, {"nyomtat", "print"}},
+    ModNev{Mod::kNyomtat, {"nyomtat", "print"}},     ModNev{Mod::kGyujt, {"gyujt", "collect"}},
 };
 
 // The option `k` as a message in `nyelv` names it.
@@ -299,6 +301,7 @@ std::pair<std::size_t, std::size_t> UtakSzama(Mod mod) {
     case Mod::kMoodle:
     case Mod::kPrairielearn:
     case Mod::kNyomtat: return {2, 2};
+    case Mod::kGyujt: return {2, std::numeric_limits<std::size_t>::max()};
   }
   return {1, 2};
 }
@@ -366,6 +369,7 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv, N
       if (k->nev() == "csv") o.csv = true;
       if (k->nev() == "tankonyvi") o.tankonyvi = true;
       if (k->nev() == "csak-feladatok") o.csakFeladatok = true;
+      if (k->nev() == "essze") o.essze = true;
       continue;
     }
     std::string_view ertek;
@@ -398,6 +402,10 @@ std::variant<Opciok, OpcioHiba> OpciokOlvas(int argc, const char* const* argv, N
   if (o.utak.size() > legfeljebb) return OpcioHiba{Uz::kTulSokArgumentum, {}, o.utak[legfeljebb]};
   if (o.utak.size() < legalabb) return OpcioHiba{Uz::kKevesUt, ModKapcsolo(o.mod, nyelv), {}};
   if (o.mod == Mod::kAlap && o.json && o.utak.size() == 2) return OpcioHiba{Uz::kJsonJelentessel, {}, o.utak[1]};
+  // Standard input is read once: a second '-' would be read as empty.
+  if (o.mod == Mod::kErtekel && std::count(o.utak.begin(), o.utak.end(), "-") > 1) {
+    return OpcioHiba{Uz::kBemenetKetszer, ModKapcsolo(o.mod, nyelv), "-"};
+  }
   if (o.mod == Mod::kPrairielearn && !o.kep) return OpcioHiba{Uz::kKepKell, ModKapcsolo(o.mod, nyelv), {}};
   if (o.mod == Mod::kGeneral && o.csak && *o.csak > o.darab) {
     return OpcioHiba{Uz::kCsakTulNagy, std::to_string(o.darab), std::to_string(*o.csak)};

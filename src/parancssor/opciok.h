@@ -17,7 +17,7 @@
 
 // What the run does. Without a mode: one path explains the task, two write
 // the report.
-enum class Mod { kAlap, kErtekel, kGeneral, kMoodle, kPrairielearn, kNyomtat };
+enum class Mod { kAlap, kErtekel, kGeneral, kMoodle, kPrairielearn, kNyomtat, kGyujt };
 
 // The option that selects `mod` as `nyelv` spells it ("--ertekel",
 // "--grade"); "" for kAlap. Either spelling selects it.
@@ -54,6 +54,8 @@ struct Opciok {
   std::optional<std::string> kep;  // --kep (--image): the grader's Docker image, required
   // --nyomtat
   bool csakFeladatok = false;
+  // --moodle: an essay for a BCNF decomposition written freely, too (--essze, --essay)
+  bool essze = false;
   // --nyomtat, --moodle, --prairielearn: the set's title (--cim, --title; not
   // empty); without it, the set's directory names it
   std::optional<std::string> cim;
