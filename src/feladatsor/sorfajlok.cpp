@@ -79,3 +79,34 @@ std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor) {
   ki.push_back({"index.json", std::move(index)});
   return ki;
 }
+
+std::vector<SorFajl> GyujtottFajlok(const Feladatsor& sor, const std::vector<std::string>& eredeti,
+                                    const Pontozas& pontozas, bool tankonyvi) {
+  std::vector<SorFajl> ki;
+  const bool mind = std::none_of(pontozas.kotelezo.begin(), pontozas.kotelezo.end(), [](bool b) { return b; });
+  Json tetelek = Json::object();
+  for (std::size_t t = 0; t < kTetelDb; ++t) {
+    if (mind || pontozas.kotelezo[t]) tetelek[std::string(TetelNev(static_cast<Tetel>(t)))] = pontozas.suly[t];
+  }
+  Json index = Json{{"formatum", 2},
+                    {"olvasat", Json{{"tankonyvi", tankonyvi}}},
+                    {"tetelek", std::move(tetelek)},
+                    {"valtozatok", Json::array()}};
+  for (std::size_t i = 0; i < sor.valtozatok.size(); ++i) {
+    const Valtozat& v = sor.valtozatok[i];
+    const std::string fajl = FeladatFajlNev(sor, v);
+    ki.push_back({fajl, v.szoveg});
+    const Json valtozat = Json{{"sorszam", v.sorszam},
+                               {"eredeti", eredeti[i]},
+                               {"elert", ElertJson(v.elert)},
+                               {"verzio", VESZTESEGMENTES_VERZIO}};
+    ki.push_back({KulcsFajlNev(sor, v),
+                  "{\"valtozat\":" + valtozat.dump() + ",\"itelet\":" + MagyarazatJson(v.adat) + "}\n"});
+    index["valtozatok"].push_back(Json{{"fajl", fajl},
+                                       {"eredeti", eredeti[i]},
+                                       {"tulajdonsagok", ElertJson(v.elert)},
+                                       {"sha256", Sha256Hexa(v.szoveg)}});
+  }
+  ki.push_back({"index.json", index.dump() + "\n"});
+  return ki;
+}

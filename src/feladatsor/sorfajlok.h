@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ertekeles/pontozas.h"
 #include "feladatsor/feladatsor.h"
 
 // The base name of variant `v`'s task file in `sor` ("007.txt"), and of its
@@ -27,5 +28,15 @@ std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor);
 // index.json is kIndexEleje, the entries separated by ',', then kIndexVege.
 std::vector<SorFajl> ValtozatFajlok(const Feladatsor& sor, const Valtozat& v);
 std::string IndexBejegyzes(const Feladatsor& sor, const Valtozat& v);
+// The files of a set collected from a teacher's tasks (sor.valtozatok, each
+// numbered, `eredeti` their original base names in order): each task and
+// key ({"valtozat": {sorszam, eredeti, elert, verzio}, "itelet": ...}), then
+// index.json ({"formatum": 2, "olvasat": {"tankonyvi"}, "tetelek": {item:
+// weight}, "valtozatok": [{fajl, eredeti, tulajdonsagok, sha256}]}): the
+// items the exercise asks are those `pontozas` makes compulsory (every item
+// when it makes none), at its weights.
+std::vector<SorFajl> GyujtottFajlok(const Feladatsor& sor, const std::vector<std::string>& eredeti,
+                                    const Pontozas& pontozas, bool tankonyvi);
+
 inline constexpr std::string_view kIndexEleje = "{\"formatum\":1,\"valtozatok\":[";
 inline constexpr std::string_view kIndexVege = "]}\n";

@@ -181,7 +181,7 @@ TEST_F(E2e, ArgumentumNelkulHasznalatotIr) {
   EXPECT_EQ(e.hiba, "használat: vesztesegmentes FELADAT [JELENTES]\n"
     "           vesztesegmentes --json FELADAT\n"
     "           vesztesegmentes --ertekel | --general | --moodle | --prairielearn |\n"
-    "                           --nyomtat ...\n"
+    "                           --nyomtat | --gyujt ...\n"
     "Súgó (minden mód és kapcsoló): vesztesegmentes --help\n")
       << "the usage line and where the help is";
   EXPECT_TRUE(Tartalom(munka_).empty());
@@ -554,7 +554,7 @@ const std::string kBom = "\xEF\xBB\xBF";
 const std::string kHasznalatMinta = "használat: vesztesegmentes FELADAT [JELENTES]\n"
     "           vesztesegmentes --json FELADAT\n"
     "           vesztesegmentes --ertekel | --general | --moodle | --prairielearn |\n"
-    "                           --nyomtat ...\n"
+    "                           --nyomtat | --gyujt ...\n"
     "Súgó (minden mód és kapcsoló): vesztesegmentes --help\n";
 const std::string kCsoMinta = ": nem írható: a cső olvasója már bezárta a csövet\n";
 const std::string kTeleMinta = ": nem írható: nincs több hely az eszközön\n";
@@ -815,7 +815,7 @@ TEST_F(E2e, SemmiSemVeszSemmiSemNema) {
        "usage: vesztesegmentes TASK [REPORT]\n"
        "       vesztesegmentes --json TASK\n"
        "       vesztesegmentes --grade | --generate | --moodle | --prairielearn |\n"
-       "                       --print ...\n"
+       "                       --print | --collect ...\n"
        "Help (every mode and option): vesztesegmentes --help\n",
        {}, {}},
       {"LANG=en gives the messages in English", {}, {"nincs.txt"}, Kornyezettel({"LANG=en_US.UTF-8"}), 1,

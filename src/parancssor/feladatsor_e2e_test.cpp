@@ -270,7 +270,7 @@ TEST_F(FeladatsorE2e, ExportCsakEpFeladatsorbol) {
        "újra kell generálni\n"},
       {"no index", [&] { fs::remove(munka_ + "/sor/index.json"); },
        "vesztesegmentes: sor/index.json: nincs ilyen fájl vagy könyvtár\n"},
-      {"not an index", [&] { teszt::e2e::Kiir(munka_ + "/sor/index.json", "{\"formatum\": 2}"); },
+      {"not an index", [&] { teszt::e2e::Kiir(munka_ + "/sor/index.json", "{\"formatum\": 3}"); },
        "vesztesegmentes: sor/index.json: az index.json nem egy generált feladatsor indexe: formatum\n"},
   };
   for (const Eset& e : esetek) {
@@ -388,6 +388,110 @@ TEST_F(FeladatsorE2e, HaladasEsBecsles) {
     EXPECT_EQ(r.hiba.find('\r') != std::string::npos, terminal) << teszt::e2e::Kiirhato(r.hiba);
     EXPECT_EQ(json::parse(teszt::e2e::Beolvas(munka_ + "/" + nev + "/index.json")).at("valtozatok").size(),
               kBecslesHatar + 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The teacher's own tasks as a set: renumbered in the order given, their
+// bytes and original names kept, the index of a collected set; the exports
+// and the class's grading read it as a generated one.
+TEST_F(FeladatsorE2e, GyujtottSor) {
+  fs::create_directories(munka_ + "/zh/regi");
+  teszt::e2e::Kiir(munka_ + "/zh/elso.txt", "A,B\nB,C\n\nB->C\n");
+  teszt::e2e::Kiir(munka_ + "/zh/regi/masodik.txt", "R,S,T\nT,U\n\nT->U\nR->S\n");
+  teszt::e2e::Kiir(munka_ + "/zh/harmadik.txt", "A,B\nC,D\n\nA->C\n");
+  const teszt::e2e::Eredmeny r =
+      Futtat({"--gyujt", "sor", "zh/elso.txt", "zh/regi/masodik.txt", "zh/harmadik.txt"});
+  ASSERT_EQ(r.allapot, 0) << r.hiba;
+  EXPECT_EQ(r.hiba, "");
+  EXPECT_EQ(teszt::e2e::Beolvas(munka_ + "/sor/002.txt"), "R,S,T\nT,U\n\nT->U\nR->S\n");
+  const json index = json::parse(teszt::e2e::Beolvas(munka_ + "/sor/index.json"));
+  EXPECT_EQ(index.at("formatum"), 2);
+  EXPECT_EQ(index.at("olvasat"), json({{"tankonyvi", false}}));
+  EXPECT_EQ(index.at("tetelek").at("kulcsok"), 2) << "the grader's default weights";
+  ASSERT_EQ(index.at("valtozatok").size(), 3u);
+  const char* eredeti[] = {"elso.txt", "masodik.txt", "harmadik.txt"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const json& v = index.at("valtozatok").at(i);
+    EXPECT_EQ(v.at("fajl"), "00" + std::to_string(i + 1) + ".txt");
+    EXPECT_EQ(v.at("eredeti"), eredeti[i]);
+    EXPECT_FALSE(v.contains("mag"));
+    const json kulcs = json::parse(teszt::e2e::Beolvas(munka_ + "/sor/00" + std::to_string(i + 1) + ".kulcs.json"));
+    EXPECT_EQ(kulcs.at("valtozat").at("eredeti"), eredeti[i]);
+    EXPECT_EQ(kulcs.at("itelet").at("fajl"), v.at("fajl"));
+  }
+  EXPECT_EQ(index.at("valtozatok").at(2).at("tulajdonsagok").at("ures-uldozes"), true)
+      << "a teacher's task is kept as it is, its properties recorded";
+  // The exports and the class's grading on it.
+  EXPECT_EQ(Futtat({"--moodle", "sor.xml", "sor"}).allapot, 0);
+  EXPECT_EQ(Futtat({"--nyomtat", "sor.html", "sor"}).allapot, 0);
+  EXPECT_EQ(Futtat({"--prairielearn", "pl", "sor", "--kep", "tanszek/ertekelo:1"}).allapot, 0);
+  teszt::e2e::Kiir(munka_ + "/001-kovacs.txt", "vesztesegmentes: igen\n");
+  teszt::e2e::Kiir(munka_ + "/003-nagy.txt", "vesztesegmentes: nem\n");
+  const teszt::e2e::Eredmeny o = Futtat({"--ertekel", "--csv", "sor", "001-kovacs.txt", "003-nagy.txt"});
+  EXPECT_EQ(o.allapot, 0) << o.hiba;
+  // The maximum is what the set records: the sum of its items' weights.
+  double max = 0;
+  for (const auto& [tetel, suly] : index.at("tetelek").items()) max += suly.get<double>();
+  const std::string m = std::to_string(static_cast<int>(max));
+  EXPECT_NE(o.ki.find("\n001-kovacs.txt,1,1," + m + ","), std::string::npos) << o.ki;
+  EXPECT_NE(o.ki.find("\n003-nagy.txt,3,1," + m + ","), std::string::npos) << o.ki;
+}
+
+// The reading and the items the set records, applied by what reads it.
+TEST_F(FeladatsorE2e, GyujtottSorOlvasataEsTetelei) {
+  teszt::e2e::Kiir(munka_ + "/tk.txt", "AB\nBC\n\nB->C\n");
+  teszt::e2e::Kiir(munka_ + "/sulyok.json", "{\"vesztesegmentes\": 3, \"kulcsok\": 1}");
+  const teszt::e2e::Eredmeny r = Futtat({"--collect", "sor", "tk.txt", "--textbook", "--weights", "sulyok.json"});
+  ASSERT_EQ(r.allapot, 0) << r.hiba;
+  const json index = json::parse(teszt::e2e::Beolvas(munka_ + "/sor/index.json"));
+  EXPECT_EQ(index.at("olvasat").at("tankonyvi"), true);
+  EXPECT_EQ(index.at("tetelek"), json({{"vesztesegmentes", 3}, {"kulcsok", 1}}));
+  const json kulcs = json::parse(teszt::e2e::Beolvas(munka_ + "/sor/001.kulcs.json"));
+  EXPECT_EQ(kulcs.at("itelet").at("semak"), json::array({json::array({"A", "B"}), json::array({"B", "C"})}))
+      << "read in textbook notation";
+  teszt::e2e::Kiir(munka_ + "/001-a.txt", "vesztesegmentes: igen\nkulcsok: A,B\n");
+  const teszt::e2e::Eredmeny o = Futtat({"--ertekel", "--csv", "sor", "001-a.txt"});
+  EXPECT_EQ(o.allapot, 0) << o.hiba;
+  EXPECT_NE(o.ki.find("\n001-a.txt,1,4,4,100,"), std::string::npos) << o.ki;
+}
+
+// What --gyujt refuses: nothing is written, the line names the file.
+TEST_F(FeladatsorE2e, GyujtHibak) {
+  fs::create_directories(munka_ + "/b");
+  teszt::e2e::Kiir(munka_ + "/a.txt", "A,B\nB,C\n\nB->C\n");
+  teszt::e2e::Kiir(munka_ + "/b/a.txt", "X,Y\nY,Z,W\n\nY->W\n");
+  teszt::e2e::Kiir(munka_ + "/atnevezve.txt", "Q,P\nP,R\n\nP->R\n");
+  teszt::e2e::Kiir(munka_ + "/index.json", "A,B\n\n");
+  teszt::e2e::Kiir(munka_ + "/7.kulcs.json", "A,B\n\n");
+  struct Eset {
+    const char* nev;
+    std::vector<std::string> args;
+    const char* uzenet;
+  };
+  const Eset esetek[] = {
+      {"equal up to renaming", {"--gyujt", "sor", "a.txt", "atnevezve.txt"},
+       "vesztesegmentes: atnevezve.txt: átnevezéstől eltekintve ugyanaz a feladat, mint a.txt\n"},
+      {"the index's name", {"--gyujt", "sor", "a.txt", "index.json"},
+       "vesztesegmentes: index.json: ez a név a feladatsor saját fájljaié (index.json, NNN.kulcs.json); nevezze át a "
+       "feladatot\n"},
+      {"a key's name, in English", {"--collect", "sor", "7.kulcs.json", "--lang", "en"},
+       "vesztesegmentes: 7.kulcs.json: the set's own files have this name (index.json, NNN.kulcs.json); rename the "
+       "task\n"},
+      {"one name twice", {"--gyujt", "sor", "a.txt", "b/a.txt"},
+       "vesztesegmentes: b/a.txt: egy másik feladat is ezen a néven áll: a.txt\n"},
+      {"a file that is not there", {"--gyujt", "sor", "a.txt", "nincs.txt"},
+       "vesztesegmentes: nincs.txt: nincs ilyen fájl vagy könyvtár\n"},
+  };
+  for (const Eset& e : esetek) {
+    const auto elotte = Munka();
+    const teszt::e2e::Eredmeny r = Futtat(e.args);
+    EXPECT_EQ(r.allapot, 1) << e.nev;
+    EXPECT_EQ(r.hiba, e.uzenet) << e.nev;
+    EXPECT_EQ(Munka(), elotte) << e.nev << ": nothing written";
   }
 }
 

@@ -21,6 +21,7 @@
 
 #include "feladat/nevmutatas.h"
 #include "feladat/sha256.h"
+#include "feladatsor/atnevezes.h"
 #include "feladatsor/moodle.h"
 #include "feladatsor/nyomtat.h"
 #include "feladatsor/prairielearn.h"
@@ -433,6 +434,83 @@ std::string AlapNev(std::string ut) {
 
 }  // namespace
 
+bool TankonyviOlvas(std::unique_ptr<Feladat>& feladat, std::vector<Botlas>& okok, std::string_view nev, Nyelv nyelv,
+                    std::ostream& hibak) {
+  std::optional<TankonyviOlvasat> o = TankonyviOlvasatKeres(*feladat, OlvasasCel::kTankonyvi);
+  if (!o) return true;
+  if (o->tobbErtekuSor != 0) {
+    Hiba(hibak, std::string(nev), Mond(nyelv, Uz::kTobbErtekuNemOlvashato, {std::to_string(o->tobbErtekuSor)}));
+    hibak.flush();
+    return false;
+  }
+  feladat.reset();
+  std::istringstream be(std::move(o->szoveg));
+  feladat = std::make_unique<Feladat>(be);
+  okok = std::move(o->okok);
+  return true;
+}
+
+namespace {
+
+// The task of the bytes `szoveg` as the set reads it, judged as the file
+// `fajl` into `v` (its szoveg, feladat, adat, elert); false when the reading
+// cannot read it (the message names `ut`).
+bool Itel(std::string szoveg, const std::string& fajl, bool tankonyvi, const std::string& ut, Nyelv nyelv,
+          std::ostream& hibak, Valtozat& v) {
+  v.szoveg = std::move(szoveg);
+  std::istringstream be(v.szoveg);
+  v.feladat = std::make_unique<Feladat>(be);
+  std::vector<Botlas> okok;
+  if (tankonyvi && !TankonyviOlvas(v.feladat, okok, ut, nyelv, hibak)) return false;
+  v.adat = MagyarazatKeszit(*v.feladat, fajl);
+  v.elert = ElertMer(v.adat);
+  return true;
+}
+
+}  // namespace
+
+int Gyujt(const std::string& konyvtar, const std::vector<std::string>& feladatok, const Pontozas& pontozas,
+          bool tankonyvi, Nyelv nyelv, std::ostream& hibak) {
+  Feladatsor sor;
+  sor.szelesseg = std::max<std::size_t>(3, std::to_string(feladatok.size()).size());
+  std::vector<std::string> eredetiek;
+  AtnevezesKeszlet korabbiak;
+  for (std::size_t i = 0; i < feladatok.size(); ++i) {
+    const std::string& ut = feladatok[i];
+    const std::string eredeti = AlapNev(ut);
+    if (eredeti == "index.json" || eredeti.ends_with(".kulcs.json")) {
+      Hiba(hibak, ut, Mond(nyelv, Uz::kSorGyujtFoglalt));
+      return 1;
+    }
+    if (const auto e = std::find(eredetiek.begin(), eredetiek.end(), eredeti); e != eredetiek.end()) {
+      Hiba(hibak, ut, Mond(nyelv, Uz::kSorGyujtNevIsmetlodik, {NevMutatva(feladatok[static_cast<std::size_t>(e - eredetiek.begin())])}));
+      return 1;
+    }
+    int hibakod = 0;
+    std::optional<std::string> szoveg = FajlOlvas(ut, hibakod);
+    if (!szoveg) {
+      Hiba(hibak, ut, Ok(hibakod, nyelv));
+      return 1;
+    }
+    Valtozat v;
+    v.sorszam = i + 1;
+    if (!Itel(std::move(*szoveg), FeladatFajlNev(sor, v), tankonyvi, ut, nyelv, hibak, v)) return 1;
+    if (korabbiak.BenneVanE(v.adat.oszlopok)) {
+      // Which earlier one: the few of its description, compared again.
+      std::string melyik;
+      for (std::size_t j = 0; j < sor.valtozatok.size() && melyik.empty(); ++j) {
+        if (AtnevezesselEgyenloE(sor.valtozatok[j].adat.oszlopok, v.adat.oszlopok)) melyik = feladatok[j];
+      }
+      Hiba(hibak, ut, Mond(nyelv, Uz::kSorGyujtAzonos, {NevMutatva(melyik)}));
+      return 1;
+    }
+    korabbiak.Hozzaad(v.adat.oszlopok);
+    eredetiek.push_back(eredeti);
+    sor.valtozatok.push_back(std::move(v));
+  }
+  return KonyvtarbaIrVagyHiba(konyvtar, GyujtottFajlok(sor, eredetiek, pontozas, tankonyvi), nyelv, hibak);
+}
+
 std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak) {
   const std::string indexUt = konyvtar + "/index.json";
   int hibakod = 0;
@@ -447,12 +525,21 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
     return std::nullopt;
   };
   if (j.is_discarded() || !j.is_object()) return Rossz("JSON");
-  if (!j.contains("formatum") || j["formatum"] != 1) return Rossz("formatum");
+  if (!j.contains("formatum") || !(j["formatum"] == 1 || j["formatum"] == 2)) return Rossz("formatum");
+  // A collected set (formatum 2) may have no seeds; its reading is recorded.
+  const bool gyujtott = j["formatum"] == 2;
+  bool tankonyvi = false;
+  if (j.contains("olvasat")) {
+    const nlohmann::json& o = j["olvasat"];
+    if (!o.is_object() || !o.contains("tankonyvi") || !o["tankonyvi"].is_boolean()) return Rossz("olvasat");
+    tankonyvi = o["tankonyvi"].get<bool>();
+  }
   if (!j.contains("valtozatok") || !j["valtozatok"].is_array()) return Rossz("valtozatok");
   std::vector<Valtozat> ki;
   for (const nlohmann::json& v : j["valtozatok"]) {
+    const bool vanMag = v.is_object() && v.contains("mag");
     if (!v.is_object() || !v.contains("fajl") || !v["fajl"].is_string() || !v.contains("sha256") ||
-        !v["sha256"].is_string() || !v.contains("mag") || !v["mag"].is_number_unsigned()) {
+        !v["sha256"].is_string() || (!vanMag && !gyujtott) || (vanMag && !v["mag"].is_number_unsigned())) {
       return Rossz("valtozatok");
     }
     const std::string fajl = v["fajl"].get<std::string>();
@@ -468,13 +555,9 @@ std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvta
       return std::nullopt;
     }
     Valtozat valtozat;
-    valtozat.mag = v["mag"].get<std::uint64_t>();
+    valtozat.mag = vanMag ? v["mag"].get<std::uint64_t>() : 0;
     valtozat.sorszam = Sorszam(fajl);
-    valtozat.szoveg = std::move(*szoveg);
-    std::istringstream be(valtozat.szoveg);
-    valtozat.feladat = std::make_unique<Feladat>(be);
-    valtozat.adat = MagyarazatKeszit(*valtozat.feladat, fajl);
-    valtozat.elert = ElertMer(valtozat.adat);
+    if (!Itel(std::move(*szoveg), fajl, tankonyvi, ut, nyelv, hibak, valtozat)) return std::nullopt;
     ki.push_back(std::move(valtozat));
   }
   return ki;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ertekeles/pontozas.h"
+#include "feladat/tankonyv.h"
 #include "feladatsor/sorfajlok.h"
 #include "nyelv/nyelv.h"
 
@@ -60,9 +62,29 @@ inline constexpr std::size_t kBecslesHatar = 5000;
 int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, std::size_t darab,
             std::optional<std::size_t> csak, Nyelv nyelv, std::ostream& hibak);
 
+// Under --tankonyvi: the task read in textbook notation in place of
+// `feladat` (kept when that reads it the same), and in `okok` what that
+// reading mended. A multivalued dependency cannot be read: writes the
+// message naming `nev` on `hibak` and returns false.
+bool TankonyviOlvas(std::unique_ptr<Feladat>& feladat, std::vector<Botlas>& okok, std::string_view nev, Nyelv nyelv,
+                    std::ostream& hibak);
+
+// vesztesegmentes --gyujt KONYVTAR FELADAT...: the teacher's task files as a
+// set, written as --general writes one: renumbered 001.txt, ... in the order
+// given (their bytes unchanged), each judged for its key, the original base
+// names in the index (formatum 2, SetFajlok). Refused, with nothing written
+// (status 1): a file that cannot be read, a name the set's own files have
+// (index.json, NNN.kulcs.json) or that another task has, a task equal to an
+// earlier one up to renaming, and under `tankonyvi` a task that reading
+// cannot read. `pontozas` is the items the exercise asks and their weights
+// (the items it makes compulsory; none: every item), recorded in the index.
+int Gyujt(const std::string& konyvtar, const std::vector<std::string>& feladatok, const Pontozas& pontozas,
+          bool tankonyvi, Nyelv nyelv, std::ostream& hibak);
+
 // The variants of the set in the directory `konyvtar` as index.json lists
-// them, each task read from its file, checked against its SHA-256 in the
-// index and judged afresh. Nothing, with the message on `hibak`, when the
+// them (formatum 1, or 2 of a collected set), each task read from its file
+// (in textbook notation where the index's "olvasat" says so), checked
+// against its SHA-256 in the index and judged afresh. Nothing, with the message on `hibak`, when the
 // index or a task cannot be read or a task was changed.
 std::optional<std::vector<Valtozat>> FeladatsorBetolt(const std::string& konyvtar, Nyelv nyelv, std::ostream& hibak);
 

@@ -78,9 +78,9 @@ constexpr std::array kSajatKapcsolok = {
     Kapcsolo{{"csv", "csv"}, Fajta::kJelzo, Bit(Mod::kErtekel)},
     // The task read in textbook notation: the explanation, its JSON, the
     // report and the grader's task.
-    Kapcsolo{{"tankonyvi", "textbook"}, Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel)},
+    Kapcsolo{{"tankonyvi", "textbook"}, Fajta::kJelzo, Bit(Mod::kAlap) | Bit(Mod::kErtekel) | Bit(Mod::kGyujt)},
     Kapcsolo{{"nyelv", "lang"}, Fajta::kErtek, kMindenMod, ErtekFajta::kSzavak, kNyelvek},
-    Kapcsolo{{"pontozas", "weights"}, Fajta::kErtek, Bit(Mod::kErtekel), ErtekFajta::kFajl},
+    Kapcsolo{{"pontozas", "weights"}, Fajta::kErtek, Bit(Mod::kErtekel) | Bit(Mod::kGyujt), ErtekFajta::kFajl},
     Kapcsolo{{"visszajelzes", "feedback"}, Fajta::kErtek, Bit(Mod::kErtekel), ErtekFajta::kSzavak, kVisszajelzesek},
     Kapcsolo{{"mag", "seed"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzam, {}, 0, kLegnagyobbMag},
     Kapcsolo{{"darab", "count"}, Fajta::kErtek, Bit(Mod::kGeneral), ErtekFajta::kSzam, {}, 1, kLegnagyobbDarab},
@@ -118,7 +118,7 @@ struct ModNev {
 constexpr std::array kModok = {
     ModNev{Mod::kErtekel, {"ertekel", "grade"}},   ModNev{Mod::kGeneral, {"general", "generate"}},
     ModNev{Mod::kMoodle, {"moodle", "moodle"}},     ModNev{Mod::kPrairielearn, {"prairielearn", "prairielearn"}},
-    ModNev{Mod::kNyomtat, {"nyomtat", "print"}},
+    ModNev{Mod::kNyomtat, {"nyomtat", "print"}},     ModNev{Mod::kGyujt, {"gyujt", "collect"}},
 };
 
 // The option `k` as a message in `nyelv` names it.
@@ -301,6 +301,7 @@ std::pair<std::size_t, std::size_t> UtakSzama(Mod mod) {
     case Mod::kMoodle:
     case Mod::kPrairielearn:
     case Mod::kNyomtat: return {2, 2};
+    case Mod::kGyujt: return {2, std::numeric_limits<std::size_t>::max()};
   }
   return {1, 2};
 }

@@ -17,7 +17,7 @@
 
 // What the run does. Without a mode: one path explains the task, two write
 // the report.
-enum class Mod { kAlap, kErtekel, kGeneral, kMoodle, kPrairielearn, kNyomtat };
+enum class Mod { kAlap, kErtekel, kGeneral, kMoodle, kPrairielearn, kNyomtat, kGyujt };
 
 // The option that selects `mod` as `nyelv` spells it ("--ertekel",
 // "--grade"); "" for kAlap. Either spelling selects it.

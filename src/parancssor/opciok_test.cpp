@@ -161,6 +161,8 @@ TEST(Opciok, AngolAlakokUgyanazt) {
         "--dependencies", "2-4", "--left", "1", "--lossless", "no", "--passes", "2", "--keys", "1-2",
         "--normal-form", "bcnf", "--preserving=yes", "--names", "words", "--lang=en"}},
       {"letters", {"--general", "d", "--nevek", "betuk"}, {"--generate", "d", "--names", "letters"}},
+      {"a set of the teacher's tasks", {"--gyujt", "d", "a.txt", "--tankonyvi", "--pontozas", "w.json"},
+       {"--collect", "d", "a.txt", "--textbook", "--weights", "w.json"}},
       {"what the defaults keep out", {"--general", "d", "--engedd", "teljes,tartalmazott,azonos,ures-uldozes"},
        {"--generate", "d", "--allow", "whole,contained,equal,no-steps"}},
       {"yes and no in the other language", {"--general", "d", "--vesztesegmentes", "igen", "--fuggosegorzo", "nem"},

@@ -118,24 +118,6 @@ std::unique_ptr<Feladat> FeladatOlvas(const FeladatUt& ut, std::ifstream& be, Ny
   return feladat;
 }
 
-// Under --tankonyvi: the task read in textbook notation in place of
-// `feladat` (kept when that reads it the same), and in `okok` what that
-// reading mended. A multivalued dependency cannot be read: writes the
-// message and returns false.
-bool TankonyviOlvas(std::unique_ptr<Feladat>& feladat, std::vector<Botlas>& okok, std::string_view nev, Nyelv nyelv,
-                    std::ostream& hibak) {
-  std::optional<TankonyviOlvasat> o = TankonyviOlvasatKeres(*feladat, OlvasasCel::kTankonyvi);
-  if (!o) return true;
-  if (o->tobbErtekuSor != 0) {
-    Hiba(hibak, nev, Mond(nyelv, Uz::kTobbErtekuNemOlvashato, {std::to_string(o->tobbErtekuSor)}));
-    return false;
-  }
-  feladat.reset();
-  std::istringstream be(std::move(o->szoveg));
-  feladat = std::make_unique<Feladat>(be);
-  okok = std::move(o->okok);
-  return true;
-}
 
 // True when both paths name the same regular file, by one name or through a
 // link. Writing the report would then replace the task.
@@ -556,6 +538,12 @@ int FuttatEgyszer(int argc, const char* const* argv, std::ostream& konzol, std::
       kert.nevek = SzavakNyelven(o.nevek, FajlNyelve(o));
       kert.engedett = o.engedett;
       return General(o.utak[0], kert, o.mag, o.darab, o.csak, nyelv, hibak);
+    }
+    case Mod::kGyujt: {
+      std::optional<Pontozas> pontozas;
+      if (o.pontozas && !(pontozas = PontozasFajl(*o.pontozas, nyelv, hibak))) return 1;
+      return Gyujt(o.utak[0], {o.utak.begin() + 1, o.utak.end()}, pontozas.value_or(Pontozas{}), o.tankonyvi, nyelv,
+                   hibak);
     }
     case Mod::kErtekel:
       if (KonyvtarE(o.utak[0])) return OsztalyErtekel(o, nyelv, konzol, hibak);
