@@ -141,8 +141,10 @@ inline constexpr std::string_view kValaszNincs = "-";
 // `feladat` (names of its components); the text form names a column by its
 // name without the white space around it, and a name two columns share so is
 // unreadable. Never throws for bad input: what it cannot read lands in
-// `hibak`, and the item it belongs to is marked olvashatatlan; nothing is
-// guessed, a blank where names belong is unreadable. A repeat is never read
+// `hibak` with its line, and the item it belongs to is marked olvashatatlan
+// (for lezarasok and normalformak only the bad line's set or component is
+// left out, counted in lezarasOlvashatatlan and nfOlvashatatlan); nothing
+// is guessed, a blank where names belong is unreadable. A repeat is never read
 // silently: an item (a component's form, a set's closure) given again with
 // the same value is read once and noted in `megjegyzesek`, with another value
 // it is unreadable; so is a key given twice in one JSON object. A name twice
