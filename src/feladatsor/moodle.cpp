@@ -85,7 +85,11 @@ std::string Bekezdes(const std::string& mondat, const std::string& ures) {
   return s;
 }
 
-double Suly(const Pontozas& p, Tetel t) { return p.suly[static_cast<std::size_t>(t)]; }
+// The weight of `t` when the exercise asks it, else 0.
+double Suly(const Pontozas& p, Tetel t) {
+  const auto i = static_cast<std::size_t>(t);
+  return p.kotelezo[i] ? p.suly[i] : 0.0;
+}
 
 // The smallest whole number that makes every one of `sulyok` whole, up to
 // kMaxSzorzo; nothing past it.
@@ -94,7 +98,7 @@ std::optional<long> Szorzo(const std::vector<double>& sulyok) {
   for (long s = 1; s <= kMaxSzorzo; ++s) {
     if (std::all_of(sulyok.begin(), sulyok.end(), [&](double w) {
           const double x = w * static_cast<double>(s);
-          return std::fabs(x - std::round(x)) < 1e-6 * std::max(1.0, x);
+          return std::fabs(x - std::round(x)) < 1e-9;
         }))
       return s;
   }
@@ -160,12 +164,15 @@ std::string MoodleKategoria(std::string_view nev, std::string_view alnev) {
 MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_view kategoria, Nyelv nyelv,
                          const MoodleBeallitas& beallitas) {
   MoodleEredmeny e;
-  const Pontozas& p = beallitas.pontozas;
+  Pontozas minden;
+  minden.kotelezo.fill(true);
   const std::string sorKategoria = MoodleKategoria(kategoria);
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" + KategoriaKerdes(sorKategoria);
   bool sajatKategoriaban = false;  // the last category switched to is a variant's own
   const std::vector<std::string> formak = {"1NF", "2NF", "3NF", "BCNF"};
-  for (const Valtozat& v : valtozatok) {
+  for (std::size_t vi = 0; vi < valtozatok.size(); ++vi) {
+    const Valtozat& v = valtozatok[vi];
+    const Pontozas& p = vi < beallitas.pontozasok.size() ? beallitas.pontozasok[vi] : minden;
     const MagyarazatAdat& a = v.adat;
     const std::string szam = std::to_string(v.sorszam);
     const std::string teljes = Nevsor(a, MindenOszlopa(a.oszlopok.oszlopDb));
@@ -178,19 +185,21 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
     };
 
     // What the cloze question asks, each item with the grader's weight:
-    // the verdict, each component's form (the item's weight shared among the
-    // components decided, as the grader shares it), the keys, the choice of
-    // a BCNF decomposition. An item of weight 0 is not asked.
+    // the verdict, the whole schema's form, each component's form (the
+    // item's weight shared among the components decided, as the grader
+    // shares it), the keys, the choice of a BCNF decomposition; each only
+    // where the judgement decided it, as the grader then gives it no points.
     std::vector<std::size_t> dontott;
     for (std::size_t i = 0; i < a.semaVizsgalatok.size(); ++i)
       if (a.semaVizsgalatok[i].forma) dontott.push_back(i);
     const bool veszt = Suly(p, Tetel::kVesztesegmentes) > 0;
+    const bool teljesNf = Suly(p, Tetel::kTeljesNormalforma) > 0 && a.teljesVizsgalat.forma;
     const bool nf = Suly(p, Tetel::kNormalformak) > 0 && !dontott.empty();
     const bool kulcs = Suly(p, Tetel::kKulcsok) > 0 && a.kulcsok.teljes;
     const std::vector<FelbontasValasztas> bcnf =
         Suly(p, Tetel::kBcnfValasztas) > 0 ? BcnfValasztasok(a) : std::vector<FelbontasValasztas>{};
     std::vector<double> sulyok = {Suly(p, Tetel::kVesztesegmentes), Suly(p, Tetel::kKulcsok),
-                                  Suly(p, Tetel::kBcnfValasztas)};
+                                  Suly(p, Tetel::kBcnfValasztas), Suly(p, Tetel::kTeljesNormalforma)};
     if (nf) sulyok.push_back(Suly(p, Tetel::kNormalformak) / static_cast<double>(dontott.size()));
     const std::optional<long> szorzo = Szorzo(sulyok);
     if (!szorzo) return Elutasit(MoodleHiba::kSuly);
@@ -201,6 +210,11 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
       const std::string igen = Mond(nyelv, Uz::kIgen), nem = Mond(nyelv, Uz::kNem);
       szoveg += Bekezdes(Mond(nyelv, Uz::kSorVesztesegmentesKerdes, {"\x01"}),
                          Legordulo(Egesz(Suly(p, Tetel::kVesztesegmentes)), {igen, nem}, a.tanu ? igen : nem, nyelv));
+    }
+    if (teljesNf) {
+      szoveg += Bekezdes(Mond(nyelv, Uz::kSorTeljesNfKerdes, {teljes, "\x01"}),
+                         Legordulo(Egesz(Suly(p, Tetel::kTeljesNormalforma)), formak,
+                                   NormalformaNev(*a.teljesVizsgalat.forma), nyelv));
     }
     if (nf) {
       const unsigned s = Egesz(Suly(p, Tetel::kNormalformak) / static_cast<double>(dontott.size()));
@@ -270,7 +284,7 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
 
     // The essay on request: a BCNF decomposition written freely, for the
     // marker, when the tool has a checked one.
-    const bool esszeIs = beallitas.essze && BcnfJavaslatE(a);
+    const bool esszeIs = beallitas.essze && Suly(p, Tetel::kFelbontasBcnf) > 0 && BcnfJavaslatE(a);
     // A variant of two questions gets a category of its own, so that a
     // random question never pairs one variant's cloze with another's essay.
     if (esszeIs) {

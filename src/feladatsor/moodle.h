@@ -41,12 +41,16 @@ std::string MoodleKategoria(std::string_view nev, std::string_view alnev = {});
 
 // What the file asks and how it weighs it.
 struct MoodleBeallitas {
-  // The items' weights (the grader's by default). A cloze blank's weight is
-  // its item's times the variant's smallest whole multiplier that makes every
-  // blank's weight whole (1 for the default weights and one, two or four
-  // components), so each item's share of the question is its share of the
-  // grader's maximum. An item of weight 0 is not asked.
-  Pontozas pontozas;
+  // Per variant, the items its exercise asks (compulsory) and their weights,
+  // as the set records them (SorPontozasok); empty: every item at the
+  // grader's default weight. Of them the cloze question asks those Moodle
+  // can grade: the verdict, the whole schema's normal form, each
+  // component's form, the keys and the BCNF choice; an item of weight 0 is
+  // not asked. A blank's weight is its item's times the variant's smallest
+  // whole multiplier that makes every blank's weight whole (1 for the
+  // default weights and one, two or four components), so each item's share
+  // of the question is its share of the grader's maximum.
+  std::vector<Pontozas> pontozasok;
   // Also an essay per variant for a BCNF decomposition written freely
   // (felbontasBcnf), graded by hand (--essze, --essay).
   bool essze = false;

@@ -470,7 +470,7 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
         // blank: a single choice with one option or more in full and at
         // least one wrong (qtype_multianswer_validate_question wants two
         // options and one of fraction 1), none dropped, all shown apart.
-        if (uresek.size() == 1 + f.semak.size() + 2) {
+        if (uresek.size() == 2 + f.semak.size() + 2) {
           const Ures& b = uresek.back();
           EXPECT_EQ(b.tipus, "MULTICHOICE");
           EXPECT_EQ(Megmarad(b).size(), b.opciok.size());
@@ -485,7 +485,8 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
           EXPECT_LT(jo, b.opciok.size());
           uresek.pop_back();
         }
-        ASSERT_EQ(uresek.size(), 1 + f.semak.size() + 1);
+        // The verdict, the whole schema's form, each component's, the keys.
+        ASSERT_EQ(uresek.size(), 2 + f.semak.size() + 1);
         // The options' shown texts that are right; each feedback shown is
         // `jo` for a right option and `rossz(right answer)` for a wrong one.
         const auto Helyes = [](const Ures& u, const std::string& jo,
@@ -515,11 +516,14 @@ TEST(Moodle, UresekVisszaolvasvaAKulcs) {
         EXPECT_EQ(uresek[0].tipus, "MULTICHOICE");
         const bool veszt = teszt::referencia::VesztesegmentesE(f.oszlopDb, semak, fd);
         EXPECT_EQ(Legordulo(uresek[0]), std::set<std::string>{Mond(nyelv, veszt ? Uz::kIgen : Uz::kNem)});
+        EXPECT_EQ(Legordulo(uresek[1]), std::set<std::string>{NormalformaNev(
+                                            static_cast<Normalforma>(teszt::referencia::Normalforma(minden, fd)))})
+            << "the whole schema";
         for (std::size_t s = 0; s < semak.size(); ++s) {
           const int nf = teszt::referencia::Normalforma(semak[s], fd);
-          EXPECT_EQ(Legordulo(uresek[1 + s]), std::set<std::string>{NormalformaNev(static_cast<Normalforma>(nf))})
+          EXPECT_EQ(Legordulo(uresek[2 + s]), std::set<std::string>{NormalformaNev(static_cast<Normalforma>(nf))})
               << "component " << s + 1;
-          EXPECT_EQ(uresek[1 + s].opciok.size(), 4u);
+          EXPECT_EQ(uresek[2 + s].opciok.size(), 4u);
         }
         const Ures& kulcsUres = uresek.back();
         EXPECT_EQ(kulcsUres.tipus, "MULTIRESPONSE");
@@ -673,6 +677,26 @@ TEST(Moodle, Resz) {
 }
 
 
+// Weights no whole multiplier up to 100000 makes whole cannot be cloze
+// weights, which Moodle reads as whole numbers (ANSWER_REGEX's [0-9]*): the
+// variant is refused and named, not weighted approximately.
+TEST(Moodle, EgeszreNemSzorozhatoSuly) {
+  std::vector<Valtozat> valtozatok;
+  valtozatok.push_back(Kezzel("A,B\nB,C\n\nA->B\n", 1));
+  MoodleBeallitas b;
+  Pontozas p;
+  p.kotelezo.fill(true);
+  p.suly[static_cast<std::size_t>(Tetel::kKulcsok)] = 0.123456789;
+  b.pontozasok = {p};
+  const MoodleEredmeny e = MoodleXml(valtozatok, "proba", Nyelv::kMagyar, b);
+  EXPECT_FALSE(e.xml);
+  EXPECT_EQ(e.hiba, MoodleHiba::kSuly);
+  EXPECT_EQ(e.hibasFajl, "1.txt");
+  // Not asked, it weighs nothing.
+  b.pontozasok[0].kotelezo[static_cast<std::size_t>(Tetel::kKulcsok)] = false;
+  EXPECT_TRUE(MoodleXml(valtozatok, "proba", Nyelv::kMagyar, b).xml);
+}
+
 // The questions of a file where Moodle's import puts them:
 // qformat_default::importprocess (question/format.php) meets a category
 // pseudo-question and, with "Get category from file" ticked, makes
@@ -803,15 +827,19 @@ TEST(Moodle, PontokTetelenkentAzErtekelovel) {
   mas.suly[static_cast<std::size_t>(Tetel::kNormalformak)] = 1.5;
   mas.suly[static_cast<std::size_t>(Tetel::kKulcsok)] = 0.5;
   mas.suly[static_cast<std::size_t>(Tetel::kBcnfValasztas)] = 2;
+  mas.suly[static_cast<std::size_t>(Tetel::kTeljesNormalforma)] = 0.25;
+  mas.kotelezo.fill(true);
+  Pontozas alap;
+  alap.kotelezo.fill(true);
   std::size_t bcnfKerdes = 0, osszevetes = 0;
-  for (const Pontozas& pontozas : {Pontozas{}, mas}) {
+  for (const Pontozas& pontozas : {alap, mas}) {
     for (const auto& [tol, ig, mag] : {std::tuple{3u, 5u, 7u}, std::tuple{5u, 7u, 8u}}) {
       Kert k;
       k.attributumok = Tartomany{tol, ig};
       const Feladatsor sor = FeladatsorKeszit(k, mag, 12);
       ASSERT_FALSE(sor.kudarc);
       MoodleBeallitas b;
-      b.pontozas = pontozas;
+      b.pontozasok.assign(sor.valtozatok.size(), pontozas);
       const MoodleEredmeny e = MoodleXml(sor.valtozatok, "proba", Nyelv::kAngol, b);
       ASSERT_TRUE(e.xml);
       const std::vector<std::string> kerdesek = Szovegek(*e.xml, "<question type=\"cloze\">", "<questiontext");
@@ -830,11 +858,23 @@ TEST(Moodle, PontokTetelenkentAzErtekelovel) {
           const std::string elso = Latszik(u.opciok.at(0).szoveg);
           if (u.tipus == "MULTIRESPONSE") tetelek.push_back(Tetel::kKulcsok);
           else if (elso == igen || elso == Mond(Nyelv::kAngol, Uz::kNem)) tetelek.push_back(Tetel::kVesztesegmentes);
-          else if (u.opciok.size() == 4 && elso == "1NF") tetelek.push_back(Tetel::kNormalformak);
+          // The whole schema's form stands before the components'.
+          else if (u.opciok.size() == 4 && elso == "1NF")
+            tetelek.push_back(std::find(tetelek.begin(), tetelek.end(), Tetel::kTeljesNormalforma) == tetelek.end()
+                                  ? Tetel::kTeljesNormalforma
+                                  : Tetel::kNormalformak);
           else tetelek.push_back(Tetel::kBcnfValasztas);
         }
         const auto nfDb = static_cast<std::size_t>(std::count(tetelek.begin(), tetelek.end(), Tetel::kNormalformak));
         ASSERT_EQ(nfDb, v.adat.oszlopok.semak.size()) << "every component's form is asked";
+        ASSERT_NE(std::find(tetelek.begin(), tetelek.end(), Tetel::kTeljesNormalforma), tetelek.end());
+        std::string teljes;
+        for (const std::string& n : v.feladat->teljesSema().attributumok) {
+          if (!teljes.empty()) teljes += ',';
+          teljes += NevMutatva(n);
+        }
+        EXPECT_NE(Latszik(kerdesek[i]).find(Mond(Nyelv::kAngol, Uz::kSorTeljesNfKerdes, {teljes, ""})), std::string::npos)
+            << Latszik(kerdesek[i]);
         const teszt::referencia::MFeladat mf = teszt::referencia::MFeladatBol(teszt::referencia::Olvas(v.szoveg));
 
         // The grader's answer for one choice per blank: `valasztas[j]` the
@@ -849,6 +889,12 @@ TEST(Moodle, PontokTetelenkentAzErtekelovel) {
               const std::string szoveg = Latszik(uresek[j].opciok[o].szoveg);
               switch (t) {
                 case Tetel::kVesztesegmentes: va.vesztesegmentes = szoveg == igen; break;
+                case Tetel::kTeljesNormalforma: {
+                  const std::vector<std::string> formak = {"1NF", "2NF", "3NF", "BCNF"};
+                  const auto f = std::find(formak.begin(), formak.end(), szoveg) - formak.begin();
+                  va.teljesNormalforma = static_cast<Normalforma>(f + 1);
+                  break;
+                }
                 case Tetel::kNormalformak: {
                   const std::vector<std::string> formak = {"1NF", "2NF", "3NF", "BCNF"};
                   const auto f = std::find(formak.begin(), formak.end(), szoveg) - formak.begin();
@@ -876,6 +922,7 @@ TEST(Moodle, PontokTetelenkentAzErtekelovel) {
         };
         ErtekelesBeallitas eb;
         eb.pontozas = pontozas;
+        eb.pontozas.kotelezo.fill(false);  // the items answered, those the question asks
         // The right answer fixes the grader's maximum, the quiz slot's mark.
         std::vector<std::vector<std::size_t>> jo(uresek.size());
         for (std::size_t j = 0; j < uresek.size(); ++j) {

@@ -23,6 +23,7 @@
 #include "feladat/sha256.h"
 #include "feladatsor/atnevezes.h"
 #include "feladatsor/moodle.h"
+#include "feladatsor/osztaly.h"
 #include "feladatsor/nyomtat.h"
 #include "feladatsor/prairielearn.h"
 #include "parancssor/kimenet.h"
@@ -579,6 +580,20 @@ int Moodle(const std::string& fajl, const std::string& konyvtar, const std::opti
   if (!valtozatok) return 1;
   MoodleBeallitas beallitas;
   beallitas.essze = essze;
+  // The items the set records for each variant, and their weights.
+  int hibakod = 0;
+  const std::optional<std::string> index = FajlOlvas(konyvtar + "/index.json", hibakod);
+  if (!index) {
+    Hiba(hibak, konyvtar + "/index.json", Ok(hibakod, nyelv));
+    return 1;
+  }
+  std::string rossz;
+  std::optional<std::vector<Pontozas>> sulyok = SorPontozasok(*index, valtozatok->size(), nyelv, &rossz);
+  if (!sulyok) {
+    Hiba(hibak, konyvtar + "/index.json", rossz);
+    return 1;
+  }
+  beallitas.pontozasok = std::move(*sulyok);
   const MoodleEredmeny e = MoodleXml(*valtozatok, cim ? *cim : NevMutatva(AlapNev(konyvtar)), nyelv, beallitas);
   if (!e.xml) {
     Hiba(hibak, konyvtar + "/" + e.hibasFajl,
