@@ -51,7 +51,6 @@ function DontesIr() {
   elem("dontes-cimke").hidden = betuSzerint;
   e.textContent = dontesIgen === null ? "" : betuSzerint ?
     Mond(dontesIgen ? "kDontesBetuSzerintIgen" : "kDontesBetuSzerintNem") : DontesSzoveg(dontesIgen);
-  e.dataset.betuSzerint = betuSzerint ? "1" : "";
   e.className = dontesIgen === null ? "" : dontesIgen ? "igen" : "nem";
   if (dontesIgen === null) delete e.dataset.dontes;
   else e.dataset.dontes = dontesIgen ? "vesztesegmentes" : "nem vesztesegmentes";
