@@ -69,10 +69,11 @@ std::string IndexBejegyzes(const Feladatsor& sor, const Valtozat& v) {
 
 std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor) {
   std::vector<SorFajl> ki;
-  std::string index(kIndexEleje);
+  const std::string eleje = IndexEleje(1);
+  std::string index = eleje;
   for (const Valtozat& v : sor.valtozatok) {
     for (SorFajl& f : ValtozatFajlok(sor, v)) ki.push_back(std::move(f));
-    if (index.size() > kIndexEleje.size()) index += ',';
+    if (index.size() > eleje.size()) index += ',';
     index += IndexBejegyzes(sor, v);
   }
   index += kIndexVege;
@@ -80,18 +81,21 @@ std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor) {
   return ki;
 }
 
-std::vector<SorFajl> GyujtottFajlok(const Feladatsor& sor, const std::vector<std::string>& eredeti,
-                                    const Pontozas& pontozas, bool tankonyvi) {
-  std::vector<SorFajl> ki;
+std::string IndexEleje(int formatum, const Pontozas& pontozas, bool tankonyvi) {
   const bool mind = std::none_of(pontozas.kotelezo.begin(), pontozas.kotelezo.end(), [](bool b) { return b; });
   Json tetelek = Json::object();
   for (std::size_t t = 0; t < kTetelDb; ++t) {
     if (mind || pontozas.kotelezo[t]) tetelek[std::string(TetelNev(static_cast<Tetel>(t)))] = pontozas.suly[t];
   }
-  Json index = Json{{"formatum", 2},
-                    {"olvasat", Json{{"tankonyvi", tankonyvi}}},
-                    {"tetelek", std::move(tetelek)},
-                    {"valtozatok", Json::array()}};
+  std::string ki = Json{{"formatum", formatum}, {"olvasat", Json{{"tankonyvi", tankonyvi}}}, {"tetelek", tetelek}}.dump();
+  ki.pop_back();
+  return ki + ",\"valtozatok\":[";
+}
+
+std::vector<SorFajl> GyujtottFajlok(const Feladatsor& sor, const std::vector<std::string>& eredeti,
+                                    const Pontozas& pontozas, bool tankonyvi) {
+  std::vector<SorFajl> ki;
+  std::string index = IndexEleje(2, pontozas, tankonyvi);
   for (std::size_t i = 0; i < sor.valtozatok.size(); ++i) {
     const Valtozat& v = sor.valtozatok[i];
     const std::string fajl = FeladatFajlNev(sor, v);
@@ -102,11 +106,12 @@ std::vector<SorFajl> GyujtottFajlok(const Feladatsor& sor, const std::vector<std
                                {"verzio", VESZTESEGMENTES_VERZIO}};
     ki.push_back({KulcsFajlNev(sor, v),
                   "{\"valtozat\":" + valtozat.dump() + ",\"itelet\":" + MagyarazatJson(v.adat) + "}\n"});
-    index["valtozatok"].push_back(Json{{"fajl", fajl},
-                                       {"eredeti", eredeti[i]},
-                                       {"tulajdonsagok", ElertJson(v.elert)},
-                                       {"sha256", Sha256Hexa(v.szoveg)}});
+    if (i) index += ',';
+    index += Json{{"fajl", fajl}, {"eredeti", eredeti[i]}, {"tulajdonsagok", ElertJson(v.elert)},
+                  {"sha256", Sha256Hexa(v.szoveg)}}
+                 .dump();
   }
-  ki.push_back({"index.json", index.dump() + "\n"});
+  index += kIndexVege;
+  ki.push_back({"index.json", std::move(index)});
   return ki;
 }

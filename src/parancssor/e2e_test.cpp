@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -647,8 +648,8 @@ TEST_F(E2e, KivitelNyelveCsakAKapcsolotol) {
 // also learns, on standard error, how many warnings there are and how to see
 // them. Without a terminal nothing is said.
 TEST_F(E2e, FigyelmeztetesekSzamaTerminalon) {
-  // The empty line before the dependency is missing: one warning.
-  const std::string hibas = "A,B\nB,C\nB->C\n";
+  // A name in no component: one warning, and no other reading.
+  const std::string hibas = "A,B\nB,C\n\nB->X\n";
   const std::string jo = "A,B\nB,C\n\nB->C\n";
   struct Eset {
     const char* nev;
@@ -692,7 +693,47 @@ TEST_F(E2e, FigyelmeztetesekSzamaTerminalon) {
     EXPECT_EQ(e.ki, "");
     EXPECT_EQ(e.hiba, es.hiba);
     // The report is the same bytes as ever.
-    EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + (es.feladat == jo ? "\nvesztesegmentes\n" : "\n\nnem vesztesegmentes\n"));
+    EXPECT_EQ(Beolvas(Ut("r.txt")), es.feladat + (es.feladat == jo ? "\nvesztesegmentes\n" : "\nnem vesztesegmentes\n"));
+  }
+}
+
+// A task most likely meant in textbook notation: the report is the literal
+// reading's, and the person at a terminal learns what the file most likely
+// means, and whether --tankonyvi reads it so.
+TEST_F(E2e, TankonyviJelolesTerminalon) {
+  const std::vector<std::array<std::string, 4>> esetek = {
+      // {arguments before the paths (one or none), task, standard error, report}
+      {"", "A,B\nB,C\nB->C\n",
+       "vesztesegmentes: t.txt: 1 figyelmeztetés (a jelentés a fájl betű szerinti olvasatából elkészült); "
+       "valószínűleg tankönyvi jelöléssel készült, amelyet a --tankonyvi kapcsoló olvas; a javasolt olvasat: "
+       "vesztesegmentes t.txt\n",
+       "A,B\nB,C\nB->C\n\n\nnem vesztesegmentes\n"},
+      {"--lang=en", "A, B\nB, C\n\nB -> C\n",
+       "vesztesegmentes: t.txt: 4 warnings (the report is written, of the file read literally); it was most likely "
+       "written in textbook notation, which the option --textbook reads; the suggested reading: vesztesegmentes "
+       "t.txt\n",
+       "A, B\nB, C\n\nB -> C\n\nnem vesztesegmentes\n"},
+      // A comma beside AB: the split is only a possibility, which no option reads.
+      {"", "A,B,C\nC,D\n\nAB->D\n",
+       "vesztesegmentes: t.txt: 1 figyelmeztetés (a jelentés a fájl betű szerinti olvasatából elkészült); lehet, "
+       "hogy másképp volt értve; a javasolt olvasat: vesztesegmentes t.txt\n",
+       "A,B,C\nC,D\n\nAB->D\n\nvesztesegmentes\n"},
+      // Read the textbook way, the report is that reading's: nothing to say.
+      {"--tankonyvi", "A,B\nB,C\nB->C\n", "", "A,B\nB,C\n\nB->C\n\nvesztesegmentes\n"},
+  };
+  for (const auto& [elotte, feladat, hiba, jelentes] : esetek) {
+    SCOPED_TRACE(feladat);
+    Futas futas;
+    futas.hibaTerminal = true;
+    Feladat("t.txt", feladat);
+    std::vector<std::string> args;
+    if (!elotte.empty()) args.push_back(elotte);
+    args.insert(args.end(), {"t.txt", "r.txt"});
+    const Eredmeny e = Futtatas(args, futas);
+    EXPECT_EQ(e.allapot, 0);
+    EXPECT_EQ(e.ki, "");
+    EXPECT_EQ(e.hiba, hiba);
+    EXPECT_EQ(Beolvas(Ut("r.txt")), jelentes);
   }
 }
 

@@ -75,6 +75,10 @@ TEST_F(FeladatsorE2e, GeneralKulcsEsIsmetelheto) {
 
   const json index = json::parse(t.at("sor/index.json"));
   EXPECT_EQ(index.at("formatum"), 1);
+  // The set records its reading and the items its exercise asks: every one, at the grader's weights.
+  EXPECT_EQ(index.at("olvasat"), json({{"tankonyvi", false}}));
+  EXPECT_EQ(index.at("tetelek").at("vesztesegmentes"), 1);
+  EXPECT_EQ(index.at("tetelek").at("kulcsok"), 2);
   ASSERT_EQ(index.at("valtozatok").size(), 4u);
   for (int i = 1; i <= 4; ++i) {
     const std::string szam = "00" + std::to_string(i);

@@ -324,7 +324,7 @@ int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, st
   std::size_t keszDb = 0;
   double bajtok = 0;
   bool kiirva = false;  // the progress line stands on the terminal
-  int hibakod = iro.Ir("index.json", kIndexEleje, true);
+  int hibakod = iro.Ir("index.json", IndexEleje(1), true);
   const Feladatsor sor =
       FeladatsorKeszit(kert, mag, darab, csak, [&](const Feladatsor& s, Valtozat&& v) {
         for (const SorFajl& f : ValtozatFajlok(s, v)) {

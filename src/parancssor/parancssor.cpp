@@ -209,6 +209,9 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, bool tankonyvi, Ny
   // change, not even in time.
   const bool terminal = ::isatty(2) == 1;
   std::size_t figyelmeztetesek = 0;
+  // For that person, too: the file most likely means another reading (true:
+  // one --tankonyvi reads).
+  std::optional<bool> javaslat;
   Uz mikor = Uz::kMikorBeolvasas;
   const int allapot = Vedetten(hibak, feladatUt.nev, mikor, nyelv, [&] {
     std::unique_ptr<Feladat> feladat = FeladatOlvas(feladatUt, be, nyelv, hibak);
@@ -216,7 +219,12 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, bool tankonyvi, Ny
     std::vector<Botlas> okok;
     if (tankonyvi && !TankonyviOlvas(feladat, okok, feladatUt.nev, nyelv, hibak)) return 1;
     mikor = Uz::kMikorJelentes;
-    if (terminal) figyelmeztetesek = FigyelmeztetesDb(*feladat);
+    if (terminal) {
+      figyelmeztetesek = FigyelmeztetesDb(*feladat);
+      if (!tankonyvi) {
+        if (const auto j = TankonyviOlvasatKeres(*feladat, OlvasasCel::kJavaslat)) javaslat = j->tankonyvivel;
+      }
+    }
     errno = 0;
     Feladat::MegoldastKiir(std::move(feladat), *ki);
     return 0;
@@ -228,9 +236,12 @@ int Jelentes(const char* feladatArg, const char* jelentesArg, bool tankonyvi, Ny
   } else if (const int h = fajl.Lezar()) {
     return Hiba(hibak, jelentesNev, Mond(nyelv, Uz::kJelentesNemIrhato, {Ok(h, nyelv)}));
   }
-  if (figyelmeztetesek > 0) {
+  if (figyelmeztetesek > 0 || javaslat) {
+    const Uz uz = !javaslat ? Uz::kFigyelmeztetesJelzes
+                  : *javaslat ? Uz::kFigyelmeztetesTankonyviJelzes
+                              : Uz::kFigyelmeztetesTankonyviLehetJelzes;
     hibak << "vesztesegmentes: "
-          << Mond(nyelv, Uz::kFigyelmeztetesJelzes,
+          << Mond(nyelv, uz,
                   {NevMutatva(feladatUt.nev), std::to_string(figyelmeztetesek), ParancsArgumentum(feladatArg, nyelv)})
           << '\n';
     hibak.flush();
