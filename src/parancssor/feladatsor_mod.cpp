@@ -313,10 +313,11 @@ std::string Meret(double bajt) {
 
 int General(const std::string& konyvtar, const Kert& kert, std::uint64_t mag, std::size_t darab,
             std::optional<std::size_t> csak, Nyelv nyelv, std::ostream& hibak) {
-  KonyvtarIro iro;
-  if (const int hibakod = iro.Kezd(konyvtar)) return KonyvtarHiba(konyvtar, hibakod, nyelv, hibak);
+  // Caught before the new directory exists, so that no signal finds it unwatched.
   const Megallitas megallitas;
   gMegallito = 0;
+  KonyvtarIro iro;
+  if (const int hibakod = iro.Kezd(konyvtar)) return KonyvtarHiba(konyvtar, hibakod, nyelv, hibak);
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   const std::size_t osszes = csak ? 1 : darab;
   const auto kezdet = std::chrono::steady_clock::now();
