@@ -1,6 +1,8 @@
 #include "itelet/javaslat.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -360,15 +362,21 @@ namespace {
 // Columns up to which a component's projection is computed for further
 // choices of splits even when the task's dependencies already split it.
 constexpr std::size_t kOlcsoVetites = 10;
+// Columns of a task up to which every left side of every component is tried
+// (at most 2^10 closures each); in a larger task the search walks the
+// violations above only, and cannot claim the fewest lost.
+constexpr std::size_t kMindenBal = 10;
 
 // The search of the BCNF decomposition: the choices of splits walked depth
 // first, the first choice first, each complete decomposition compared by the
 // dependencies it loses.
 class BcnfKereso {
  public:
+  // `teljes`: every left side is a choice (a task of at most kMindenBal
+  // columns), and choices that cannot beat the best are not followed.
   BcnfKereso(const Oszlopfeladat& feladat, const Lezaro& lezaro, const std::vector<Fd>& fedes,
-             const JavaslatKorlatok& korlatok)
-      : feladat_(feladat), lezaro_(lezaro), fedes_(fedes), korlatok_(korlatok) {}
+             const JavaslatKorlatok& korlatok, bool teljes = false)
+      : feladat_(feladat), lezaro_(lezaro), fedes_(fedes), korlatok_(korlatok), teljes_(teljes) {}
 
   struct Felbontas {
     std::vector<BcnfLepes> lepesek;
@@ -378,21 +386,43 @@ class BcnfKereso {
     OrzesAllas orzes;
   };
 
-  void Keres(const Oszlophalmaz& teljes) {
+  // The search from the whole schema; `legjobb`, when given, is the best
+  // known, which only one that loses fewer replaces.
+  void Keres(const Oszlophalmaz& teljes, const Felbontas* legjobb = nullptr) {
+    if (legjobb != nullptr) legjobb_ = *legjobb;
+    if (teljes_) BcnfTablak();
+    if (teljes_ && legjobb_ && legjobb_->orzes.nyitott == 0) {
+      // The dependencies that no decomposition keeps: when the best loses
+      // only those, no choice does better.
+      const std::vector<bool> v = Veszett({Maszk(teljes)}, {});
+      for (std::size_t g = 0; g < v.size(); ++g) {
+        if (v[g]) elkerulhetetlen_.push_back(g);
+      }
+      if (elkerulhetetlen_.size() >= legjobb_->orzes.elveszett.size()) return;
+    }
     vart_.push_back(teljes);
     vartLepes_.push_back(0);
+    vartKenyszer_.emplace_back();
     Bejar();
   }
 
   const Felbontas& Legjobb() const { return *legjobb_; }
   std::size_t Osszevetett() const { return osszevetett_; }
-  bool Kifogyott() const { return kifogyott_; }
+  // The search stopped at its budget (for a full search: also that of
+  // trying every left side) with some dependency lost or undecided.
+  bool Kifogyott() const {
+    return kifogyott_ ||
+           (hianyos_ && legjobb_ && (!legjobb_->orzes.elveszett.empty() || legjobb_->orzes.nyitott > 0));
+  }
+  bool Javitott() const { return javitott_; }
   std::size_t& VetitesMunka() { return vetitesMunka_; }
 
  private:
   struct Jeloltek {
     std::vector<BcnfLepes> lepesek;  // the splits of a component, the task's dependencies' first
     bool nyitott = false;            // none found, and its form was not decided
+    bool hianyos = false;            // the budget stopped the trial of every left side: some split
+                                     // may be missing
   };
 
   // The violating left sides of `s`: the task's dependencies' in their
@@ -445,6 +475,55 @@ class BcnfKereso {
       vetitesMunka_ += lezaro_.Munka() - elotte;
     }
     for (BcnfLepes& l : reszek) j.lepesek.push_back(std::move(l));
+    // Then, in a task of at most kMindenBal columns, every other left side
+    // X ⊆ S, in the order of their bits, that gives a single column A
+    // besides itself (S splits into X ∪ {A} and S \ {A}). These reach the
+    // fewest lost of all splits: a split on any X with C = X+ ∩ S is also
+    // reached, up to one more component inside C, by the split on C \ {A}
+    // for an A of C \ X (its closure is C) and then, in S \ {A}, on X;
+    // more components only keep more. Each closure is work of the search.
+    if (teljes_) {
+      // The full search needs only these: the violations above are among
+      // the splits they stand for.
+      j.lepesek.clear();
+      j.nyitott = false;
+      latott.clear();
+      const std::size_t elotte = lezaro_.Munka();
+      Oszlophalmaz x;
+      for (std::uint32_t m = 0; m < (std::uint32_t{1} << s.size()) && !j.hianyos; ++m) {
+        x.clear();
+        std::uint32_t kod = 0;  // X over the task's columns
+        for (std::size_t b = 0; b < s.size(); ++b) {
+          if (m & (std::uint32_t{1} << b)) {
+            x.push_back(s[b]);
+            kod |= std::uint32_t{1} << s[b];
+          }
+        }
+        if (!latott.insert(x).second) continue;
+        // X+ is the same in every component: each is computed once.
+        auto [hol, uj] = lezarasok_.try_emplace(kod);
+        if (uj) hol->second = lezaro_.Lezaras(x);
+        const Oszlophalmaz* lez = &hol->second;
+        const Oszlophalmaz elso = Metszet(*lez, s);
+        if (elso.size() == x.size() + 1 && elso.size() != s.size()) {
+          const Oszlophalmaz y = Kulonbseg(elso, x);
+          j.lepesek.push_back(BcnfLepes{s, Fd{x, y}, Kulonbseg(s, *lez), elso, Kulonbseg(s, y)});
+        }
+        j.hianyos = munka_ + (lezaro_.Munka() - elotte) > korlatok_.keresesMunka;
+      }
+      munka_ += lezaro_.Munka() - elotte;
+      // Of two such splits taking the same A, the one with the larger first
+      // part X ∪ {A} reaches the other's components too (its first part
+      // splits on the smaller X into that X ∪ {A} and the rest without A).
+      std::vector<BcnfLepes> maximalis;
+      for (const BcnfLepes& l : j.lepesek) {
+        const bool fedett = std::any_of(j.lepesek.begin(), j.lepesek.end(), [&](const BcnfLepes& m) {
+          return m.fuggoseg.jobb == l.fuggoseg.jobb && m.elso.size() > l.elso.size() && Resze(l.elso, m.elso);
+        });
+        if (!fedett) maximalis.push_back(l);
+      }
+      j.lepesek = std::move(maximalis);
+    }
     return jeloltek_.emplace(s, std::move(j)).first->second;
   }
 
@@ -454,16 +533,35 @@ class BcnfKereso {
       Ertekel();
       return;
     }
+    // A full search takes first the waiting component of the fewest
+    // choices: one that must lose a dependency is met early.
+    std::size_t elso = vart_.size() - 1;
+    if (teljes_) {
+      std::size_t legkevesebb = static_cast<std::size_t>(-1);
+      for (std::size_t k = vart_.size(); k-- > 0;) {
+        const std::size_t db = JeloltekKeres(vart_[k]).lepesek.size();
+        if (db < legkevesebb) {
+          legkevesebb = db;
+          elso = k;
+        }
+      }
+      std::swap(vart_[elso], vart_.back());
+      std::swap(vartLepes_[elso], vartLepes_.back());
+      std::swap(vartKenyszer_[elso], vartKenyszer_.back());
+    }
     const Oszlophalmaz s = vart_.back();
     const std::size_t sLepes = vartLepes_.back();
+    std::vector<std::size_t> sKenyszer = std::move(vartKenyszer_.back());
     vart_.pop_back();
     vartLepes_.pop_back();
+    vartKenyszer_.pop_back();
     const Jeloltek* j = nullptr;
     if (aktualis_.lepesek.size() == korlatok_.lepes) {
       aktualis_.lepesKorlat = true;
     } else {
       j = &JeloltekKeres(s);
     }
+    if (j != nullptr && j->hianyos) hianyos_ = true;
     if (j == nullptr || j->lepesek.empty()) {
       aktualis_.semak.push_back(s);
       aktualis_.nyitott.push_back(j == nullptr || j->nyitott);
@@ -479,16 +577,174 @@ class BcnfKereso {
         vart_.push_back(l.masodik);
         vart_.push_back(l.elso);
         vartLepes_.insert(vartLepes_.end(), 2, aktualis_.lepesek.size());
-        Bejar();
+        vartKenyszer_.resize(vartKenyszer_.size() + 2);
+        if (!Bejart() && !Remenytelen()) Bejar();
         vart_.pop_back();
         vart_.pop_back();
         vartLepes_.resize(vartLepes_.size() - 2);
+        vartKenyszer_.resize(vartKenyszer_.size() - 2);
         aktualis_.lepesek.pop_back();
       }
     }
     if (j == nullptr) aktualis_.lepesKorlat = false;
     vart_.push_back(s);
     vartLepes_.push_back(sLepes);
+    vartKenyszer_.push_back(std::move(sKenyszer));
+    std::swap(vart_[elso], vart_.back());
+    std::swap(vartLepes_[elso], vartLepes_.back());
+    std::swap(vartKenyszer_[elso], vartKenyszer_.back());
+  }
+
+  static std::uint64_t Maszk(const Oszlophalmaz& h) {
+    std::uint64_t m = 0;
+    for (const std::uint32_t o : h) m |= std::uint64_t{1} << o;
+    return m;
+  }
+
+  // The closure of every set of columns, and which sets are in BCNF (each
+  // proper subset Z has Z+ ∩ S either Z or S): at most 3^10 steps, work of
+  // the search.
+  void BcnfTablak() {
+    const std::uint64_t n = std::uint64_t{1} << feladat_.oszlopDb;
+    const std::size_t elotte = lezaro_.Munka();
+    lez_.resize(n);
+    for (std::uint64_t m = 0; m < n; ++m) lez_[m] = lezaro_.MaszkLezaras(m);
+    munka_ += lezaro_.Munka() - elotte;
+    bcnf_.assign(n, true);
+    for (std::uint64_t m = 1; m < n; ++m) {
+      // A subset of a schema in BCNF is in BCNF: only the sets whose every
+      // one-smaller subset is need their own test.
+      for (std::uint64_t t = m; t != 0 && bcnf_[m]; t &= t - 1) bcnf_[m] = bcnf_[m & ~(t & -t)];
+      for (std::uint64_t z = (m - 1) & m; bcnf_[m] && z != 0; z = (z - 1) & m) {
+        const std::uint64_t c = lez_[z] & m;
+        bcnf_[m] = c == z || c == m;
+        ++munka_;
+      }
+    }
+    fdMaszk_.clear();
+    for (const Fd& f : feladat_.fuggosegek) fdMaszk_.emplace_back(Maszk(f.bal), Maszk(f.jobb));
+  }
+
+  // The largest subsets of `w` in BCNF: the leaves of every decomposition
+  // the splits make of w are among their subsets.
+  const std::vector<std::uint64_t>& MaxBcnf(std::uint64_t w) {
+    auto [hol, uj] = maxBcnf_.try_emplace(w);
+    if (!uj) return hol->second;
+    for (std::uint64_t m = w;; m = (m - 1) & w) {
+      bool maximalis = bcnf_[m];
+      for (std::uint64_t t = w & ~m; t != 0 && maximalis; t &= t - 1) maximalis = !bcnf_[m | (t & -t)];
+      if (maximalis) hol->second.push_back(m);
+      ++munka_;
+      if (m == 0) break;
+    }
+    munka_ += std::size_t{1} << std::popcount(w);
+    return hol->second;
+  }
+
+  // The task's dependencies that the projections on `vegso` and on the
+  // largest BCNF subsets of each of `varo` do not keep (the textbook test:
+  // Z grows by (Z ∩ Ri)+ ∩ Ri). Every decomposition the splits reach from
+  // those components loses them: its leaves lie within these, and a smaller
+  // component's projection follows from a larger one's.
+  std::vector<bool> Veszett(const std::vector<std::uint64_t>& varo, const std::vector<std::uint64_t>& vegso) {
+    std::vector<std::uint64_t> csalad = vegso;
+    for (const std::uint64_t w : varo) {
+      const std::vector<std::uint64_t>& mb = MaxBcnf(w);
+      csalad.insert(csalad.end(), mb.begin(), mb.end());
+    }
+    std::vector<bool> ki(fdMaszk_.size(), false);
+    for (std::size_t g = 0; g < fdMaszk_.size(); ++g) {
+      std::uint64_t z = fdMaszk_[g].first, elozo = 0;
+      do {
+        elozo = z;
+        for (const std::uint64_t r : csalad) z |= lez_[z & r] & r;
+        munka_ += csalad.size();
+      } while (z != elozo && (fdMaszk_[g].second & ~z) != 0);
+      ki[g] = (fdMaszk_[g].second & ~z) != 0;
+    }
+    return ki;
+  }
+
+  // The dependencies that every split of the waiting component `k` loses,
+  // the other components as they stand: any decomposition reached from here
+  // splits it and loses them (further splits only take projections away).
+  // Empty when it has no split or the budget leaves a test undecided.
+  std::vector<std::size_t> Kenyszer(std::size_t k) {
+    const Jeloltek& j = JeloltekKeres(vart_[k]);
+    std::vector<std::size_t> ki;
+    if (j.lepesek.empty()) return ki;
+    std::vector<Oszlophalmaz> semak = aktualis_.semak;
+    for (std::size_t m = 0; m < vart_.size(); ++m) {
+      if (m != k) semak.push_back(vart_[m]);
+    }
+    semak.resize(semak.size() + 2);
+    for (std::size_t i = 0; i < j.lepesek.size(); ++i) {
+      if (munka_ > korlatok_.keresesMunka) return {};
+      semak[semak.size() - 2] = j.lepesek[i].elso;
+      semak.back() = j.lepesek[i].masodik;
+      const OrzesAllas o = OrzesVizsgal(feladat_, lezaro_, fedes_, semak,
+                                        std::min(korlatok_.keresesMunka, munka_ + korlatok_.orzesMunka), munka_);
+      if (o.nyitott > 0) return {};
+      if (i == 0) {
+        ki = o.elveszett;
+      } else {
+        std::vector<std::size_t> mindketto;
+        std::set_intersection(ki.begin(), ki.end(), o.elveszett.begin(), o.elveszett.end(),
+                              std::back_inserter(mindketto));
+        ki = std::move(mindketto);
+      }
+      if (ki.empty()) break;
+    }
+    return ki;
+  }
+
+  // Whether the components so far (final and waiting, as a multiset) were
+  // reached before by other splits: every decomposition from them was then
+  // weighed or ruled out. Only while every split is tried, as Remenytelen.
+  bool Bejart() {
+    if (!teljes_) return false;
+    std::vector<Oszlophalmaz> semak = aktualis_.semak;
+    semak.insert(semak.end(), vart_.begin(), vart_.end());
+    std::sort(semak.begin(), semak.end());
+    for (const Oszlophalmaz& s : semak) munka_ += s.size();
+    return !reszek_.insert(std::move(semak)).second;
+  }
+
+  // Whether the components so far (final and waiting) already lose as many
+  // of the task's dependencies as the best decomposition: further splits
+  // only take projections away, so none of their decompositions loses fewer.
+  // Only while every split is tried: a search that cannot reach all of them
+  // spends its work on whole decompositions instead.
+  bool Remenytelen() {
+    if (!teljes_ || !legjobb_ || legjobb_->orzes.nyitott > 0 || legjobb_->orzes.elveszett.empty()) return false;
+    if (munka_ > korlatok_.keresesMunka) {
+      megallt_ = kifogyott_ = true;
+      return true;
+    }
+    const std::size_t legfeljebb = legjobb_->orzes.elveszett.size() - 1;
+    std::vector<std::uint64_t> varo, vegso;
+    for (const Oszlophalmaz& s : vart_) varo.push_back(Maszk(s));
+    for (const Oszlophalmaz& s : aktualis_.semak) vegso.push_back(Maszk(s));
+    const std::vector<bool> most = Veszett(varo, vegso);
+    if (static_cast<std::size_t>(std::count(most.begin(), most.end(), true)) > legfeljebb) return true;
+    // Those lost now, and those each waiting component loses whichever way
+    // it is split (for the two just made; the others' stand from theirs).
+    for (std::size_t k = vart_.size() - 2; k < vart_.size(); ++k) vartKenyszer_[k] = Kenyszer(k);
+    if (munka_ > korlatok_.keresesMunka) {
+      megallt_ = kifogyott_ = true;
+      return true;
+    }
+    std::vector<bool> veszett(feladat_.fuggosegek.size(), false);
+    std::size_t db = 0;
+    const auto Jelol = [&](std::size_t g) { db += !veszett[g]; veszett[g] = true; };
+    for (std::size_t g = 0; g < most.size(); ++g) {
+      if (most[g]) Jelol(g);
+    }
+    for (const std::size_t g : elkerulhetetlen_) Jelol(g);
+    for (const std::vector<std::size_t>& k : vartKenyszer_) {
+      for (const std::size_t g : k) Jelol(g);
+    }
+    return db > legfeljebb;
   }
 
   // Compares the decomposition just completed with the best so far. Its
@@ -544,6 +800,7 @@ class BcnfKereso {
       if (!o.tobb) {
         legjobb_ = aktualis;
         legjobb_->orzes = o;
+        javitott_ = true;
       }
     }
     ++osszevetett_;
@@ -562,14 +819,25 @@ class BcnfKereso {
   static constexpr std::size_t kBejartSzorzo = 8;
 
   std::map<Oszlophalmaz, Jeloltek> jeloltek_;
+  std::map<std::uint32_t, Oszlophalmaz> lezarasok_;  // X+ by X's columns as bits (small tasks only)
   std::set<std::vector<Oszlophalmaz>> latott_;  // the component sets weighed, sorted
+  std::set<std::vector<Oszlophalmaz>> reszek_;  // the components after each split walked, sorted
   std::size_t bejart_ = 0;
   std::vector<Oszlophalmaz> vart_;  // components still to examine: the last one next
   std::vector<std::size_t> vartLepes_, lepesbol_;  // per waiting and per final component: the split that made it
+  std::vector<std::vector<std::size_t>> vartKenyszer_;  // per waiting component: Kenyszer when it was made
+  std::vector<std::size_t> elkerulhetetlen_;  // kept by no decomposition the splits reach
+  std::vector<std::uint64_t> lez_;            // the closure of each set of columns (full search only)
+  std::vector<bool> bcnf_;                    // whether each set of columns is in BCNF (full search only)
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> fdMaszk_;  // the task's dependencies as masks
+  std::map<std::uint64_t, std::vector<std::uint64_t>> maxBcnf_;   // MaxBcnf by component
   Felbontas aktualis_;
   std::optional<Felbontas> legjobb_;
   std::size_t osszevetett_ = 0, munka_ = 0, vetitesMunka_ = 0;
+  bool teljes_ = false;
   bool megallt_ = false, kifogyott_ = false;
+  bool hianyos_ = false;   // a component's left sides were not all tried
+  bool javitott_ = false;  // a decomposition replaced the one given
 };
 
 }  // namespace
@@ -598,11 +866,27 @@ BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKo
     BcnfKereso kereso(feladat, lezaro, fedes.fedes, korlatok);
     kereso.Keres(minden);
     vetitesMunka += kereso.VetitesMunka();
-    const BcnfKereso::Felbontas& f = kereso.Legjobb();
-    b.lepesek = f.lepesek;
-    b.lepesKorlat = f.lepesKorlat;
+    const BcnfKereso::Felbontas* legjobb = &kereso.Legjobb();
     b.osszevetett = kereso.Osszevetett();
     b.keresesKifogyott = kereso.Kifogyott();
+    const bool vesztes = !legjobb->orzes.elveszett.empty() || legjobb->orzes.nyitott > 0;
+    // The violations above are not every choice of splits: in a small task
+    // every left side is tried too, with the best so far to beat; in a
+    // larger one the search cannot say that none loses fewer.
+    std::optional<BcnfKereso> teljes;
+    if (vesztes && legjobb->orzes.nyitott == 0 && feladat.oszlopDb <= kMindenBal) {
+      teljes.emplace(feladat, lezaro, fedes.fedes, korlatok, true);
+      teljes->Keres(minden, legjobb);
+      vetitesMunka += teljes->VetitesMunka();
+      b.osszevetett += teljes->Osszevetett();
+      b.keresesKifogyott = teljes->Kifogyott();
+      if (teljes->Javitott()) legjobb = &teljes->Legjobb();
+    } else if (vesztes && feladat.oszlopDb > kMindenBal) {
+      b.keresesKifogyott = true;
+    }
+    const BcnfKereso::Felbontas& f = *legjobb;
+    b.lepesek = f.lepesek;
+    b.lepesKorlat = f.lepesKorlat;
     const std::vector<bool> ki = Tartalmazottak(f.semak);
     for (std::size_t k = 0; k < f.semak.size(); ++k) {
       if (ki[k]) {

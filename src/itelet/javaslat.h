@@ -112,9 +112,11 @@ struct BcnfFelbontas {
   bool lepesKorlat = false;                 // JavaslatKorlatok::lepes splits were made, and no more
   std::vector<std::size_t> elveszett;       // dependencies of the task found lost (the check's nemMegorzott);
                                             // ellenorzes.orzesNemDontott more were not decided
-  std::size_t osszevetett = 0;              // decompositions compared by the search for the fewest lost
-  bool keresesKifogyott = false;            // the search stopped at its budget with some lost: another
-                                            // choice of splits may lose fewer
+  std::size_t osszevetett = 0;              // complete decompositions compared by the search for the fewest
+                                            // lost (not those ruled out before they were complete)
+  bool keresesKifogyott = false;            // with some lost or undecided, the search stopped at its budget
+                                            // or (a task of over 10 columns) did not try every left side:
+                                            // another choice of splits may lose fewer. False: none does
   JavaslatEllenorzes ellenorzes;            // promised: lossless, BCNF except `nemDontott`
 };
 
@@ -130,6 +132,12 @@ struct BcnfFelbontas {
 // The first violation found each time gives the first decomposition; then
 // the other choices are searched, within JavaslatKorlatok::felbontas and
 // keresesMunka, for one that loses fewer of the task's dependencies (the
-// first of the fewest is kept). Last, needless components are dropped.
+// first of the fewest is kept). In a task of at most 10 columns the choices
+// are every left side X ⊆ S (those above first), so the search reaches the
+// fewest lost of every decomposition the splits can make unless it says
+// keresesKifogyott; a choice is not followed when the final components so far
+// and the largest BCNF subsets of those waiting (every leaf lies within one)
+// already lose as many as the best, nor one that reaches components met
+// before. Last, needless components are dropped.
 BcnfFelbontas BcnfFelbontasKeszit(const Oszlopfeladat& feladat, const JavaslatKorlatok& korlatok = {},
                                   const Szintezis* szintezis = nullptr);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "teszt/tesztreferencia.h"
@@ -228,6 +229,159 @@ TEST(Javaslat, VeletlenFeladatokonLegkevesebbVesztesFeleslegesSemaNelkul) {
   EXPECT_GT(szintezisbol, 500u);
   EXPECT_GT(javitott, 30u);
   EXPECT_GT(feleslegesSz, 3u);
+}
+
+// The fewest lost over every decomposition the splits reach from `semak`
+// (as Felbontasok: the first component not in BCNF split on each X in turn,
+// equal components kept apart), fewer than `legjobb` only, by branch and
+// bound: every leaf a component S ends in is a subset of S in BCNF, so it
+// lies within one of S's largest subsets in BCNF, and a smaller component's
+// projection follows from a larger one's; components whose largest BCNF
+// subsets already lose `legjobb` are given up. Lost is the textbook test
+// (Z grows by (Z ∩ Ri)+ ∩ Ri). Throws past `allapotKorlat` states.
+struct LegkevesebbVesztes {
+  const std::vector<ref::MFd>& fd;
+  std::size_t legjobb;
+  std::size_t allapotKorlat;
+  std::set<std::vector<ref::Maszk>> latott{};
+  std::map<ref::Maszk, bool> bcnf{};
+
+  bool Bcnf(ref::Maszk s) {
+    auto [hol, uj] = bcnf.try_emplace(s, true);
+    if (uj) {
+      ref::Reszhalmazok(s, [&](ref::Maszk x) {
+        const ref::Maszk l = ref::Lezaras(x, fd) & s;
+        if (l != x && l != s) hol->second = false;
+      });
+    }
+    return hol->second;
+  }
+
+  std::size_t Elveszett(const std::vector<ref::Maszk>& semak) {
+    std::vector<ref::Maszk> csalad;
+    for (const ref::Maszk s : semak) {
+      ref::Reszhalmazok(s, [&](ref::Maszk m) {
+        if (!Bcnf(m)) return;
+        for (ref::Maszk t = s & ~m; t != 0; t &= t - 1) {
+          if (Bcnf(m | (t & (~t + 1)))) return;
+        }
+        csalad.push_back(m);
+      });
+    }
+    std::size_t db = 0;
+    for (const ref::MFd& d : fd) {
+      ref::Maszk z = d.bal, elozo = 0;
+      do {
+        elozo = z;
+        for (const ref::Maszk ri : csalad) z |= ref::Lezaras(z & ri, fd) & ri;
+      } while (z != elozo);
+      db += !ref::Resze(d.jobb, z);
+    }
+    return db;
+  }
+
+  void Keres(std::vector<ref::Maszk> semak) {
+    std::sort(semak.begin(), semak.end());
+    if (!latott.insert(semak).second) return;
+    if (latott.size() > allapotKorlat) throw std::length_error("tul sok allapot");
+    const std::size_t most = Elveszett(semak);
+    if (most >= legjobb) return;
+    for (std::size_t k = 0; k < semak.size(); ++k) {
+      const ref::Maszk s = semak[k];
+      bool vagott = false;
+      ref::Reszhalmazok(s, [&](ref::Maszk x) {
+        const ref::Maszk l = ref::Lezaras(x, fd) & s;
+        if (l == x || l == s) return;
+        vagott = true;
+        std::vector<ref::Maszk> uj = semak;
+        uj[k] = l;
+        uj.push_back(s & ~(l & ~x));
+        Keres(std::move(uj));
+      });
+      if (vagott) return;
+    }
+    legjobb = most;
+  }
+};
+
+// On random tasks of 7 to 9 names with large components, against the
+// definitions: unless the search says it stopped, the BCNF decomposition
+// loses the fewest dependencies of any the splits can reach (the reference
+// agrees with Felbontasok on the case below).
+TEST(Javaslat, VeletlenNagyobbFeladatokonLegkevesebbVesztes) {
+  Veletlen gen(2027);
+  std::size_t kifogyott = 0, tulNagy = 0, vesztes = 0, osszevetve = 0;
+  const int probaDb = 600;
+  for (int proba = 0; proba < probaDb; ++proba) {
+    const std::size_t n = 7 + static_cast<std::size_t>(proba % 3);
+    std::string szoveg;
+    const auto Lista = [&](std::size_t db) {
+      std::string l;
+      for (std::size_t k = 0; k < db; ++k) {
+        if (k > 0) l.push_back(',');
+        l.push_back(static_cast<char>('A' + gen.Kozott(0, n - 1)));
+      }
+      return l;
+    };
+    for (std::size_t k = gen.Kozott(1, 4); k > 0; --k) szoveg += Lista(gen.Kozott(2, n)) + '\n';
+    szoveg += '\n';
+    for (std::size_t k = gen.Kozott(2, 8); k > 0; --k) szoveg += Lista(gen.Kozott(1, 3)) + "->" + Lista(gen.Kozott(1, 2)) + '\n';
+    SCOPED_TRACE(szoveg);
+    const Oszlopfeladat f = ref::Olvas(szoveg);
+    const auto mfd = ref::Maszkok(f.fuggosegek);
+    const Szintezis sz = Szintezis3NF(f);
+    const BcnfFelbontas b = BcnfFelbontasKeszit(f, {}, &sz);
+    EXPECT_FALSE(b.ellenorzes.belsoHiba);
+    if (b.szintezisbol) continue;
+    if (b.keresesKifogyott) {
+      ++kifogyott;
+      continue;
+    }
+    LegkevesebbVesztes legk{mfd, mfd.size() + 1, 200'000};
+    try {
+      legk.Keres({(ref::Maszk{1} << f.oszlopDb) - 1});
+    } catch (const std::length_error&) {
+      ++tulNagy;
+      continue;
+    }
+    EXPECT_EQ(b.elveszett.size(), legk.legjobb);
+    EXPECT_EQ(ElveszettDb(Maszkok(b.semak), mfd), b.elveszett.size());
+    vesztes += legk.legjobb > 0;
+    osszevetve += b.osszevetett > 1;
+  }
+  // The cases the property is about do come up, and the search seldom stops.
+  // (600 tasks: 69 lossy ones checked, each after more than one
+  // decomposition weighed; the search stopped on 1, the reference on none.)
+  EXPECT_GT(vesztes, 40u);
+  EXPECT_GT(osszevetve, 20u);
+  EXPECT_LT(kifogyott, probaDb / 100u);
+  EXPECT_LT(tulNagy, 3u);
+}
+
+// A split on a left side that is neither a dependency's nor one of the
+// projection's cover is needed for the fewest lost. B,F->E and A,B->D are
+// lost by every decomposition those splits make (the best of them loses
+// both); splitting the whole schema on A,B,F (A,B,F+ = A,B,D,E,F) and the
+// rest onward keeps A,B->D: only B,F->E is lost, which no decomposition by
+// splits keeps (by the definitions).
+TEST(Javaslat, MindenBalOldalKellALegkevesebbhez) {
+  const Oszlopfeladat f = ref::Olvas("B,E\nF,D,C\nA,C\n\nA,F->D\nB,F->E\nA,B->D\nE->B\n");
+  const auto mfd = ref::Maszkok(f.fuggosegek);
+  std::map<ref::Maszk, std::set<std::vector<ref::Maszk>>> memo;
+  std::size_t legkevesebb = mfd.size();
+  for (const auto& d : Felbontasok((ref::Maszk{1} << f.oszlopDb) - 1, mfd, memo)) {
+    legkevesebb = std::min(legkevesebb, ElveszettDb(d, mfd));
+  }
+  EXPECT_EQ(legkevesebb, 1u);
+  LegkevesebbVesztes legk{mfd, mfd.size() + 1, 200'000};
+  legk.Keres({(ref::Maszk{1} << f.oszlopDb) - 1});
+  EXPECT_EQ(legk.legjobb, 1u);
+  const Szintezis sz = Szintezis3NF(f);
+  const BcnfFelbontas b = BcnfFelbontasKeszit(f, {}, &sz);
+  EXPECT_FALSE(b.szintezisbol);
+  EXPECT_EQ(b.elveszett, (std::vector<std::size_t>{1}));
+  EXPECT_FALSE(b.keresesKifogyott);
+  EXPECT_FALSE(b.ellenorzes.belsoHiba);
 }
 
 // A budget that runs out leaves the preservation open, never claimed: with
