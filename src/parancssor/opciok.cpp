@@ -234,10 +234,14 @@ bool TulajdonsagBeallit(Tulajdonsagok& t, const TulajdonsagLeiras& l, std::strin
 bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
   if (k.tulajdonsag) return TulajdonsagBeallit(o.tulajdonsagok, *k.tulajdonsag, v);
   const std::string_view nev = k.nev();
+  if (nev == "nyelv") {
+    const std::optional<Nyelv> nyelv = NyelvOlvas(v);
+    if (nyelv) o.nyelv = *nyelv;
+    return nyelv.has_value();
+  }
   if (k.ertek == ErtekFajta::kSzavak) {
     const std::optional<std::size_t> hely = SzoHelye(k.szavak, v);
     if (!hely) return false;
-    if (nev == "nyelv") o.nyelv = static_cast<Nyelv>(*hely);
     if (nev == "visszajelzes") o.visszajelzes = static_cast<Visszajelzes>(*hely);
     if (nev == "nevek") o.nevek = static_cast<NevForras>(*hely);
     return true;

@@ -244,6 +244,19 @@ TEST(Opciok, RosszErtekElfogadottSzavai) {
   EXPECT_EQ(std::get<OpcioHiba>(w).ertek, "--generate");
 }
 
+// A language code in any case chooses that language, by either spelling.
+TEST(Opciok, NyelvkodKisNagybetu) {
+  const std::pair<std::vector<const char*>, Nyelv> esetek[] = {
+      {{"t.txt", "--nyelv", "EN"}, Nyelv::kAngol},
+      {{"t.txt", "--lang=EN"}, Nyelv::kAngol},
+      {{"t.txt", "--lang", "En"}, Nyelv::kAngol},
+      {{"t.txt", "--lang=en", "--nyelv", "HU"}, Nyelv::kMagyar},
+  };
+  for (const auto& [args, vart] : esetek) {
+    EXPECT_EQ(Jo(Olvas(args), args.back()).nyelv, vart) << args[1] << " " << args.back();
+  }
+}
+
 // The language asked for, by either spelling, even on a refused line; a
 // value option's value is not read as an option.
 TEST(Opciok, KertNyelvMindketAlakban) {
@@ -258,6 +271,8 @@ TEST(Opciok, KertNyelvMindketAlakban) {
       {{"--seed", "--lang", "en"}, std::nullopt},
       {{"--lang", "de"}, std::nullopt},
       {{"--", "--lang", "en"}, std::nullopt},
+      {{"--lang", "EN"}, Nyelv::kAngol},
+      {{"--nyelv=En"}, Nyelv::kAngol},
   };
   for (const Eset& e : esetek) {
     auto args = e.args;
