@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Moodle export against the RELAX NG schema of the subset it writes, with
-# xmllint: a generated set (Hungarian, meaningful names), a set made by hand
+# xmllint: a generated set (Hungarian, meaningful names, also with --essze), a set made by hand
 # whose names carry XML, HTML and cloze syntax (English), a file broken on
 # purpose, which the schema must refuse, and a set whose key is the empty
 # name alone, which the export refuses.
@@ -13,6 +13,9 @@ trap 'rm -rf "$munka"' EXIT
 "$program" --general "$munka/sor" --darab 12 --mag 5 --nevek szavak
 "$program" --moodle "$munka/sor.xml" "$munka/sor"
 xmllint --noout --relaxng "$sema" "$munka/sor.xml"
+# With the essays: each variant's two questions in a category of its own.
+"$program" --moodle "$munka/esszek.xml" "$munka/sor" --essze
+xmllint --noout --relaxng "$sema" "$munka/esszek.xml"
 
 mkdir "$munka/kezi"
 printf 'x}y,p#q,<&>\np#q,a~b,s/t,]]>\n\nx}y->p#q\np#q-><&>,a~b\ns/t->]]>\n' > "$munka/kezi/001.txt"

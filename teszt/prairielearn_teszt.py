@@ -484,6 +484,8 @@ def main():
 
         def jo_valaszok(data, v, igen, nem):
             a = {"vesztesegmentes": kulcs_of(data, "vesztesegmentes", igen if v["vesztesegmentes"] else nem)}
+            if v["teljesNormalforma"] is not None:
+                a["teljesnf"] = kulcs_of(data, "teljesnf", v["teljesNormalforma"])
             for i, nf in enumerate(v["normalformak"]):
                 if nf is not None:
                     a["nf%d" % (i + 1)] = kulcs_of(data, "nf%d" % (i + 1), nf)
@@ -519,6 +521,14 @@ def main():
             e = kulso(kerdes, d, dict(jo, nf1=kulcs_of(d, "nf1", masik)))
             ellenoriz(e["results"]["score"] < 1 and pontok(e)[cimke["normalformak"]][0] <
                       pontok(e)[cimke["normalformak"]][1], "a wrong normal form costs points: %s" % e)
+            # The whole schema's form counts too (asked when the tool decided it).
+            ellenoriz((v["teljesNormalforma"] is not None) == ("teljesnf" in d["params"]),
+                      "the whole schema's form is asked exactly when decided")
+            if v["teljesNormalforma"] is not None:
+                masik = "1NF" if v["teljesNormalforma"] != "1NF" else "BCNF"
+                e = kulso(kerdes, d, dict(jo, teljesnf=kulcs_of(d, "teljesnf", masik)))
+                ellenoriz(pontok(e)[cimke["teljesNormalforma"]][0] == 0 and e["results"]["score"] < 1,
+                          "a wrong form of the whole schema costs its points: %s" % e)
             # The whole schema as a key: a superkey, not minimal.
             teljes = d["params"]["teljes"]
             if [teljes.split(",")] != v["kulcsok"]:

@@ -429,10 +429,27 @@ ValtozatEredmeny Keres(const Kert& kert, Sorsolo& r, std::string_view fajl, std:
 Elfajulasok ElfajulasokMer(std::uint32_t oszlopDb, const std::vector<Oszlophalmaz>& semak,
                            const std::vector<Fd>& fuggosegek) {
   Elfajulasok e{};
+  // The components holding each column: a set that lies in a component lies
+  // in one of those holding its rarest column, so only they are compared.
+  std::vector<std::vector<std::uint32_t>> tartja(oszlopDb);
+  for (std::size_t i = 0; i < semak.size(); ++i) {
+    for (std::uint32_t c : semak[i]) tartja[c].push_back(static_cast<std::uint32_t>(i));
+  }
+  const auto Jeloltek = [&](const Oszlophalmaz& h) -> std::optional<std::size_t> {
+    if (h.empty()) return std::nullopt;  // every component
+    std::uint32_t ritka = h[0];
+    for (std::uint32_t c : h) {
+      if (tartja[c].size() < tartja[ritka].size()) ritka = c;
+    }
+    return ritka;
+  };
   const auto Teljes = [&](const Oszlophalmaz& s) { return s.size() == oszlopDb; };
   for (std::size_t i = 0; i < semak.size(); ++i) {
     Jelzo(e, Elfajulas::kTeljes) = Jelzo(e, Elfajulas::kTeljes) || Teljes(semak[i]);
-    for (std::size_t j = 0; j < semak.size(); ++j) {
+    const std::optional<std::size_t> c = Jeloltek(semak[i]);
+    const std::size_t db = c ? tartja[*c].size() : semak.size();
+    for (std::size_t x = 0; x < db; ++x) {
+      const std::size_t j = c ? tartja[*c][x] : x;
       if (i == j || semak[i].size() > semak[j].size() || !Resze(semak[i], semak[j])) continue;
       if (semak[i].size() == semak[j].size()) {
         Jelzo(e, Elfajulas::kAzonos) = true;
@@ -446,9 +463,12 @@ Elfajulasok ElfajulasokMer(std::uint32_t oszlopDb, const std::vector<Oszlophalma
   // lacks some of its right side.
   bool valtozik = false;
   for (std::size_t d = 0; d < fuggosegek.size() && !valtozik; ++d) {
+    const std::optional<std::size_t> c = Jeloltek(fuggosegek[d].bal);
+    const std::size_t db = c ? tartja[*c].size() : semak.size();
     std::size_t balos = 0;
     bool hianyos = false;
-    for (const Oszlophalmaz& s : semak) {
+    for (std::size_t x = 0; x < db; ++x) {
+      const Oszlophalmaz& s = semak[c ? tartja[*c][x] : x];
       if (!Resze(fuggosegek[d].bal, s)) continue;
       ++balos;
       hianyos = hianyos || !Resze(fuggosegek[d].jobb, s);

@@ -46,7 +46,8 @@ struct Elert {
 // Which of kElfajulasTabla the task of `oszlopDb` columns, components `semak`
 // (each sorted) and dependencies `fuggosegek` has; the chase changes nothing
 // when no two rows of its starting tableau agree on a left side and differ on
-// its right side. O(k^2 n + m k n) for k components, m dependencies.
+// its right side. Each set is compared only with the components holding its
+// rarest column: about linear in the task where columns are spread.
 Elfajulasok ElfajulasokMer(std::uint32_t oszlopDb, const std::vector<Oszlophalmaz>& semak,
                            const std::vector<Fd>& fuggosegek);
 

@@ -90,6 +90,7 @@ std::string MegoldasHtml(const MagyarazatAdat& a, Nyelv nyelv, bool bcnf) {
   const auto Bekezdes = [](const std::string& s) { return "<p>" + HtmlSzoveg(s) + "</p>\n"; };
   std::string ki = Bekezdes(a.tanu ? Mond(nyelv, Uz::kSorMegoldasVesztesegmentes, {std::to_string(*a.tanu + 1)})
                                    : Mond(nyelv, Uz::kSorMegoldasVeszteseges));
+  if (const auto& nf = a.teljesVizsgalat.forma) ki += Bekezdes(Mond(nyelv, Uz::kSorMegoldasTeljesNf, {NormalformaNev(*nf)}));
   for (std::size_t i = 0; i < a.semaVizsgalatok.size(); ++i) {
     if (const auto& nf = a.semaVizsgalatok[i].forma) {
       ki += Bekezdes(Mond(nyelv, Uz::kSorMegoldasNf, {std::to_string(i + 1), NormalformaNev(*nf)}));

@@ -40,7 +40,8 @@ std::string FeladatHtml(const MagyarazatAdat& adat, Nyelv nyelv);
 bool BcnfJavaslatE(const MagyarazatAdat& adat);
 
 // The solution of the exercise's questions as HTML paragraphs: the verdict
-// with the all-a row, each component's highest normal form (those decided),
+// with the all-a row, the whole schema's highest normal form (when decided),
+// each component's highest normal form (those decided),
 // the whole schema's candidate keys (when all were found) and, with `bcnf`,
 // the tool's BCNF decomposition (when BcnfJavaslatE).
 std::string MegoldasHtml(const MagyarazatAdat& adat, Nyelv nyelv, bool bcnf);

@@ -157,8 +157,11 @@ std::string ValtozatHtml(const Valtozat& v, std::string_view cim, Nyelv nyelv, c
   const MagyarazatAdat& a = v.adat;
   const std::string teljes = Nevsor(a, MindenOszlopa(a.oszlopok.oszlopDb));
   const bool nf = !a.oszlopok.semak.empty();
-  const double osszes = Suly(pontozas, Tetel::kVesztesegmentes) + (nf ? Suly(pontozas, Tetel::kNormalformak) : 0) +
-                        Suly(pontozas, Tetel::kKulcsok) + Suly(pontozas, Tetel::kFelbontasBcnf);
+  const bool teljesNf = a.teljesVizsgalat.forma.has_value();  // the grader scores it only when decided
+  const double osszes = Suly(pontozas, Tetel::kVesztesegmentes) +
+                        (teljesNf ? Suly(pontozas, Tetel::kTeljesNormalforma) : 0) +
+                        (nf ? Suly(pontozas, Tetel::kNormalformak) : 0) + Suly(pontozas, Tetel::kKulcsok) +
+                        Suly(pontozas, Tetel::kFelbontasBcnf);
   std::string h = "<section class=\"valtozat\">\n<header class=\"fej\">\n<p class=\"cim\">" + HtmlSzoveg(cim) +
                   "</p>\n<h2>" + HtmlSzoveg(Mond(nyelv, Uz::kSorValtozat, {std::to_string(v.sorszam)})) +
                   "</h2>\n<table class=\"adatok\"><tr><td>" + HtmlSzoveg(Mond(nyelv, Uz::kSorNyomtatNev)) +
@@ -173,6 +176,10 @@ std::string ValtozatHtml(const Valtozat& v, std::string_view cim, Nyelv nyelv, c
     h += "\n<p class=\"utmutato\">" + HtmlSzoveg(Mond(nyelv, Uz::kSorNyomtatUldozes)) + "</p>\n" + UresTablo(a);
   }
   h += "</li>\n";
+  if (teljesNf) {
+    h += "<li>" + PontDoboz(Suly(pontozas, Tetel::kTeljesNormalforma), nyelv) +
+         Mondat(nyelv, Uz::kSorTeljesNfKerdes, {teljes, "\x01"}, true) + "</li>\n";
+  }
   if (nf) {
     h += "<li>" + PontDoboz(Suly(pontozas, Tetel::kNormalformak), nyelv);
     for (std::size_t i = 0; i < a.oszlopok.semak.size(); ++i) {

@@ -186,7 +186,9 @@ TEST(Nyomtat, Pontok) {
   sajat.suly[static_cast<std::size_t>(Tetel::kNormalformak)] = 1.5;
   sajat.suly[static_cast<std::size_t>(Tetel::kKulcsok)] = 4;
   sajat.suly[static_cast<std::size_t>(Tetel::kFelbontasBcnf)] = 0;
-  const Eset esetek[] = {{Pontozas{}, {"1", "2", "2", "2"}, "7"}, {sajat, {"3", "1.5", "4", "0"}, "8.5"}};
+  sajat.suly[static_cast<std::size_t>(Tetel::kTeljesNormalforma)] = 0.5;
+  // The verdict, the whole schema's form, the components', the keys, a decomposition.
+  const Eset esetek[] = {{Pontozas{}, {"1", "1", "2", "2", "2"}, "8"}, {sajat, {"3", "0.5", "1.5", "4", "0"}, "9"}};
   for (const Eset& e : esetek) {
     const std::string html = NyomtatHtml(sor.valtozatok, "t", false, Nyelv::kMagyar, e.pontozas);
     const std::string lap = Reszek(html, "<section class=\"valtozat\">", "</section>")[0];

@@ -318,6 +318,8 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
                         {"fuggosegek", fuggosegek},
                         {"vesztesegmentes", a.tanu.has_value()},
                         {"normalformak", formak},
+                        {"teljesNormalforma", a.teljesVizsgalat.forma ? Json(NormalformaNev(*a.teljesVizsgalat.forma))
+                                                                     : Json(nullptr)},
                         {"nfKerdesek", nfKerdesek},
                         {"kulcsok", a.kulcsok.teljes ? Halmazok(a, a.kulcsok.kulcsok) : Json(nullptr)},
                         {"bcnf", BcnfJavaslatE(a) ? Halmazok(a, a.bcnf->semak) : Json(nullptr)}});
@@ -363,6 +365,13 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
   html += "<pl-multiple-choice answers-name=\"vesztesegmentes\" " + legordulo + ">\n"
           "  <pl-answer correct=\"{{params.igen}}\">" + HtmlSzoveg(igen) + "</pl-answer>\n"
           "  <pl-answer correct=\"{{params.nem}}\">" + HtmlSzoveg(nem) + "</pl-answer>\n</pl-multiple-choice>\n";
+  // The whole schema's form, when the tool decided it.
+  html += "{{#params.teljesNf}}\n" + Kerdes(Uz::kSorTeljesNfKerdes, {"{{params.teljes}}", "\x01"}) +
+          "<pl-multiple-choice answers-name=\"teljesnf\" " + legordulo + ">\n";
+  for (const char* f : {"1NF", "2NF", "3NF", "BCNF"}) {
+    html += std::string("  <pl-answer correct=\"{{nf") + f + "}}\">" + f + "</pl-answer>\n";
+  }
+  html += "</pl-multiple-choice>\n{{/params.teljesNf}}\n";
   html += "{{#params.komponensek}}\n<p>{{kerdes}}</p>\n"
           "<pl-multiple-choice answers-name=\"nf{{sorszam}}\" " + legordulo + ">\n";
   for (const char* f : {"1NF", "2NF", "3NF", "BCNF"}) {
@@ -383,7 +392,8 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
   // The items the question asks, each with the grader's default weight, all
   // compulsory: an item left out scores 0, as on paper.
   ki.push_back({"tests/pontozas.json",
-                "{\"vesztesegmentes\": 1, \"normalformak\": 2, \"kulcsok\": 2, \"felbontasBcnf\": 2}\n"});
+                "{\"vesztesegmentes\": 1, \"teljesNormalforma\": 1, \"normalformak\": 2, \"kulcsok\": 2, "
+                "\"felbontasBcnf\": 2}\n"});
   // What the grader needs of the question's words: the language of its
   // feedback, the verdict's two choices as the drop-down shows them, and
   // each item's name for the student.
@@ -392,6 +402,7 @@ std::vector<SorFajl> PrairieLearnFajlok(const std::vector<Valtozat>& valtozatok,
       {"igen", igen},
       {"nem", nem},
       {"tetelek", Json{{"vesztesegmentes", Mond(nyelv, Uz::kSorPlTetelVesztesegmentes)},
+                       {"teljesNormalforma", Mond(nyelv, Uz::kSorPlTetelTeljesNf)},
                        {"normalformak", Mond(nyelv, Uz::kSorPlTetelNormalformak)},
                        {"kulcsok", Mond(nyelv, Uz::kSorPlTetelKulcsok)},
                        {"felbontasBcnf", Mond(nyelv, Uz::kSorPlTetelBcnf)}}}};

@@ -1,4 +1,5 @@
 // The exercise-set modes run as a separate process.
+#include <cctype>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -461,6 +462,31 @@ TEST_F(FeladatsorE2e, GyujtottSorOlvasataEsTetelei) {
   const teszt::e2e::Eredmeny o = Futtat({"--ertekel", "--csv", "sor", "001-a.txt"});
   EXPECT_EQ(o.allapot, 0) << o.hiba;
   EXPECT_NE(o.ki.find("\n001-a.txt,1,4,4,100,"), std::string::npos) << o.ki;
+}
+
+// --moodle asks what the set records of its exercise, weighted so: the
+// verdict at 3 and the keys at 1 are the cloze's only blanks; a record that
+// is no weights file stops it, naming the index.
+TEST_F(FeladatsorE2e, MoodleASorTetelei) {
+  teszt::e2e::Kiir(munka_ + "/t.txt", "A,B\nB,C\n\nB->C\n");
+  teszt::e2e::Kiir(munka_ + "/sulyok.json", "{\"vesztesegmentes\": 3, \"kulcsok\": 1}");
+  ASSERT_EQ(Futtat({"--gyujt", "sor", "t.txt", "--pontozas", "sulyok.json"}).allapot, 0);
+  const teszt::e2e::Eredmeny r = Futtat({"--moodle", "sor.xml", "sor"});
+  ASSERT_EQ(r.allapot, 0) << r.hiba;
+  const std::string xml = Munka().at("sor.xml");
+  std::vector<std::string> uresek;
+  for (std::size_t p = xml.find("{"); p != std::string::npos; p = xml.find("{", p + 1)) {
+    const std::size_t v = xml.find(':', xml.find(':', p) + 1);
+    if (p + 1 < xml.size() && std::isdigit(static_cast<unsigned char>(xml[p + 1]))) uresek.push_back(xml.substr(p, v - p + 1));
+  }
+  EXPECT_EQ(uresek, (std::vector<std::string>{"{3:MULTICHOICE:", "{1:MULTIRESPONSE:"})) << xml;
+  json index = json::parse(teszt::e2e::Beolvas(munka_ + "/sor/index.json"));
+  index["tetelek"] = {{"nincsIlyen", 1}};
+  teszt::e2e::Kiir(munka_ + "/sor/index.json", index.dump());
+  const teszt::e2e::Eredmeny h = Futtat({"--moodle", "ki.xml", "sor"});
+  EXPECT_EQ(h.allapot, 1);
+  EXPECT_TRUE(h.hiba.starts_with("vesztesegmentes: sor/index.json: /tetelek: ")) << h.hiba;
+  EXPECT_EQ(Munka().count("ki.xml"), 0u);
 }
 
 // What --gyujt refuses: nothing is written, the line names the file.
