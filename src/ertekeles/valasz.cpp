@@ -1078,10 +1078,13 @@ class Olvaso {
   // A component's number from 1; an integer written with a fraction part
   // (1.0) is that integer, as JSON Schema counts it.
   std::optional<std::size_t> SemaJson(const Json& j, const Hely& h, Tetel t) {
-    if (j.is_number()) {
-      const double x = j.get<double>();
-      if (x >= 1 && x <= static_cast<double>(SemaDb()) && x == std::floor(x)) return static_cast<std::size_t>(x) - 1;
+    if (!j.is_number()) {
+      // "R2" names a component, but not as the form asks: a wrong type, not a missing component.
+      Hiba(h, "ROSSZ_ERTEK", Uz::kErtSemaNemEgesz, {Mutatva(j), std::to_string(SemaDb())}, t);
+      return std::nullopt;
     }
+    const double x = j.get<double>();
+    if (x >= 1 && x <= static_cast<double>(SemaDb()) && x == std::floor(x)) return static_cast<std::size_t>(x) - 1;
     Hiba(h, "ROSSZ_SEMA", Uz::kErtRosszSema, {Mutatva(j), std::to_string(SemaDb())}, t);
     return std::nullopt;
   }
@@ -1405,7 +1408,10 @@ Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat) {
   Olvaso o(feladat, v);
   if (szoveg.size() >= 3 && szoveg.substr(0, 3) == "\xEF\xBB\xBF") szoveg.remove_prefix(3);
   const std::size_t elso = szoveg.find_first_not_of(" \t\r\n");
-  if (elso != std::string_view::npos && szoveg[elso] == '{') {
+  // An answer that is a JSON value other than an object ([], null, 3) is
+  // JSON in the wrong shape, not a text line.
+  if (elso != std::string_view::npos &&
+      (szoveg[elso] == '{' || szoveg[elso] == '[' || Json::accept(szoveg.substr(elso)))) {
     o.JsonForma(szoveg);
     o.Zar();
     return v;

@@ -265,6 +265,39 @@ TEST(ValaszOlvas, AzOlvashatatlansagEgysegeASor) {
   EXPECT_EQ(t->allapot, Allapot::kOlvashatatlan);
 }
 
+// What is wrong with a JSON answer is said as it is: a value other than an
+// object is JSON, and a component named by a string has the wrong type,
+// even when the component exists.
+TEST(ValaszOlvas, JsonAlakHibajaIgazan) {
+  const auto f = FeladatBol(kFeladat);
+  struct Eset {
+    const char* valasz;
+    const char* kod;
+    const char* mezo;
+    const char* magyar;  // part of the message in each language
+    const char* angol;
+  };
+  const Eset esetek[] = {
+      {"[]", "JSON_HIBA", "", "a válasz JSON, de nem objektum", "the answer is JSON but not an object"},
+      {"null", "JSON_HIBA", "", "a válasz JSON, de nem objektum", "the answer is JSON but not an object"},
+      {"  [1, 2]\n", "JSON_HIBA", "", "a válasz JSON, de nem objektum", "the answer is JSON but not an object"},
+      {R"({"tanuSor": "R2"})", "ROSSZ_ERTEK", "/tanuSor", "rossz típusú érték: ", "wrong type of value: "},
+      {R"({"tanuSor": true})", "ROSSZ_ERTEK", "/tanuSor", "egész számként", "an integer (1 ... 2)"},
+      {R"({"tanuSor": 3})", "ROSSZ_SEMA", "/tanuSor", "nincs ilyen séma", "no such component"},
+  };
+  for (const Eset& e : esetek) {
+    const Valasz v = ValaszOlvas(e.valasz, *f);
+    ASSERT_EQ(v.hibak.size(), 1u) << e.valasz;
+    const OlvasasiHiba& h = v.hibak.front();
+    EXPECT_EQ(h.kod, e.kod) << e.valasz;
+    EXPECT_EQ(h.mezo, e.mezo) << e.valasz;
+    EXPECT_NE(OlvasasiHibaSzoveg(h, Nyelv::kMagyar).find(e.magyar), std::string::npos)
+        << e.valasz << ": " << OlvasasiHibaSzoveg(h, Nyelv::kMagyar);
+    EXPECT_NE(OlvasasiHibaSzoveg(h, Nyelv::kAngol).find(e.angol), std::string::npos)
+        << e.valasz << ": " << OlvasasiHibaSzoveg(h, Nyelv::kAngol);
+  }
+}
+
 // The whole schema's normal form, by the definitions; the solution names a
 // dependency that breaks the next form.
 TEST(ValaszOlvas, TeljesSemaNormalformaja) {

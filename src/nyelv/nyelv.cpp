@@ -38,8 +38,12 @@ constexpr std::size_t kAngolDb = 0
 }  // namespace
 
 std::optional<Nyelv> NyelvOlvas(std::string_view kod) {
-  if (kod == "hu") return Nyelv::kMagyar;
-  if (kod == "en") return Nyelv::kAngol;
+  if (kod.size() != 2) return std::nullopt;
+  const auto Kis = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const char k[] = {Kis(kod[0]), Kis(kod[1])};
+  const std::string_view kis(k, 2);
+  if (kis == "hu") return Nyelv::kMagyar;
+  if (kis == "en") return Nyelv::kAngol;
   return std::nullopt;
 }
 

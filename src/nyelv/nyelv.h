@@ -32,7 +32,8 @@ enum class Uz : std::uint16_t {
 };
 inline constexpr std::size_t kUzDb = static_cast<std::size_t>(Uz::kDb);
 
-// "hu" or "en" (as --nyelv takes them); anything else is nothing.
+// "hu" or "en" in any case ("EN" too, as --nyelv takes them); anything else
+// is nothing.
 std::optional<Nyelv> NyelvOlvas(std::string_view kod);
 // "hu" or "en".
 std::string_view NyelvKod(Nyelv nyelv);

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -124,9 +125,12 @@ TEST(Katalog, NyelvAKornyezetbol) {
     EXPECT_EQ(KornyezetNyelve(e.lcAll, e.lcMessages, e.lang), e.vart)
         << (e.lcAll ? e.lcAll : "-") << " " << (e.lcMessages ? e.lcMessages : "-") << " " << (e.lang ? e.lang : "-");
   }
-  EXPECT_EQ(NyelvOlvas("en"), Nyelv::kAngol);
-  EXPECT_EQ(NyelvOlvas("hu"), Nyelv::kMagyar);
-  EXPECT_EQ(NyelvOlvas("EN"), std::nullopt);
+  // Language codes are read in any case.
+  const std::pair<const char*, std::optional<Nyelv>> kodok[] = {
+      {"en", Nyelv::kAngol}, {"hu", Nyelv::kMagyar}, {"EN", Nyelv::kAngol},  {"Hu", Nyelv::kMagyar},
+      {"de", std::nullopt},  {"e", std::nullopt},    {"enn", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& [kod, vart] : kodok) EXPECT_EQ(NyelvOlvas(kod), vart) << kod;
 }
 
 }  // namespace

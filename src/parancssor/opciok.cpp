@@ -147,6 +147,9 @@ std::string Felsorolas(const std::vector<std::string_view>& szavak, Nyelv nyelv)
   return Mond(nyelv, Uz::kVagyFelsorolas, {eleje, szavak.back()});
 }
 
+// The least value a range property takes: a task always has a key.
+std::uint32_t TartomanyAlja(const TulajdonsagLeiras& l) { return l.tulajdonsag == Tulajdonsag::kKulcsok ? 1 : 0; }
+
 // What option `k` takes, worded in `nyelv` for the message of a wrong value.
 std::string Elfogadott(const Kapcsolo& k, Nyelv nyelv) {
   std::vector<std::string_view> szavak;
@@ -165,7 +168,10 @@ std::string Elfogadott(const Kapcsolo& k, Nyelv nyelv) {
       return Mond(nyelv, Uz::kElfogadLista, {Felsorolas(szavak, nyelv)});
     case ErtekFajta::kTulajdonsag:
       switch (k.tulajdonsag->fajta) {
-        case TulajdonsagFajta::kTartomany: return Mond(nyelv, Uz::kElfogadTartomany);
+        case TulajdonsagFajta::kTartomany:
+          if (const std::uint32_t alja = TartomanyAlja(*k.tulajdonsag); alja > 0)
+            return Mond(nyelv, Uz::kElfogadTartomanyTol, {std::to_string(alja)});
+          return Mond(nyelv, Uz::kElfogadTartomany);
         case TulajdonsagFajta::kIgenNem: szavak = {IgenNemSzo(true, nyelv), IgenNemSzo(false, nyelv)}; break;
         case TulajdonsagFajta::kNormalforma:
           for (const Normalforma f : {Normalforma::k1NF, Normalforma::k2NF, Normalforma::k3NF, Normalforma::kBCNF}) {
@@ -223,7 +229,11 @@ std::optional<Normalforma> FormaOlvas(std::string_view s) {
 // the property's kind takes.
 bool TulajdonsagBeallit(Tulajdonsagok& t, const TulajdonsagLeiras& l, std::string_view v) {
   switch (l.fajta) {
-    case TulajdonsagFajta::kTartomany: return (t.*l.tartomany = TartomanyOlvas(v)).has_value();
+    case TulajdonsagFajta::kTartomany: {
+      const std::optional<Tartomany> r = TartomanyOlvas(v);
+      if (!r || r->tol < TartomanyAlja(l)) return false;
+      return (t.*l.tartomany = r).has_value();
+    }
     case TulajdonsagFajta::kIgenNem: return (t.*l.igenNem = IgenNemOlvas(v)).has_value();
     case TulajdonsagFajta::kNormalforma: return (t.*l.normalforma = FormaOlvas(v)).has_value();
   }
@@ -234,10 +244,14 @@ bool TulajdonsagBeallit(Tulajdonsagok& t, const TulajdonsagLeiras& l, std::strin
 bool ErtekBeallit(Opciok& o, const Kapcsolo& k, std::string_view v) {
   if (k.tulajdonsag) return TulajdonsagBeallit(o.tulajdonsagok, *k.tulajdonsag, v);
   const std::string_view nev = k.nev();
+  if (nev == "nyelv") {
+    const std::optional<Nyelv> nyelv = NyelvOlvas(v);
+    if (nyelv) o.nyelv = *nyelv;
+    return nyelv.has_value();
+  }
   if (k.ertek == ErtekFajta::kSzavak) {
     const std::optional<std::size_t> hely = SzoHelye(k.szavak, v);
     if (!hely) return false;
-    if (nev == "nyelv") o.nyelv = static_cast<Nyelv>(*hely);
     if (nev == "visszajelzes") o.visszajelzes = static_cast<Visszajelzes>(*hely);
     if (nev == "nevek") o.nevek = static_cast<NevForras>(*hely);
     return true;

@@ -217,6 +217,10 @@ TEST(Opciok, RosszErtekElfogadottSzavai) {
       {{"--generate", "d", "--count", "0"}, Nyelv::kAngol, "--count", "a whole number from 1 to 100000"},
       {{"--generate", "d", "--seed", "-1"}, Nyelv::kMagyar, "--mag", "egész szám 0 és 18446744073709551615 között"},
       {{"--generate", "d", "--attributes", "6-4"}, Nyelv::kAngol, "--attributes", "a number or a range a-b, such as 2-4"},
+      // A task always has a key: no range of keys starts at 0.
+      {{"--generate", "d", "--keys", "0"}, Nyelv::kAngol, "--keys", "a number of at least 1 or a range a-b from 1, such as 2-4"},
+      {{"--general", "d", "--kulcsok", "0-2"}, Nyelv::kMagyar, "--kulcsok",
+       "legalább 1 értékű szám vagy a-b tartomány, ahol a legalább 1, például 2-4"},
       {{"--grade", "t", "a", "--weights="}, Nyelv::kAngol, "--weights", "a file name"},
       {{"t", "--lang", "de"}, Nyelv::kAngol, "--lang", "hu or en"},
       {{"--print", "l", "d", "--title="}, Nyelv::kAngol, "--title",
@@ -244,6 +248,19 @@ TEST(Opciok, RosszErtekElfogadottSzavai) {
   EXPECT_EQ(std::get<OpcioHiba>(w).ertek, "--generate");
 }
 
+// A language code in any case chooses that language, by either spelling.
+TEST(Opciok, NyelvkodKisNagybetu) {
+  const std::pair<std::vector<const char*>, Nyelv> esetek[] = {
+      {{"t.txt", "--nyelv", "EN"}, Nyelv::kAngol},
+      {{"t.txt", "--lang=EN"}, Nyelv::kAngol},
+      {{"t.txt", "--lang", "En"}, Nyelv::kAngol},
+      {{"t.txt", "--lang=en", "--nyelv", "HU"}, Nyelv::kMagyar},
+  };
+  for (const auto& [args, vart] : esetek) {
+    EXPECT_EQ(Jo(Olvas(args), args.back()).nyelv, vart) << args[1] << " " << args.back();
+  }
+}
+
 // The language asked for, by either spelling, even on a refused line; a
 // value option's value is not read as an option.
 TEST(Opciok, KertNyelvMindketAlakban) {
@@ -258,6 +275,8 @@ TEST(Opciok, KertNyelvMindketAlakban) {
       {{"--seed", "--lang", "en"}, std::nullopt},
       {{"--lang", "de"}, std::nullopt},
       {{"--", "--lang", "en"}, std::nullopt},
+      {{"--lang", "EN"}, Nyelv::kAngol},
+      {{"--nyelv=En"}, Nyelv::kAngol},
   };
   for (const Eset& e : esetek) {
     auto args = e.args;
