@@ -39,6 +39,11 @@ FEJLEC = ["fajl", "valtozat", "pont", "max", "szazalek", "ertekelheto", "ok"]
 ALAP_SULYOK = {"vesztesegmentes": 1, "lezarasok": 1, "kulcsok": 2, "fedes": 2, "normalformak": 2,
                "fuggosegorzo": 1, "elveszett": 1, "javitas": 1, "felbontas3nf": 2, "felbontasBcnf": 2,
                "tanuSor": 1, "teljesNormalforma": 1, "bcnfValasztas": 1}
+# What a new set records when its teacher names no weights, as the README
+# states it: the items the sheet, Moodle and PrairieLearn ask, at their
+# default weights; a class run's maximum is their sum.
+SOR_TETELEI = {t: ALAP_SULYOK[t] for t in
+               ("vesztesegmentes", "teljesNormalforma", "normalformak", "kulcsok", "felbontasBcnf")}
 
 
 def hiba(uzenet):
@@ -107,7 +112,7 @@ def main():
         ellenoriz(e.returncode == 3, f"status {e.returncode}, expected 3: {e.stderr!r}")
         fejlec, sorok, fajlok = jegyzek(e.stdout)
         ellenoriz(fajlok == sorrend, f"rows {fajlok}")
-        teljes = str(sum(ALAP_SULYOK.values()))
+        teljes = str(sum(SOR_TETELEI.values()))
         hibasorok = e.stderr.decode("utf-8").splitlines()
         for nev, (_, valtozat, ertekelheto) in valaszok.items():
             s = sorok[nev]
@@ -116,7 +121,9 @@ def main():
             ellenoriz((s["ok"] == "") == ertekelheto, f"{nev}: ok {s['ok']!r}")
             if valtozat:
                 ellenoriz(s["max"] == teljes, f"{nev}: max {s['max']}, expected the fixed {teljes}")
-                ellenoriz(all(s[t] != "" for t in ALAP_SULYOK), f"{nev}: an item of the exercise left empty: {s}")
+                ellenoriz(all(s[t] != "" for t in SOR_TETELEI), f"{nev}: an item of the exercise left empty: {s}")
+                ellenoriz(all(s[t] == "" for t in ALAP_SULYOK if t not in SOR_TETELEI),
+                          f"{nev}: an item the exercise does not ask is graded: {s}")
             else:
                 ellenoriz(s["pont"] == s["max"] == s["szazalek"] == "-", f"{nev}: unmatched but scored: {s}")
             tajekoztat = nev != "005-olah.txt" and not ertekelheto

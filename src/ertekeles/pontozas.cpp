@@ -50,3 +50,11 @@ std::optional<Pontozas> PontozasOlvas(std::string_view szoveg, Nyelv nyelv, std:
   }
   return p;
 }
+
+Pontozas FeladatsorPontozas() {
+  Pontozas p;
+  for (const Tetel t : {Tetel::kVesztesegmentes, Tetel::kTeljesNormalforma, Tetel::kNormalformak, Tetel::kKulcsok,
+                        Tetel::kFelbontasBcnf})
+    p.kotelezo[static_cast<std::size_t>(t)] = true;
+  return p;
+}

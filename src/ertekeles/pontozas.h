@@ -17,6 +17,12 @@ struct Pontozas {
   std::array<bool, kTetelDb> kotelezo{};
 };
 
+// The items an exercise set asks when its teacher names none: the verdict,
+// the whole schema's and each component's normal form, the keys and a BCNF
+// decomposition, at their default weights (the sheet, Moodle and PrairieLearn
+// ask exactly these, so a class run's maximum is theirs).
+Pontozas FeladatsorPontozas();
+
 // The largest weight a weights file may give.
 inline constexpr double kMaxSuly = 1000;
 

@@ -91,6 +91,13 @@ double Suly(const Pontozas& p, Tetel t) {
   return p.kotelezo[i] ? p.suly[i] : 0.0;
 }
 
+// The weight of the BCNF choice: its own item's when the set records it,
+// else that of the set's decomposition item, which Moodle asks as this choice.
+double BcnfSuly(const Pontozas& p) {
+  const double s = Suly(p, Tetel::kBcnfValasztas);
+  return s > 0 ? s : Suly(p, Tetel::kFelbontasBcnf);
+}
+
 // The smallest whole number that makes every one of `sulyok` whole, up to
 // kMaxSzorzo; nothing past it.
 constexpr long kMaxSzorzo = 100000;
@@ -197,9 +204,9 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
     const bool nf = Suly(p, Tetel::kNormalformak) > 0 && !dontott.empty();
     const bool kulcs = Suly(p, Tetel::kKulcsok) > 0 && a.kulcsok.teljes;
     const std::vector<FelbontasValasztas> bcnf =
-        Suly(p, Tetel::kBcnfValasztas) > 0 ? BcnfValasztasok(a) : std::vector<FelbontasValasztas>{};
+        BcnfSuly(p) > 0 ? BcnfValasztasok(a) : std::vector<FelbontasValasztas>{};
     std::vector<double> sulyok = {Suly(p, Tetel::kVesztesegmentes), Suly(p, Tetel::kKulcsok),
-                                  Suly(p, Tetel::kBcnfValasztas), Suly(p, Tetel::kTeljesNormalforma)};
+                                  BcnfSuly(p), Suly(p, Tetel::kTeljesNormalforma)};
     if (nf) sulyok.push_back(Suly(p, Tetel::kNormalformak) / static_cast<double>(dontott.size()));
     const std::optional<long> szorzo = Szorzo(sulyok);
     if (!szorzo) return Elutasit(MoodleHiba::kSuly);
@@ -279,7 +286,7 @@ MoodleEredmeny MoodleXml(const std::vector<Valtozat>& valtozatok, std::string_vi
       std::sort(valasztasok.begin(), valasztasok.end(),
                 [](const Valasztas& p1, const Valasztas& q) { return p1.szoveg < q.szoveg; });
       szoveg += Bekezdes(Mond(nyelv, Uz::kSorBcnfValasztasKerdes, {teljes, "\x01"}),
-                         Ures(Egesz(Suly(p, Tetel::kBcnfValasztas)), "MULTICHOICE", valasztasok));
+                         Ures(Egesz(BcnfSuly(p)), "MULTICHOICE", valasztasok));
     }
 
     // The essay on request: a BCNF decomposition written freely, for the

@@ -82,10 +82,11 @@ std::vector<SorFajl> FeladatsorFajlok(const Feladatsor& sor) {
 }
 
 std::string IndexEleje(int formatum, const Pontozas& pontozas, bool tankonyvi) {
-  const bool mind = std::none_of(pontozas.kotelezo.begin(), pontozas.kotelezo.end(), [](bool b) { return b; });
+  const bool nincs = std::none_of(pontozas.kotelezo.begin(), pontozas.kotelezo.end(), [](bool b) { return b; });
+  const Pontozas& p = nincs ? FeladatsorPontozas() : pontozas;
   Json tetelek = Json::object();
   for (std::size_t t = 0; t < kTetelDb; ++t) {
-    if (mind || pontozas.kotelezo[t]) tetelek[std::string(TetelNev(static_cast<Tetel>(t)))] = pontozas.suly[t];
+    if (p.kotelezo[t]) tetelek[std::string(TetelNev(static_cast<Tetel>(t)))] = p.suly[t];
   }
   std::string ki = Json{{"formatum", formatum}, {"olvasat", Json{{"tankonyvi", tankonyvi}}}, {"tetelek", tetelek}}.dump();
   ki.pop_back();
