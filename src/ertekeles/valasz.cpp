@@ -326,6 +326,7 @@ class Olvaso {
   void Hiba(const Hely& h, std::string kod, Uz uz, std::vector<std::string> ertekek, std::optional<Tetel> t,
             NyelviErtek nyelvi = NyelviErtek::kNincs) {
     v_.hibak.push_back(OlvasasiHiba{h.sor, h.mezo, std::move(kod), uz, std::move(ertekek), t, nyelvi});
+    if (azonositoban_) v_.azonositoHibak.push_back(v_.hibak.back());
     if (!t) return;
     // A line of an item of one line per element spoils that line alone.
     if (elemSzintu_) elemHibas_ = true;
@@ -780,6 +781,7 @@ class Olvaso {
     if (!param.empty() && tetel != Tetel::kLezarasok && tetel != Tetel::kNormalformak)
       return IsmeretlenTetel(h, fej);
     if (olvasottFej->valtozat) {
+      const Azonositoban a(azonositoban_);
       const std::size_t hibaDb = v_.hibak.size();
       if (!Elso("valtozat", fej, ertekLevagva, h, std::nullopt)) {
         if (v_.hibak.size() != hibaDb) v_.valtozat.reset();  // another number: unreadable
@@ -839,10 +841,12 @@ class Olvaso {
         else if (auto s = SemaSzoveg(ertek, h, tetel)) v_.tanuSor = *s;
         return;
       case Tetel::kTeljesNormalforma: return;  // no phrase of its own: "nf" without a component
-      case Tetel::kDb:
+      case Tetel::kDb: {
+        const Azonositoban a(azonositoban_);
         if (!Elso("feladat", fej, ertekLevagva, h, std::nullopt)) return;
         FeladatHash(ertekLevagva, h);
         return;
+      }
     }
   }
 
@@ -1186,9 +1190,13 @@ class Olvaso {
   void JsonForma(std::string_view szoveg) {
     v_.jsonForma = true;
     JsonBeolvasott b = JsonBeolvas(szoveg);
-    if (b.hiba) return JsonHibas(*b.hiba);
+    if (b.hiba) {
+      const Azonositoban a(azonositoban_);  // refused as a whole: nothing names the variant
+      return JsonHibas(*b.hiba);
+    }
     const Json& j = b.ertek;
     if (!j.is_object()) {
+      const Azonositoban a(azonositoban_);
       Hiba(Hely{0, ""}, "JSON_HIBA", Uz::kErtJsonNemObjektum, {}, std::nullopt);
       return;
     }
@@ -1199,17 +1207,20 @@ class Olvaso {
       if (ValtozatKulcs(r.front()) && r.size() == 1) valtozatKetszer_ = true;
       if (!t && r.front() != "feladat" && r.front() != "formatum" && !ValtozatKulcs(r.front())) continue;
       if (t) v_.megadva[static_cast<std::size_t>(*t)] = true;
+      const Azonositoban a(azonositoban_, !t && r.front() != "formatum");
       if (r.size() == 1) Hiba(Hely{0, m}, "ISMETELT_TETEL", Uz::kErtIsmeteltTetel, {NevMutatva(r.back())}, t);
       else Hiba(Hely{0, m}, "ISMETELT_KULCS", Uz::kErtIsmeteltKulcs, {NevMutatva(r.back())}, t);
     }
     for (const auto& [kulcs, ertek] : j.items()) {
       const Hely h = Hely{}.Al(kulcs);
       if (kulcs == "feladat") {
+        const Azonositoban a(azonositoban_);
         if (ertek.is_string()) FeladatHash(ertek.get_ref<const std::string&>(), h);
         else Tipus(h, ertek, "SHA-256", std::nullopt);
         continue;
       }
       if (ValtozatKulcs(kulcs)) {
+        const Azonositoban a(azonositoban_);
         ValtozatJson(ertek, h);
         continue;
       }
@@ -1328,6 +1339,17 @@ class Olvaso {
   Valasz& v_;
   bool valtozatJson_ = false;    // the JSON form's variant number was met
   bool valtozatKetszer_ = false;  // ... and given twice: not read
+  // Reading what names the variant (or the answer as a whole): its faults
+  // are also the answer's azonositoHibak.
+  bool azonositoban_ = false;
+  struct Azonositoban {
+    bool& jelzo;
+    bool korabbi;
+    explicit Azonositoban(bool& j, bool igen = true) : jelzo(j), korabbi(j) { jelzo = jelzo || igen; }
+    ~Azonositoban() { jelzo = korabbi; }
+    Azonositoban(const Azonositoban&) = delete;
+    Azonositoban& operator=(const Azonositoban&) = delete;
+  };
   std::unordered_map<std::string_view, std::uint32_t> oszlop_;
   // The text form's names: each column under its name without the white
   // space around it (two or more columns: the text form cannot tell them
@@ -1399,8 +1421,9 @@ ValaszAzonositok ValaszAzonosit(std::string_view szoveg) {
   static std::istringstream be;
   static const Feladat ures(be);
   Valasz v = ValaszOlvas(szoveg, ures);
-  return ValaszAzonositok{std::move(v.feladat), v.feladatSor, v.valtozat, v.valtozatSor, std::move(v.valtozatMezo),
-                          v.jsonForma};
+  return ValaszAzonositok{std::move(v.feladat), v.feladatSor,      v.valtozat,
+                          v.valtozatSor,         std::move(v.valtozatMezo), v.jsonForma,
+                          std::move(v.azonositoHibak)};
 }
 
 Valasz ValaszOlvas(std::string_view szoveg, const Feladat& feladat) {

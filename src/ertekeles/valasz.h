@@ -116,6 +116,10 @@ struct Valasz {
   std::map<Oszlophalmaz, Oszlophalmaz> irasSorrend;
 
   std::vector<OlvasasiHiba> hibak;
+  // Those of hibak that keep the answer from naming its task or variant: the
+  // answer's as a whole (JSON refused, not an object) and those of its
+  // feladat and valtozat items; they hold whatever the task.
+  std::vector<OlvasasiHiba> azonositoHibak;
   std::vector<OlvasasiMegjegyzes> megjegyzesek;
   bool jsonForma = false;                     // read as the JSON form
 };
@@ -166,5 +170,6 @@ struct ValaszAzonositok {
   std::size_t valtozatSor = 0;
   std::string valtozatMezo;
   bool jsonForma = false;
+  std::vector<OlvasasiHiba> hibak;  // Valasz::azonositoHibak: why an identifier is absent
 };
 ValaszAzonositok ValaszAzonosit(std::string_view szoveg);

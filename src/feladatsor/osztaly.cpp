@@ -110,7 +110,10 @@ Parositas Osztaly::Parosit(const ValaszAzonositok& a, std::string_view ut) const
     if (!p.valtozat) Hiba(0, "", "ISMERETLEN_VALTOZAT", Uz::kErtValtozatNincsFajl, {Szam(*fajlSzam)});
     return p;
   }
-  Hiba(0, "", "NINCS_VALTOZAT", Uz::kErtNincsValtozat, {});
+  // An answer that could not be read is unmatched for that reason, not for
+  // naming no variant.
+  if (!a.hibak.empty()) p.okok = a.hibak;
+  else Hiba(0, "", "NINCS_VALTOZAT", Uz::kErtNincsValtozat, {});
   return p;
 }
 

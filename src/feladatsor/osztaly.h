@@ -44,7 +44,8 @@ std::optional<std::size_t> FajlnevSzama(std::string_view ut);
 // unmatched: each reason a fault with its place in the answer (the line or
 // the JSON Pointer of what names the variant; the whole answer for its file
 // name), codes VALTOZAT_ELTER, ISMERETLEN_VALTOZAT, MAS_FELADAT,
-// NINCS_VALTOZAT (doc/ertekeles.schema.json).
+// NINCS_VALTOZAT (doc/ertekeles.schema.json); an answer unmatched because
+// it could not be read (a.hibak) has those reading faults instead.
 struct Parositas {
   const OsztalyValtozat* valtozat = nullptr;  // nothing: unmatched
   std::vector<OlvasasiHiba> okok;              // empty: matched, and nothing disagrees

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "feladat/feladat.h"
+#include "ertekeles/kiiras.h"
 #include "feladat/sha256.h"
 
 namespace {
@@ -75,7 +76,13 @@ TEST(Osztaly, ParositasUtvonalankentEsEllentmondasok) {
       {"nem letezo fajlnev", "", "valaszok/012-x.txt", std::nullopt, {"ISMERETLEN_VALTOZAT"}, 0},
       {"konyvtar szama nem szamit", "", "003/kovacs.txt", std::nullopt, {"NINCS_VALTOZAT"}, 0},
       {"semmi", "vesztesegmentes: igen\n", "kovacs.txt", std::nullopt, {"NINCS_VALTOZAT"}, 0},
-      {"hibas szam", "valtozat: harom\n", "kovacs.txt", std::nullopt, {"NINCS_VALTOZAT"}, 0},
+      // An answer that could not be read is unmatched for its reading fault,
+      // with that fault's place, not for naming no variant.
+      {"hibas szam", "valtozat: harom\n", "kovacs.txt", std::nullopt, {"ROSSZ_ERTEK"}, 1},
+      {"hibas json", "{\"valtozat\": 3,", "rossz.json", std::nullopt, {"JSON_HIBA"}, 0},
+      {"json de nem objektum", "[]", "rossz.json", std::nullopt, {"JSON_HIBA"}, 0},
+      {"ket szam", "valtozat: 7\nvaltozat: 8\n", "kovacs.txt", std::nullopt, {"ISMETELT_TETEL"}, 2},
+      {"ket szam json", "{\"valtozat\": 3, \"variant\": 7}", "kovacs.json", std::nullopt, {"ISMETELT_TETEL"}, 0},
   };
   for (const Eset& c : esetek) {
     const Parositas p = sor.osztaly->Parosit(ValaszAzonosit(c.valasz), c.ut);
@@ -96,6 +103,15 @@ TEST(Osztaly, ParositasUtvonalankentEsEllentmondasok) {
     // The reasons stand first among the faults, as the grade book lists them.
     for (std::size_t i = 0; i < c.okok.size(); ++i) EXPECT_EQ(e.hibak.at(i).kod, c.okok[i]) << c.nev;
   }
+  // The reasons say what was wrong with the reading, in both languages.
+  const std::vector<OlvasasiHiba> ketszer = sor.osztaly->Parosit(ValaszAzonosit("valtozat: 7\nvaltozat: 8\n"), "x").okok;
+  ASSERT_EQ(ketszer.size(), 1u);
+  EXPECT_NE(OlvasasiHibaSzoveg(ketszer[0], Nyelv::kMagyar).find("más értékkel"), std::string::npos);
+  EXPECT_NE(OlvasasiHibaSzoveg(ketszer[0], Nyelv::kAngol).find("another value"), std::string::npos);
+  const std::vector<OlvasasiHiba> json = sor.osztaly->Parosit(ValaszAzonosit("{\"valtozat\": 3,"), "rossz.json").okok;
+  ASSERT_EQ(json.size(), 1u);
+  EXPECT_EQ(json[0].uz, Uz::kErtJsonHiba);
+
   // The JSON form's place of a number is its pointer, in either spelling.
   const Parositas j = sor.osztaly->Parosit(ValaszAzonosit("{\"variant\": 3}"), "007.json");
   ASSERT_EQ(Kodok(j.okok), std::vector<std::string>{"VALTOZAT_ELTER"});
