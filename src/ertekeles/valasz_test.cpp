@@ -260,7 +260,8 @@ TEST(ValaszOlvas, AzOlvashatatlansagEgysegeASor) {
         << s.valasz << "\n" << Szoveg(j, Nyelv::kAngol);
   }
   // Every line bad: the item is unreadable, as before.
-  const TetelEredmeny* t = Tetele(Jegy(*f, "nf R1: 4NF\nnf R7: BCNF"), Tetel::kNormalformak);
+  const Ertekeles rossz = Jegy(*f, "nf R1: 4NF\nnf R7: BCNF");
+  const TetelEredmeny* t = Tetele(rossz, Tetel::kNormalformak);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->allapot, Allapot::kOlvashatatlan);
 }
@@ -311,7 +312,8 @@ TEST(ValaszOlvas, TeljesSemaNormalformaja) {
       {"nf: 3NF", Allapot::kHibas},  {"normal form: BCNF", Allapot::kHibas},
   };
   for (const Sor& s : esetek) {
-    const TetelEredmeny* t = Tetele(Jegy(*f, s.valasz), Tetel::kTeljesNormalforma);
+    const Ertekeles j = Jegy(*f, s.valasz);
+    const TetelEredmeny* t = Tetele(j, Tetel::kTeljesNormalforma);
     ASSERT_NE(t, nullptr) << s.valasz;
     EXPECT_EQ(t->allapot, s.allapot) << s.valasz;
     EXPECT_EQ(t->max, 1) << s.valasz;
